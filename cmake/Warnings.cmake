@@ -1,0 +1,6 @@
+# vn_warnings: an interface target every project target links for its warning flags.
+add_library(vn_warnings INTERFACE)
+target_compile_options(vn_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+if(VN_WERROR)
+  target_compile_options(vn_warnings INTERFACE -Werror)
+endif()

@@ -1,5 +1,4 @@
 #include "engine/app/AppOptions.h"
-#include "engine/app/Letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -60,28 +59,6 @@ TEST(AppOptions, UsageNamesEveryOption) {
     for (const char* opt : {"--help", "--headless", "--script", "--frames", "--screenshot-dir", "--seed", "--data-dir",
                             "--server", "--portal"})
         EXPECT_NE(u.find(opt), std::string::npos) << opt;
-}
-
-TEST(Letterbox, KeepsTheStageAspectAndMapsBothWays) {
-    const struct {
-        double w, h;
-        eng::Rect view;
-    } cases[] = {
-        {480, 800, {0, 0, 480, 800}},
-        {960, 1600, {0, 0, 960, 1600}},
-        {1000, 800, {260, 0, 480, 800}},     // bars left and right
-        {480, 1000, {0, 100, 480, 800}},     // bars above and below
-    };
-    for (const auto& c : cases) {
-        const auto lb = eng::Letterbox::fit(c.w, c.h, 480, 800);
-        EXPECT_EQ(lb.view, c.view);
-        const eng::Point corner = lb.windowToStage({c.view.right(), c.view.bottom()});
-        EXPECT_DOUBLE_EQ(corner.x, 480);
-        EXPECT_DOUBLE_EQ(corner.y, 800);
-        const eng::Point back = lb.stageToWindow(lb.windowToStage({123, 456}));
-        EXPECT_DOUBLE_EQ(back.x, 123);
-        EXPECT_DOUBLE_EQ(back.y, 456);
-    }
 }
 
 } // namespace

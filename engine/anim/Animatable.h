@@ -1,0 +1,3 @@
+#pragma once
+
+namespace eng { struct Animatable { virtual ~Animatable() = default; virtual void advanceTime(double dt) = 0; }; }

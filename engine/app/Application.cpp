@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/app/PngFile.h"
+#include "engine/anim/Juggler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
@@ -217,6 +218,7 @@ void Application::step() {
     }
 
     const double dt = m.clock->tick();
+    Juggler::main().advanceTime(dt);
     if (m.frameHook) m.frameHook(dt);
     // Enter-frame, then the objects disposed during the frame are destroyed.
     m.stage->advanceTime(dt);

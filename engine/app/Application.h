@@ -50,7 +50,7 @@ public:
 
     // Interactive loop: frames until a quit request; returns the exit code.
     int run();
-    // One frame: device events, clock, animation clock, enter-frame, render, present.
+    // One frame: device events, clock, Juggler::main(), frame hook, enter-frame, render, present.
     void step();
     void requestQuit(int exitCode = 0);
     bool quitRequested() const;
@@ -68,7 +68,7 @@ public:
     void setDeactivateHandler(Callback handler);
     // The focused text-input receiver (none: typed text is dropped).
     void setTextInputHandler(TextHandler handler);
-    // Runs before the stage's enter-frame, every frame, with the frame's seconds.
+    // Runs every frame after the main juggler and before the stage's enter-frame, with the frame's seconds.
     void setFrameHook(FrameHook hook);
 
     // The same paths the device events take (scripts and tests call them too).

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/app/PngFile.h"
+#include "engine/texture/BitmapIO.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -307,7 +307,7 @@ std::optional<Bitmap> Application::captureStage() {
 
 bool Application::saveScreenshot(const std::string& path) {
     const auto bmp = captureStage();
-    return bmp && writePngFile(*bmp, path);
+    return bmp && savePng(*bmp, path);
 }
 
 } // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessRunner.h"
-#include "engine/app/PngFile.h"
+#include "engine/texture/BitmapIO.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -118,7 +118,7 @@ TEST_F(HeadlessRunnerTest, ScreenshotsAreStageSizedPngsOfWhatIsDrawn) {
     for (const auto& p : r.screenshots) {
         SCOPED_TRACE(p);
         EXPECT_EQ(fs::path(p).parent_path(), dir_ / "shots");
-        const auto bmp = eng::readPngFile(p);
+        const auto bmp = eng::loadImageFile(p);
         ASSERT_TRUE(bmp);
         EXPECT_EQ(bmp->width, 480);
         EXPECT_EQ(bmp->height, 800);

@@ -26,7 +26,8 @@ struct Application::Impl {
     std::unique_ptr<Stage> stage;
     DisplayObject* root = nullptr;
 
-    Callback onBack, onActivate, onDeactivate;
+    BackHandler onBack;
+    Callback onActivate, onDeactivate;
     TextHandler onText;
     FrameHook frameHook;
 
@@ -238,18 +239,16 @@ Renderer& Application::renderer() { return *impl_->renderer; }
 Clock& Application::clock() { return *impl_->clock; }
 DisplayObject* Application::root() const { return impl_->root; }
 
-void Application::setBackHandler(Callback handler) { impl_->onBack = std::move(handler); }
+void Application::setBackHandler(BackHandler handler) { impl_->onBack = std::move(handler); }
 void Application::setActivateHandler(Callback handler) { impl_->onActivate = std::move(handler); }
 void Application::setDeactivateHandler(Callback handler) { impl_->onDeactivate = std::move(handler); }
 void Application::setTextInputHandler(TextHandler handler) { impl_->onText = std::move(handler); }
 void Application::setFrameHook(FrameHook hook) { impl_->frameHook = std::move(hook); }
 
-void Application::pressBack() {
-    if (impl_->onBack) {
-        impl_->onBack();
-        return;
-    }
+bool Application::pressBack() {
+    if (impl_->onBack && impl_->onBack()) return true;
     requestQuit(0);
+    return false;
 }
 
 void Application::activate() {

@@ -33,6 +33,8 @@ public:
     // Builds the stage's root; runs once the stage exists, so it may use app.stage().
     using RootFactory = std::function<std::unique_ptr<DisplayObject>(Application& app)>;
     using Callback = std::function<void()>;
+    // Returns true when it consumed the press.
+    using BackHandler = std::function<bool()>;
     using TextHandler = std::function<void(const std::string& text)>;
     using FrameHook = std::function<void(double dt)>;
 
@@ -61,9 +63,9 @@ public:
     Clock& clock();
     DisplayObject* root() const;   // the factory's object (null if it made none)
 
-    // Back key (Escape, the device's back button). With a handler the press is consumed; without
-    // one the platform default applies: the application quits.
-    void setBackHandler(Callback handler);
+    // Back key (Escape, the device's back button). A press the handler does not consume (or any
+    // press without a handler) gets the platform default: the application quits.
+    void setBackHandler(BackHandler handler);
     void setActivateHandler(Callback handler);
     void setDeactivateHandler(Callback handler);
     // The focused text-input receiver (none: typed text is dropped).
@@ -72,7 +74,7 @@ public:
     void setFrameHook(FrameHook hook);
 
     // The same paths the device events take (scripts and tests call them too).
-    void pressBack();
+    bool pressBack();    // true when the handler consumed it
     void activate();     // no-op while already active
     void deactivate();   // no-op while already inactive
     bool isActive() const;

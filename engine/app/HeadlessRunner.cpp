@@ -35,7 +35,7 @@ void HeadlessRunner::drag(double x1, double y1, double x2, double y2, int frames
 }
 
 void HeadlessRunner::typeText(const std::string& text) { app_.deliverText(text); }
-void HeadlessRunner::back() { app_.pressBack(); }
+bool HeadlessRunner::back() { return app_.pressBack(); }
 void HeadlessRunner::activate() { app_.activate(); }
 void HeadlessRunner::deactivate() { app_.deactivate(); }
 bool HeadlessRunner::screenshot(const std::string& path) { return app_.saveScreenshot(path); }

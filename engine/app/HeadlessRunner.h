@@ -28,7 +28,7 @@ public:
     // each (the last at the end point); then up at the end point and one frame.
     void drag(double x1, double y1, double x2, double y2, int frames, int touchId = 0);
     void typeText(const std::string& text);
-    void back();
+    bool back();   // true when consumed (else the application quits)
     void activate();
     void deactivate();
     bool screenshot(const std::string& path);

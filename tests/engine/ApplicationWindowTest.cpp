@@ -137,7 +137,7 @@ TEST_F(ApplicationWindowTest, BackKeysFocusAndQuit) {
     app_.step();
     EXPECT_TRUE(app_.quitRequested());
 
-    app_.setBackHandler([&] { ++backs; });
+    app_.setBackHandler([&] { return ++backs > 0; });
     key(SDLK_ESCAPE);
     key(SDLK_AC_BACK);
     window(SDL_WINDOWEVENT_FOCUS_LOST);

@@ -181,7 +181,10 @@ TEST_F(HeadlessRunnerTest, DeviceEventsReachTheirHandlers) {
     eng::Application app;
     ASSERT_TRUE(start(app, nullptr)) << app.error();
     std::vector<std::string> calls;
-    app.setBackHandler([&] { calls.push_back("back"); });
+    app.setBackHandler([&] {
+        calls.push_back("back");
+        return true;
+    });
     app.setActivateHandler([&] { calls.push_back("activate"); });
     app.setDeactivateHandler([&] { calls.push_back("deactivate"); });
     app.setTextInputHandler([&](const std::string& t) { calls.push_back("text:" + t); });
@@ -196,15 +199,18 @@ TEST_F(HeadlessRunnerTest, DeviceEventsReachTheirHandlers) {
     EXPECT_TRUE(app.isActive());
 }
 
-TEST_F(HeadlessRunnerTest, BackWithoutHandlerQuitsAndEndsTheScript) {
+TEST_F(HeadlessRunnerTest, UnconsumedBackQuitsAndEndsTheScript) {
     eng::Application app;
     ASSERT_TRUE(start(app, nullptr)) << app.error();
+    int asked = 0;
+    app.setBackHandler([&] { return ++asked > 1; });   // lets the first press through
     eng::HeadlessRunner run(app);
     const auto script = eng::parseScript("wait 2\nback\nwait 50\nscreenshot never\n");
     const auto r = run.run(script.commands, dir_.string());
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.quit);
     EXPECT_TRUE(r.screenshots.empty());
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(run.framesRun(), 2);
     EXPECT_FALSE(fs::exists(dir_ / "never.png"));
 }

@@ -137,6 +137,16 @@ TEST(Juggler, NestedJugglerAndPurge) {
     EXPECT_EQ(fired, 0);
 }
 
-TEST(Juggler, MainIsOneInstance) { EXPECT_EQ(&Juggler::main(), &Juggler::main()); }
+TEST(Juggler, MainIsOneInstanceAndMayHoldTweensAtExit) {
+    Juggler& main = Juggler::main();
+    EXPECT_EQ(&main, &Juggler::main());
+    // Left running on purpose: tearing down the main juggler at exit must stay clean.
+    static double value = 0;
+    auto t = Tween::create(&value, 100);
+    t->animate("v", [] { return value; }, [](double v) { value = v; }, 1);
+    main.add(t);
+    main.advanceTime(kDt);
+    EXPECT_GT(value, 0);
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace eng;
@@ -171,6 +172,19 @@ TEST_F(RepeatingTimerTest, StopStartAndReset) {
     timer.start();
     juggler.advanceTime(5.0);
     EXPECT_EQ(ticks.size(), 3u);
+}
+
+TEST_F(RepeatingTimerTest, MayBeDestroyedByItsOwnTick) {
+    auto timer = std::make_unique<RepeatingTimer>(juggler, 0.5);
+    int ticks = 0;
+    timer->onTick([&] {
+        ++ticks;
+        timer.reset();
+    });
+    timer->start();
+    juggler.advanceTime(3.0);  // six ticks due in one frame; the first one ends the timer
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(juggler.size(), 0u);
 }
 
 } // namespace

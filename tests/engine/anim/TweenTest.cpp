@@ -1,6 +1,8 @@
 #include "engine/anim/Juggler.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/Tweens.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/MovieClip.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ namespace {
 constexpr double kDt = 1.0 / 60.0;
 
 // Enough of a display object for Tweens::to.
-struct Sprite {
+struct Puppet {
     double x_ = 0, y_ = 0, alpha_ = 1, sx_ = 1, sy_ = 1, rot_ = 0;
     uint32_t tint_ = 0xFFFFFF;
     Lifetime life;
@@ -35,7 +37,9 @@ struct Sprite {
     void setRotation(double v) { rot_ = v; }
     void setTint(uint32_t c) { tint_ = c; }
 };
-static_assert(TweenableObject<Sprite>);
+static_assert(TweenableObject<Puppet>);
+static_assert(TweenableObject<DisplayObject>);
+static_assert(TweenableObject<MovieClip>);
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -46,7 +50,7 @@ protected:
     TweenOptions on(TweenOptions o) { o.juggler = &juggler; return o; }
 
     Juggler juggler;
-    Sprite s;
+    Puppet s;
 };
 
 TEST_F(TweenTest, EndIsReachedExactlyAtTheDurationAndCompletesOnce) {
@@ -57,7 +61,7 @@ TEST_F(TweenTest, EndIsReachedExactlyAtTheDurationAndCompletesOnce) {
     const Case cases[] = {{0.5, 30}, {1.0, 60}, {0.1, 6}, {0.15, 9}, {0.25, 15}, {2.0, 120}, {0.0, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        Sprite o;
+        Puppet o;
         o.setX(0.1);
         int completed = 0;
         auto h = Tweens::to(o, c.seconds, {.x = 0.3}, Easing::quadOut,
@@ -115,7 +119,7 @@ TEST_F(TweenTest, RepeatAndReverse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.repeatCount << " reverse=" << c.reverse
                                         << " delay=" << c.repeatDelay);
-        Sprite o;
+        Puppet o;
         int completed = 0, repeats = 0;
         auto t = Tween::create(&o, 0.5);
         t->animate("x", [&] { return o.x(); }, [&](double v) { o.setX(v); }, 10)
@@ -171,7 +175,7 @@ TEST_F(TweenTest, NewTweenOfAPropertyReplacesTheRunningOne) {
     auto first = Tweens::to(s, 1.0, {.x = 100, .alpha = 0}, Easing::linear,
                             on({.onComplete = [&] { ++firstCompleted; }}));
     auto otherKey = Tweens::to(s, 1.0, {.y = 100}, Easing::linear, on());
-    Sprite other;
+    Puppet other;
     auto otherTarget = Tweens::to(other, 1.0, {.x = 100}, Easing::linear, on());
     step(30);
     EXPECT_NEAR(s.x(), 50, 1e-9);
@@ -211,7 +215,7 @@ TEST_F(TweenTest, ReplacementByScaleAndAcrossJugglers) {
 
 TEST_F(TweenTest, KillTweensOfCancelsStartedAndWaitingTweensOfThatTargetOnly) {
     int callbacks = 0;
-    Sprite other;
+    Puppet other;
     auto a = Tweens::to(s, 1.0, {.x = 100}, Easing::linear, on({.onComplete = [&] { ++callbacks; }}));
     auto b = Tweens::to(s, 1.0, {.alpha = 0}, Easing::linear,
                         on({.delay = 2, .onStart = [&] { ++callbacks; }}));
@@ -235,9 +239,9 @@ TEST_F(TweenTest, OwnerDisposedStopsWithoutAnotherCall) {
     };
     for (const Case c : {Case{"between frames", 10}, Case{"inside a callback", 0}}) {
         SCOPED_TRACE(c.name);
-        auto o = std::make_unique<Sprite>();
+        auto o = std::make_unique<Puppet>();
         int updates = 0, completed = 0;
-        Sprite* raw = o.get();
+        Puppet* raw = o.get();
         auto h = Tweens::to(*o, 0.5, {.x = 100}, Easing::linear,
                             on({.onUpdate = [&] {
                                     ++updates;

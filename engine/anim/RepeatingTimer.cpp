@@ -41,7 +41,8 @@ void RepeatingTimer::setRepeatCount(int n) {
 void RepeatingTimer::advanceTime(double dt) {
     if (!running_) return;
     elapsed_ += dt;
-    // A tick may stop or reset the timer; a long frame can hold several ticks.
+    // A tick may stop, reset or even destroy the timer; a long frame can hold several ticks.
+    const LifetimeRef self = lifetime_.ref();
     while (running_ && elapsed_ >= delay_ - kTimeEpsilon) {
         elapsed_ = std::max(0.0, elapsed_ - delay_);
         ++count_;
@@ -49,6 +50,7 @@ void RepeatingTimer::advanceTime(double dt) {
         if (last) running_ = false;
         const auto tick = onTick_;
         if (tick) tick();
+        if (!self.alive()) return;
         if (last) {
             const auto complete = onComplete_;
             if (complete) complete();

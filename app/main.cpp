@@ -11,11 +11,14 @@
 #include "Main.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
+#include "engine/app/DeviceBridge.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/Script.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Storage.h"
 
 namespace {
 
@@ -110,5 +113,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    return headless ? runHeadless(*app, opts, dataDir) : app->run();
+    eng::Storage storage(dataDir);
+    eng::DeviceSettings deviceSettings;
+    deviceSettings.headless = headless;
+    eng::Device device(storage, deviceSettings);
+    eng::connectDevice(*app, device);
+
+    const int code = headless ? runHeadless(*app, opts, dataDir) : app->run();
+    app.reset();   // before the device it is wired to
+    return code;
 }

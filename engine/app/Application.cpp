@@ -29,7 +29,8 @@ struct Application::Impl {
     BackHandler onBack;
     Callback onActivate, onDeactivate;
     TextHandler onText;
-    FrameHook frameHook;
+    std::map<HookId, FrameHook> frameHooks;
+    HookId nextHookId = 1;
 
     bool quit = false;
     int exitCode = 0;
@@ -220,7 +221,10 @@ void Application::step() {
 
     const double dt = m.clock->tick();
     Juggler::main().advanceTime(dt);
-    if (m.frameHook) m.frameHook(dt);
+    // A hook may add or remove hooks; those take effect from the next frame.
+    const auto hooks = m.frameHooks;
+    for (const auto& [id, hook] : hooks)
+        if (m.frameHooks.count(id)) hook(dt);
     // Enter-frame, then the objects disposed during the frame are destroyed.
     m.stage->advanceTime(dt);
     m.stage->setViewport(m.renderer->outputWidth(), m.renderer->outputHeight());
@@ -243,7 +247,12 @@ void Application::setBackHandler(BackHandler handler) { impl_->onBack = std::mov
 void Application::setActivateHandler(Callback handler) { impl_->onActivate = std::move(handler); }
 void Application::setDeactivateHandler(Callback handler) { impl_->onDeactivate = std::move(handler); }
 void Application::setTextInputHandler(TextHandler handler) { impl_->onText = std::move(handler); }
-void Application::setFrameHook(FrameHook hook) { impl_->frameHook = std::move(hook); }
+Application::HookId Application::addFrameHook(FrameHook hook) {
+    const HookId id = impl_->nextHookId++;
+    impl_->frameHooks.emplace(id, std::move(hook));
+    return id;
+}
+void Application::removeFrameHook(HookId id) { impl_->frameHooks.erase(id); }
 
 bool Application::pressBack() {
     if (impl_->onBack && impl_->onBack()) return true;

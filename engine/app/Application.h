@@ -2,6 +2,7 @@
 // The application shell: a window (or, headless, a software surface), the stage with the root the
 // game hands in, and the frame loop that turns device events into touches, the back key and
 // activate/deactivate calls. Interactive runs use real time; headless runs a fixed 1/60 s step.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,7 +53,7 @@ public:
 
     // Interactive loop: frames until a quit request; returns the exit code.
     int run();
-    // One frame: device events, clock, Juggler::main(), frame hook, enter-frame, render, present.
+    // One frame: device events, clock, Juggler::main(), frame hooks, enter-frame, render, present.
     void step();
     void requestQuit(int exitCode = 0);
     bool quitRequested() const;
@@ -70,8 +71,11 @@ public:
     void setDeactivateHandler(Callback handler);
     // The focused text-input receiver (none: typed text is dropped).
     void setTextInputHandler(TextHandler handler);
-    // Runs every frame after the main juggler and before the stage's enter-frame, with the frame's seconds.
-    void setFrameHook(FrameHook hook);
+    // Hooks run every frame, in the order added, after the main juggler and before the stage's
+    // enter-frame, with the frame's seconds (network polling, device timers).
+    using HookId = uint64_t;
+    HookId addFrameHook(FrameHook hook);
+    void removeFrameHook(HookId id);
 
     // The same paths the device events take (scripts and tests call them too).
     bool pressBack();    // true when the handler consumed it

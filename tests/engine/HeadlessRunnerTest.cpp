@@ -221,7 +221,13 @@ TEST_F(HeadlessRunnerTest, FramesAdvanceTheFixedClockAndTheMainJuggler) {
     int fired = 0;
     eng::Tweens::delayedCall(0.49, [&] { ++fired; });
     double hookTime = 0;
-    app.setFrameHook([&](double dt) { hookTime += dt; });
+    int secondCalls = 0;
+    eng::Application::HookId second = 0;
+    app.addFrameHook([&](double dt) {
+        hookTime += dt;
+        if (secondCalls == 3) app.removeFrameHook(second);
+    });
+    second = app.addFrameHook([&](double) { ++secondCalls; });
     eng::HeadlessRunner run(app);
     run.runFrames(29);
     EXPECT_EQ(fired, 0);
@@ -231,6 +237,7 @@ TEST_F(HeadlessRunnerTest, FramesAdvanceTheFixedClockAndTheMainJuggler) {
     EXPECT_DOUBLE_EQ(app.clock().seconds(), 1.0);
     EXPECT_NEAR(hookTime, 1.0, 1e-9);
     EXPECT_EQ(eng::millisSinceStart(), 1000);
+    EXPECT_EQ(secondCalls, 3);   // removed by the first hook in the fourth frame, before it ran
 }
 
 TEST_F(HeadlessRunnerTest, RootIsTheStagesFirstChild) {

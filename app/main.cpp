@@ -33,6 +33,9 @@ constexpr const char* kBuiltInScript =
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
+    // A window-less video driver chosen for the whole environment means the same as no display.
+    const char* drv = std::getenv("SDL_VIDEODRIVER");
+    if (drv && (std::string(drv) == "dummy" || std::string(drv) == "offscreen")) return false;
     return (x && *x) || (wl && *wl);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/texture/BitmapIO.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
@@ -49,9 +48,9 @@ struct Application::Impl {
         if (sdlUp) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
+    // The caller reports error(): a missing display is an expected fall-back, not a fault.
     bool fail(const std::string& what) {
         error = what;
-        logError(what);
         return false;
     }
 
@@ -94,6 +93,16 @@ bool Application::start(const AppConfig& config, RootFactory rootFactory) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return m.fail(std::string("cannot start SDL video: ") + SDL_GetError());
     m.sdlUp = true;
+
+    if (!config.headless) {
+        // SDL falls back to a window-less driver when no display answers; unless that driver was
+        // asked for by name, that is no display at all.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* wanted = std::getenv("SDL_VIDEODRIVER");
+        const std::string d = driver ? driver : "";
+        if ((d == "offscreen" || d == "dummy") && !(wanted && d == wanted))
+            return m.fail("no display: only the " + d + " video driver is available");
+    }
 
     if (config.headless) {
         const int scale = config.contentScale < 2 ? 1 : 2;

@@ -47,8 +47,8 @@ int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::s
     else if (opts.frames) script = eng::parseScript("wait " + std::to_string(*opts.frames) + "\nscreenshot final\n");
     else script = eng::parseScript(kBuiltInScript);
     if (!script.ok()) {
-        std::fprintf(stderr, "vuvidu: %s%s\n", opts.scriptPath.empty() ? "" : (opts.scriptPath + ": ").c_str(),
-                     script.error.c_str());
+        const std::string where = opts.scriptPath.empty() ? "" : opts.scriptPath + ": ";
+        std::fprintf(stderr, "vuvidu: %s%s\n", where.c_str(), script.error.c_str());
         return 2;
     }
     const std::string shotDir = opts.screenshotDir.empty() ? dataDir + "/screenshots" : opts.screenshotDir;

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/texture/BitmapIO.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Clock.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/texture/BitmapIO.h"
 
 namespace eng {
 

@@ -131,6 +131,7 @@ bool Application::start(const AppConfig& config, RootFactory rootFactory) {
         auto root = rootFactory(*this);
         if (root) m.root = m.stage->createRoot(std::move(root));
     }
+    if (!m.onText) SDL_StopTextInput();
     setKeepAwake(true);
     return true;
 }
@@ -255,7 +256,13 @@ DisplayObject* Application::root() const { return impl_->root; }
 void Application::setBackHandler(BackHandler handler) { impl_->onBack = std::move(handler); }
 void Application::setActivateHandler(Callback handler) { impl_->onActivate = std::move(handler); }
 void Application::setDeactivateHandler(Callback handler) { impl_->onDeactivate = std::move(handler); }
-void Application::setTextInputHandler(TextHandler handler) { impl_->onText = std::move(handler); }
+void Application::setTextInputHandler(TextHandler handler) {
+    impl_->onText = std::move(handler);
+    // The platform's text input (and on phones its keyboard) is on only while something listens.
+    if (!impl_->sdlUp) return;
+    if (impl_->onText) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
 Application::HookId Application::addFrameHook(FrameHook hook) {
     const HookId id = impl_->nextHookId++;
     impl_->frameHooks.emplace(id, std::move(hook));

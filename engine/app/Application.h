@@ -69,7 +69,8 @@ public:
     void setBackHandler(BackHandler handler);
     void setActivateHandler(Callback handler);
     void setDeactivateHandler(Callback handler);
-    // The focused text-input receiver (none: typed text is dropped).
+    // The focused text-input receiver (none: typed text is dropped and the platform's text input
+    // is off).
     void setTextInputHandler(TextHandler handler);
     // Hooks run every frame, in the order added, after the main juggler and before the stage's
     // enter-frame, with the frame's seconds (network polling, device timers).

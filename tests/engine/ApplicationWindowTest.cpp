@@ -158,4 +158,26 @@ TEST_F(ApplicationWindowTest, BackKeysFocusAndQuit) {
     EXPECT_EQ(app_.exitCode(), 0);
 }
 
+TEST_F(ApplicationWindowTest, TypedTextReachesTheReceiverOnlyWhileOneIsSet) {
+    std::string got;
+    const auto typed = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    };
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    app_.setTextInputHandler([&](const std::string& t) { got += t; });
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    typed("h\xc3\xa9");
+    typed("llo");
+    app_.step();
+    EXPECT_EQ(got, "h\xc3\xa9llo");
+    app_.setTextInputHandler(nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    typed("x");
+    app_.step();
+    EXPECT_EQ(got, "h\xc3\xa9llo");
+}
+
 } // namespace

@@ -114,9 +114,10 @@ private:
             // The piece alone is wider than the box: break it by character.
             overflow_ = true;
             size_t pos = p;
-            while (pos < bodyEnd && measure(pos, bodyEnd) > maxW) {
+            while (measure(pos, bodyEnd) > maxW) {
                 size_t k = 1;
                 while (pos + k < bodyEnd && measure(pos, pos + k + 1) <= maxW) ++k;
+                if (pos + k >= bodyEnd) break;   // the last chunk opens the next line
                 emit(pos, pos + k);
                 pos += k;
             }

@@ -72,12 +72,7 @@ const TextLayout& TextBlock::layout() {
     return layout_;
 }
 
-const Bitmap& TextBlock::bitmap() {
-    if (bitmapRevision_ == revision_) return bitmap_;
-    bitmap_ = renderText(layout(), format_.fontName, *fonts_);
-    bitmapRevision_ = revision_;
-    return bitmap_;
-}
+Bitmap TextBlock::renderBitmap() { return renderText(layout(), format_.fontName, *fonts_); }
 
 double TextBlock::boxHeight() {
     if (!format_.autoSize) return format_.height;

@@ -1,7 +1,7 @@
 #pragma once
 // The state of a text field apart from the display tree: its text (plain or simple HTML),
-// box, font and alignment, with the layout and the rendered bitmap cached until something
-// changes. Sizes are in points; layout and bitmap are made at the content scale, in device pixels.
+// box, font and alignment, with the layout cached until something changes. Sizes are in
+// points; layout and bitmap are made at the content scale, in device pixels.
 #include "engine/core/Bitmap.h"
 #include "engine/core/Geometry.h"
 #include "engine/text/FontLibrary.h"
@@ -62,10 +62,11 @@ public:
     // Number of laid-out lines.
     size_t numLines();
 
-    // Device-pixel layout and bitmap at the content scale.
+    // Device-pixel layout at the content scale (cached).
     const TextLayout& layout();
-    const Bitmap& bitmap();
-    // Grows by one whenever the bitmap would change.
+    // The text drawn into a fresh transparent bitmap the size of the box, in device pixels.
+    Bitmap renderBitmap();
+    // Grows whenever the picture would change.
     uint64_t revision() const { return revision_; }
 
 private:
@@ -80,9 +81,7 @@ private:
     double scale_;
     uint64_t revision_ = 1;
     uint64_t layoutRevision_ = 0;
-    uint64_t bitmapRevision_ = 0;
     TextLayout layout_;
-    Bitmap bitmap_;
 };
 
 } // namespace eng

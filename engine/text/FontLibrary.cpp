@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace eng {
@@ -29,6 +32,36 @@ bool fileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+// A font file mapped read-only: the rasteriser then reads glyph outlines from memory instead of
+// seeking the file for every glyph it loads, and each size shares the same pages.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data_ = p;
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_) ::munmap(data_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    bool ok() const { return data_ != nullptr; }
+    SDL_RWops* rw() const { return SDL_RWFromConstMem(data_, static_cast<int>(size_)); }
+
+private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
 
 struct FontCloser {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
@@ -58,6 +91,7 @@ struct FontLibrary::Impl {
     FontFiles files;
     bool ttfReady = false;
     bool failed = false;
+    std::map<std::string, std::unique_ptr<MappedFile>> files_;   // outlive the fonts reading them
     std::map<std::pair<int, bool>, FontPtr> fonts;
 
     explicit Impl(FontFiles f) : files(std::move(f)) {
@@ -72,6 +106,16 @@ struct FontLibrary::Impl {
         if (ttfReady) TTF_Quit();
     }
 
+    FontPtr open(const std::string& path, int size) {
+        auto it = files_.find(path);
+        if (it == files_.end()) it = files_.emplace(path, std::make_unique<MappedFile>(path)).first;
+        if (!it->second->ok()) {
+            TTF_SetError("Couldn't open %s", path.c_str());
+            return nullptr;
+        }
+        return FontPtr(TTF_OpenFontIndexRW(it->second->rw(), 1, size, files.faceIndex));
+    }
+
     TTF_Font* get(const FontRequest& req) {
         if (failed) return nullptr;
         const int size = std::clamp(req.size, 1, kMaxSize);
@@ -79,9 +123,9 @@ struct FontLibrary::Impl {
         if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
         const bool synthetic = req.bold && files.bold.empty();
         const std::string& path = req.bold && !synthetic ? files.bold : files.regular;
-        FontPtr font(TTF_OpenFontIndex(path.c_str(), size, files.faceIndex));
+        FontPtr font = open(path, size);
         if (!font && req.bold && !synthetic) {   // a broken bold file still leaves synthetic bold
-            font.reset(TTF_OpenFontIndex(files.regular.c_str(), size, files.faceIndex));
+            font = open(files.regular, size);
             if (font) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
         }
         if (!font) {

@@ -93,6 +93,10 @@ private:
     void paragraph(size_t s, size_t e) {
         const double maxW = format_.width;
         size_t lineStart = s, lineEnd = s;
+        // Sum of the line's pieces measured one by one: cheap, and close to the exact width
+        // (rounding and kerning at the joins), so the exact measure is only taken near the edge.
+        double estimate = 0;
+        int pieces = 0;
         size_t p = s;
         while (p < e) {
             // One unbreakable piece [p, q), its trailing spaces from bodyEnd on.
@@ -100,15 +104,32 @@ private:
             while (q < e && !canBreakBetween(cells_[q - 1].cp, cells_[q].cp)) ++q;
             size_t bodyEnd = q;
             while (bodyEnd > p && isBreakSpace(cells_[bodyEnd - 1].cp)) --bodyEnd;
-
-            if (!format_.wordWrap || measure(lineStart, bodyEnd) <= maxW) {
-                lineEnd = q;
-                p = q;
+            if (!format_.wordWrap) {
+                lineEnd = p = q;
+                continue;
+            }
+            const double body = measure(p, bodyEnd);
+            bool fits;
+            if (lineEnd == lineStart) {
+                fits = body <= maxW;
+            } else {
+                const double guess = estimate + body;
+                const double margin = 0.25 * size_ + 1.0 * (pieces + 1);
+                if (guess + margin <= maxW) fits = true;
+                else if (guess - margin > maxW) fits = false;
+                else fits = measure(lineStart, bodyEnd) <= maxW;
+            }
+            if (fits) {
+                estimate += body + (q > bodyEnd ? measure(bodyEnd, q) : 0.0);
+                ++pieces;
+                lineEnd = p = q;
                 continue;
             }
             if (lineEnd > lineStart) {   // start a new line with this piece
                 emit(lineStart, lineEnd);
                 lineStart = lineEnd = p;
+                estimate = 0;
+                pieces = 0;
                 continue;
             }
             // The piece alone is wider than the box: break it by character.
@@ -122,8 +143,9 @@ private:
                 pos += k;
             }
             lineStart = pos;
-            lineEnd = q;
-            p = q;
+            lineEnd = p = q;
+            estimate = measure(pos, q);
+            pieces = 1;
         }
         emit(lineStart, lineEnd);
     }
@@ -229,12 +251,23 @@ TextLayout layoutText(const std::vector<TextSpan>& spans, const TextFormat& form
 
     const int size = std::max(1, format.size);
     if (!format.autoScale) return Setter(cells, styles, format, size, metrics).run();
-    const int minSize = std::clamp(format.minSize, 1, size);
-    for (int s = size; s > minSize; --s) {
-        TextLayout l = Setter(cells, styles, format, s, metrics).run();
-        if (l.fits) return l;
+    TextLayout best = Setter(cells, styles, format, size, metrics).run();
+    if (best.fits) return best;
+    // Largest fitting size by bisection: fitting only gets easier as the size drops.
+    int lo = std::clamp(format.minSize, 1, size), hi = size - 1;
+    best = Setter(cells, styles, format, lo, metrics).run();
+    if (!best.fits) return best;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        TextLayout l = Setter(cells, styles, format, mid, metrics).run();
+        if (l.fits) {
+            lo = mid;
+            best = std::move(l);
+        } else {
+            hi = mid - 1;
+        }
     }
-    return Setter(cells, styles, format, minSize, metrics).run();
+    return best;
 }
 
 } // namespace eng

@@ -55,6 +55,7 @@ void TextBlock::setVAlign(VAlign a) { VN_TEXT_SETTER(format_.vAlign, a); }
 void TextBlock::setWordWrap(bool on) { VN_TEXT_SETTER(format_.wordWrap, on); }
 void TextBlock::setAutoScale(bool on) { VN_TEXT_SETTER(format_.autoScale, on); }
 void TextBlock::setAutoSize(bool on) { VN_TEXT_SETTER(format_.autoSize, on); }
+void TextBlock::setGlow(std::optional<TextGlow> glow) { VN_TEXT_SETTER(glow_, glow); }
 void TextBlock::setContentScale(double scale) { VN_TEXT_SETTER(scale_, sanitizeScale(scale)); }
 
 #undef VN_TEXT_SETTER
@@ -72,7 +73,20 @@ const TextLayout& TextBlock::layout() {
     return layout_;
 }
 
-Bitmap TextBlock::renderBitmap() { return renderText(layout(), format_.fontName, *fonts_); }
+namespace {
+int glowPadPixels(const TextGlow& g, double scale) {
+    return static_cast<int>(std::ceil(std::max(0.0, g.blur) * scale)) + 1;
+}
+} // namespace
+
+double TextBlock::picturePadding() const { return glow_ ? glowPadPixels(*glow_, scale_) / scale_ : 0.0; }
+
+Bitmap TextBlock::renderBitmap() {
+    Bitmap text = renderText(layout(), format_.fontName, *fonts_);
+    if (!glow_) return text;
+    const int blurPx = static_cast<int>(std::lround(std::max(0.0, glow_->blur) * scale_));
+    return addGlow(text, *glow_, blurPx, glowPadPixels(*glow_, scale_));
+}
 
 double TextBlock::boxHeight() {
     if (!format_.autoSize) return format_.height;

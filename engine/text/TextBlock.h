@@ -5,10 +5,12 @@
 #include "engine/core/Bitmap.h"
 #include "engine/core/Geometry.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextGlow.h"
 #include "engine/text/TextFormat.h"
 #include "engine/text/TextLayout.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -52,6 +54,12 @@ public:
     bool autoSize() const { return format_.autoSize; }
     void setAutoSize(bool on);
 
+    // An outline-like glow around the letters; none by default.
+    const std::optional<TextGlow>& glow() const { return glow_; }
+    void setGlow(std::optional<TextGlow> glow);
+    // How far the picture reaches beyond the box on every side (the glow), in points.
+    double picturePadding() const;
+
     double contentScale() const { return scale_; }
     void setContentScale(double scale);
 
@@ -64,7 +72,8 @@ public:
 
     // Device-pixel layout at the content scale (cached).
     const TextLayout& layout();
-    // The text drawn into a fresh transparent bitmap the size of the box, in device pixels.
+    // The text drawn into a fresh transparent bitmap, in device pixels: the box, grown by
+    // picturePadding() on every side.
     Bitmap renderBitmap();
     // Grows whenever the picture would change.
     uint64_t revision() const { return revision_; }
@@ -78,6 +87,7 @@ private:
     TextFormat format_;
     bool bold_ = false;
     uint32_t color_ = 0x000000;
+    std::optional<TextGlow> glow_;
     double scale_;
     uint64_t revision_ = 1;
     uint64_t layoutRevision_ = 0;

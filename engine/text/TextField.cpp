@@ -39,7 +39,14 @@ const Texture& TextField::texture() {
 void TextField::render(RenderSupport& support, double parentAlpha) {
     const Texture& tex = texture();
     if (!tex.valid()) return;
-    support.drawQuad(&tex, Rect{0, 0, tex.width(), tex.height()}, 0xFFFFFF, parentAlpha);
+    const double pad = block_.picturePadding();
+    support.drawQuad(&tex, Rect{-pad, -pad, tex.width(), tex.height()}, 0xFFFFFF, parentAlpha);
+}
+
+void TextField::dispose() {
+    texture_ = Texture();
+    textureRevision_ = 0;
+    DisplayObject::dispose();
 }
 
 } // namespace eng

@@ -48,6 +48,10 @@ public:
     bool autoSize() const { return block_.autoSize(); }
     void setAutoSize(bool on) { block_.setAutoSize(on); }
 
+    // A glow around the letters (the outline of name labels); std::nullopt removes it.
+    const std::optional<TextGlow>& glow() const { return block_.glow(); }
+    void setGlow(std::optional<TextGlow> glow) { block_.setGlow(glow); }
+
     // Where the text lies inside the box, in local points.
     Rect textBounds() const;
     // The size used after shrink-to-fit, in points.
@@ -55,6 +59,7 @@ public:
     size_t numLines() const;
 
     void render(RenderSupport& support, double parentAlpha) override;
+    void dispose() override;
     // The current picture (drawn now if out of date); for tests and captures.
     const Texture& texture();
 

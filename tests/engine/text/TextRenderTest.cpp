@@ -139,3 +139,40 @@ TEST(TextRenderNoFont, EmptyPictureAndNoCrash) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextRender, GlowOutlinesLettersAndGrowsThePicture) {
+    TextBlock plain(140, 24, "NICK 닉네임", &fonts), glowing(140, 24, "NICK 닉네임", &fonts);
+    for (auto* t : {&plain, &glowing}) {
+        t->setContentScale(1);
+        t->setFontSize(18);
+        t->setBold(true);
+        t->setColor(0xFFFFFF);
+    }
+    glowing.setGlow(eng::TextGlow{0x000000, 1.0, 2.0, 4.0});
+    const Bitmap p = plain.renderBitmap(), g = glowing.renderBitmap();
+    const int pad = static_cast<int>(glowing.picturePadding());
+    ASSERT_GT(pad, 0);
+    EXPECT_EQ(g.width, p.width + 2 * pad);
+    EXPECT_EQ(g.height, p.height + 2 * pad);
+    int dark = 0, lost = 0;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            const uint8_t* q = g.at(x, y);
+            const int px = x - pad, py = y - pad;
+            const bool inside = px >= 0 && py >= 0 && px < p.width && py < p.height;
+            const uint8_t textA = inside ? p.at(px, py)[3] : 0;
+            if (textA == 0 && q[3] > 200 && q[0] < 40) ++dark;   // solid outline around the letters
+            if (textA == 255 && (q[3] != 255 || q[0] < 250)) ++lost;   // the letters stay white
+        }
+    EXPECT_GT(dark, 100);
+    EXPECT_EQ(lost, 0);
+    const auto r = glowing.revision();
+    glowing.setGlow(eng::TextGlow{0x000000, 1.0, 2.0, 4.0});
+    EXPECT_EQ(glowing.revision(), r);
+    glowing.setGlow(std::nullopt);
+    EXPECT_EQ(glowing.picturePadding(), 0);
+}
+
+} // namespace

@@ -12,6 +12,8 @@ struct HtmlCase {
     std::vector<TextSpan> want;
 };
 
+void PrintTo(const HtmlCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr uint32_t kBase = 0x101010;
 
 class HtmlParse : public ::testing::TestWithParam<HtmlCase> {};

@@ -244,7 +244,10 @@ TextLayout layoutText(const std::vector<TextSpan>& spans, const TextFormat& form
         for (char32_t cp : decodeUtf8(span.text)) {
             if (cp == U'\n' && afterCr) { afterCr = false; continue; }   // "\r\n" is one break
             afterCr = cp == U'\r';
-            cells.push_back({afterCr ? U'\n' : cp, st});
+            if (afterCr) cp = U'\n';
+            else if (cp == U'\t') cp = U' ';
+            else if (cp < 0x20 && cp != U'\n') continue;   // control characters would draw as boxes
+            cells.push_back({cp, st});
         }
         if (styles.size() >= 0xFFFF) break;   // absurd markup; the rest is dropped
     }

@@ -63,6 +63,7 @@ TEST(TextLayoutFixed, LineBreaksAndEmptyText) {
         {"a\n", {"a", ""}},
         {"\n", {"", ""}},
         {"  indented", {"  indented"}},
+        {"tab\tand\x01" "bell", {"tab andbell"}},
     };
     for (const auto& c : cases) {
         const auto l = lay(c.text, box(1000, 100, 10), m);

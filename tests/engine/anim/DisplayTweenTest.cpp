@@ -100,4 +100,14 @@ TEST_F(DisplayTweenTest, TargetIdentityIgnoresTheStaticType) {
     EXPECT_TRUE(viaBase.active());
 }
 
+TEST_F(DisplayTweenTest, AnimatedDisplayObjectLeavesTheJugglerWhenDisposed) {
+    auto* spinner = root.addChild(std::make_unique<Spinner>());
+    juggler.add(*spinner);
+    EXPECT_TRUE(juggler.contains(spinner));
+    spinner->removeFromParent(true);  // destruction waits for the end of the frame
+    EXPECT_FALSE(juggler.contains(spinner));
+    step();
+    EXPECT_EQ(juggler.size(), 0u);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
 
 Main::Main(eng::Application& app) {
     const double w = app.stage().stageWidth();
@@ -16,9 +17,14 @@ Main::Main(eng::Application& app) {
     auto* band = addChild(std::make_unique<eng::Quad>(w * 0.8, 120, 0xffffff));
     band->setPosition(w * 0.1, h * 0.2);
     band->setName("title");
-    auto* mark = addChild(std::make_unique<eng::Quad>(80, 80, 0xff8a65));
-    mark->setPosition(w / 2 - 40, h * 0.2 + 20);
+    auto* mark = addChild(std::make_unique<eng::Quad>(40, 40, 0xff8a65));
+    mark->setPosition(w / 2 - 20, h * 0.2 + 70);
     mark->setTouchable(false);
+    auto title = std::make_unique<eng::TextField>(w * 0.8, 60, "Vuvidu Nupa", "Verdana", 36, 0x33495e, true);
+    title->setPosition(w * 0.1, h * 0.2 + 5);
+    title->setHAlign(eng::HAlign::Center);
+    title->setTouchable(false);
+    addChild(std::move(title));
     // Each tap on the band swaps the mark's colour, so a screenshot shows the touch arrived.
     band->addEventListener(eng::events::Touch, [this, mark](eng::Event& e) {
         auto& t = static_cast<eng::TouchEvent&>(e);

@@ -1,0 +1,5 @@
+#include "Modules.h"
+
+namespace gen {
+bool generateAtlases(GenContext&) { return true; }
+}

@@ -1,0 +1,5 @@
+#include "Modules.h"
+
+namespace gen {
+bool generateSounds(GenContext&) { return true; }
+}

@@ -9,8 +9,8 @@ namespace eng {
 class NullRenderer final : public Renderer {
 public:
     NullRenderer(int w = 480, int h = 800) : w_(w), h_(h) {}
-    int outputWidth() const override { return w_; }
-    int outputHeight() const override { return h_; }
+    int outputWidth() const override { return targets_.empty() ? w_ : targets_.back().first; }
+    int outputHeight() const override { return targets_.empty() ? h_ : targets_.back().second; }
     void beginFrame(uint32_t clearRgba) override;
     void drawTriangles(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
                        BlendMode mode, const IntRect* clip) override;

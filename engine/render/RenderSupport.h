@@ -29,7 +29,6 @@ public:
         uint32_t tint = 0xFFFFFF;
         bool desaturated = false;
         BlendMode blend = BlendMode::Normal;
-        int clipIndex = -1;       // into the clip stack; -1 = none
     };
     const State& state() const { return stack_.back(); }
     // Enters an object's space: local matrix, tint multiplied, desaturation or'ed, blend unless Auto.
@@ -59,14 +58,17 @@ private:
     struct Batch {
         const GpuTexture* tex = nullptr;
         BlendMode blend = BlendMode::Normal;
-        int clipIndex = -1;
+        bool hasClip = false;
+        IntRect clip;
     };
-    void add(const GpuTexture* tex, BlendMode blend, int clipIndex, const Vertex v[4]);
+    void add(const GpuTexture* tex, BlendMode blend, const Vertex v[4]);
+    bool culled(const Point p[4]) const;
+    const GpuTexture* gpuFor(const Texture& tex);
     static uint32_t mulColor(uint32_t rgb, uint32_t tint);
 
     Renderer& renderer_;
     std::vector<State> stack_;
-    std::vector<IntRect> clips_;
+    std::vector<IntRect> clips_;   // nested clips, already intersected
     std::vector<Vertex> verts_;
     std::vector<int> indices_;
     Batch batch_;

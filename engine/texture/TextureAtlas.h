@@ -39,9 +39,11 @@ public:
     std::optional<Texture> getTexture(const std::string& name) const;
     // The texture, or a placeholder (never empty).
     Texture texture(const std::string& name) const;
-    // Every texture whose name starts with prefix, sorted by name; empty when none (logged once).
-    std::vector<Texture> getTextures(const std::string& prefix) const;
-    std::vector<std::string> getNames(const std::string& prefix = "") const;
+    // The frames of a stem (stem + digits), sorted by name; when there are none, every name starting
+    // with it. Nothing at all: one placeholder (logged once).
+    std::vector<Texture> getTextures(const std::string& stem) const;
+    // The names getTextures would use (empty when none).
+    std::vector<std::string> getNames(const std::string& stem = "") const;
     bool has(const std::string& name) const { return regions_.count(name) != 0; }
     size_t size() const { return regions_.size(); }
     const std::string& imagePath() const { return imagePath_; }

@@ -2,6 +2,8 @@
 
 #include "engine/input/TouchEvent.h"
 
+#include "engine/display/Container.h"
+
 namespace eng {
 
 Button::Button(Texture up, Texture down) : up_(std::move(up)), down_(down.valid() ? std::move(down) : up_) {
@@ -40,8 +42,10 @@ Matrix Button::transformationMatrix() const {
 void Button::onTouch(Event& e) {
     auto* te = dynamic_cast<TouchEvent*>(&e);
     if (!te) return;
-    // Inside the unpressed face: local coordinates already undo the press scale.
-    const Point p = te->getLocation(this);
+    // "Inside" means over the unpressed button, so a shrunken face does not lose its own release.
+    const Point g{te->touch.globalX, te->touch.globalY};
+    const Point inParent = parent() ? parent()->globalToLocal(g) : g;
+    const Point p = DisplayObject::transformationMatrix().inverted().apply(inParent);
     const bool inside = childBounds(this).contains(p);
     switch (te->phase()) {
     case TouchPhase::Began: setDownState(true); break;

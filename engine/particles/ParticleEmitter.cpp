@@ -120,14 +120,15 @@ void ParticleEmitter::advance(double dt) {
         if (rate > 0) {
             const double interval = 1.0 / rate;
             frameTime_ += step;
-            while (frameTime_ >= interval) {
+            // Fixed steps do not add up exactly: a hair short of the interval counts as reached.
+            while (frameTime_ >= interval - 1e-9) {
                 frameTime_ -= interval;
                 if (particles_.size() < static_cast<size_t>(std::max(0, config_.maxParticles))) emitOne();
             }
         }
         if (emitLeft_ > 0) {
             emitLeft_ -= step;
-            if (emitLeft_ <= 0) emitLeft_ = 0;
+            if (emitLeft_ <= 1e-9) emitLeft_ = 0;
         }
     }
 }

@@ -10,6 +10,7 @@ void AnimationState::play(const AnimationData* anim, double frameRate, int playT
     frameRate_ = frameRate > 0 ? frameRate : 30;
     playTimes_ = anim == nullptr ? 0 : (playTimes < 0 ? anim->loop : playTimes);
     total_ = 0;
+    started_ = false;
     playing_ = anim != nullptr;
     completed_ = false;
 }
@@ -24,11 +25,15 @@ void AnimationState::stopAt(const AnimationData* anim, double frameRate, double 
     completed_ = false;
 }
 
+// Fixed steps such as 1/60 s do not add up exactly; times this close count as equal.
+constexpr double kEps = 1e-9;
+
 double AnimationState::frame() const {
     if (!anim_) return 0;
     const double d = anim_->duration / frameRate_;
-    if (completed_ || (playTimes_ > 0 && total_ >= d * playTimes_)) return anim_->duration;
-    const double inLoop = std::fmod(total_, d);
+    if (completed_ || (playTimes_ > 0 && total_ + kEps >= d * playTimes_)) return anim_->duration;
+    const double k = std::floor((total_ + kEps) / d);
+    const double inLoop = std::max(0.0, total_ - k * d);
     return std::min<double>(anim_->duration, inLoop * frameRate_);
 }
 
@@ -39,22 +44,29 @@ void AnimationState::advance(double dt, std::vector<AnimationEvent>& out) {
     double now = prev + dt;
     const bool counted = playTimes_ > 0;
     if (counted) now = std::min(now, d * playTimes_);
+    // Events in (prev, now]; the labels at the very start fire with the first step.
+    const bool first = !started_;
+    started_ = true;
+    const long firstLoop = static_cast<long>(std::floor((prev + kEps) / d));
     // A huge step (a stalled frame) must not flood the listeners.
-    const long firstLoop = static_cast<long>(std::floor(prev / d));
-    const long lastLoop = std::min<long>(static_cast<long>(std::floor(now / d)), firstLoop + 1000);
+    const long lastLoop = std::min<long>(static_cast<long>(std::floor((now + kEps) / d)), firstLoop + 1000);
     for (long k = firstLoop; k <= lastLoop; ++k) {
         const double base = k * d;
+        if (counted && k >= playTimes_) break;
         for (const auto& l : anim_->labels) {
             const double t = base + l.frame / frameRate_;
-            if (t >= prev && t < now) out.push_back({AnimationEvent::Kind::FrameLabel, l.name, anim_->name});
+            const bool atStart = first && k == 0 && l.frame == 0;
+            if (atStart || (t > prev + kEps && t <= now + kEps))
+                out.push_back({AnimationEvent::Kind::FrameLabel, l.name, anim_->name});
         }
         const double end = base + d;
-        if (end > prev && end <= now) {
+        if (end > prev + kEps && end <= now + kEps) {
             out.push_back({AnimationEvent::Kind::LoopComplete, {}, anim_->name});
             if (counted && k + 1 >= playTimes_) {
                 out.push_back({AnimationEvent::Kind::Complete, {}, anim_->name});
                 completed_ = true;
                 playing_ = false;
+                now = d * playTimes_;
                 break;
             }
         }

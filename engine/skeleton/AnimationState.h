@@ -38,6 +38,7 @@ private:
     double total_ = 0;     // seconds since the start of the first loop
     bool playing_ = false;
     bool completed_ = false;
+    bool started_ = false;
 };
 
 // Local transform of a bone at a frame: setup pose combined with its track.

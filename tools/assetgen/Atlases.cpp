@@ -65,6 +65,9 @@ bool generateAtlases(GenContext& ctx) {
     }
     const std::filesystem::path dir = ctx.out / "atlases";
     std::error_code ec;
+    // start clean so a picture dropped from the recipes does not linger
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::remove_all(ctx.out / "bitmaps", ec);
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         ctx.fail("cannot create " + dir.string());

@@ -227,6 +227,7 @@ bool generateSounds(GenContext& ctx) {
     }
     const std::filesystem::path dir = ctx.out / "sounds";
     std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);
 
     const json& list = doc["sounds"];

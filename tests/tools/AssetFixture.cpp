@@ -1,5 +1,6 @@
 #include "AssetFixture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,31 @@ nlohmann::json readJson(const std::filesystem::path& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return nlohmann::json::parse(ss.str(), nullptr, false);
+}
+
+nlohmann::json atlasRecipes() {
+    nlohmann::json base = readJson(kRecipeDir / "atlases.json");
+    if (base.is_discarded() || !base.contains("atlases")) return nlohmann::json(nlohmann::json::value_t::discarded);
+    nlohmann::json atlases = base["atlases"];
+    std::vector<std::filesystem::path> extra;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(kRecipeDir / "atlases", ec))
+        if (e.path().extension() == ".json") extra.push_back(e.path());
+    std::sort(extra.begin(), extra.end());
+    for (const auto& f : extra) {
+        const nlohmann::json more = readJson(f);
+        if (more.is_discarded()) return more;
+        for (const auto& a : more["atlases"]) {
+            auto it = std::find_if(atlases.begin(), atlases.end(),
+                                   [&](const nlohmann::json& x) { return x["picture"] == a["picture"]; });
+            if (it == atlases.end()) {
+                atlases.push_back(a);
+                continue;
+            }
+            for (const auto& p : a["pictures"]) (*it)["pictures"].push_back(p);
+        }
+    }
+    return atlases;
 }
 
 LoadedAtlas loadAtlas(const std::string& picture, const std::string& xml) {

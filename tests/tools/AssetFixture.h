@@ -20,6 +20,9 @@ inline const std::filesystem::path kRecipeDir = kSourceDir / "tools/assetgen/rec
 
 nlohmann::json readJson(const std::filesystem::path& path);
 
+// atlases.json merged with atlases/*.json: a list of atlas objects, each with all its pictures; discarded on error.
+nlohmann::json atlasRecipes();
+
 struct SubRect {
     int x = 0, y = 0, width = 0, height = 0;
 };

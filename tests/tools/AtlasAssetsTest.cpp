@@ -13,10 +13,10 @@ namespace {
 class AtlasAssets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        recipe_ = new nlohmann::json(testutil::readJson(testutil::kRecipeDir / "atlases.json"));
+        recipe_ = new nlohmann::json(testutil::atlasRecipes());
         atlases_ = new std::vector<LoadedAtlas>();
         if (recipe_->is_discarded()) return;
-        for (const auto& a : (*recipe_)["atlases"])
+        for (const auto& a : *recipe_)
             atlases_->push_back(testutil::loadAtlas(a.value("picture", ""), a.value("xml", "")));
     }
     static void TearDownTestSuite() {
@@ -81,7 +81,7 @@ TEST_F(AtlasAssets, SubPicturesDoNotOverlapAndAreNotBlank) {
 
 TEST_F(AtlasAssets, EveryStemHasExactlyItsFrames) {
     size_t i = 0;
-    for (const auto& a : recipe()["atlases"]) {
+    for (const auto& a : recipe()) {
         const LoadedAtlas& loaded = atlases()[i++];
         if (!loaded.error.empty()) continue;
         for (const auto& p : a["pictures"]) {
@@ -100,7 +100,7 @@ TEST_F(AtlasAssets, EveryStemHasExactlyItsFrames) {
 
 TEST_F(AtlasAssets, PicturesWithTextDifferBetweenLanguages) {
     size_t i = 0, compared = 0;
-    for (const auto& a : recipe()["atlases"]) {
+    for (const auto& a : recipe()) {
         const LoadedAtlas& loaded = atlases()[i++];
         if (!loaded.error.empty()) continue;
         for (const auto& p : a["pictures"]) {
@@ -132,7 +132,7 @@ TEST_F(AtlasAssets, PicturesWithTextDifferBetweenLanguages) {
 
 TEST_F(AtlasAssets, DigitFramesShowDifferentDigits) {
     size_t i = 0;
-    for (const auto& a : recipe()["atlases"]) {
+    for (const auto& a : recipe()) {
         const LoadedAtlas& loaded = atlases()[i++];
         if (!loaded.error.empty()) continue;
         for (const auto& p : a["pictures"]) {

@@ -54,9 +54,9 @@ struct Catalogue {
 
     static Catalogue load() {
         Catalogue c;
-        const auto recipe = testutil::readJson(testutil::kRecipeDir / "atlases.json");
+        const auto recipe = testutil::atlasRecipes();
         if (recipe.is_discarded()) return c;
-        for (const auto& a : recipe["atlases"])
+        for (const auto& a : recipe)
             c.byGetter[a.value("getter", "")] = testutil::loadAtlas(a.value("picture", ""), a.value("xml", ""));
         return c;
     }

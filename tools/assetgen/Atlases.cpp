@@ -58,7 +58,7 @@ bool writeFontEntry(GenContext& ctx) {
 
 bool generateAtlases(GenContext& ctx) {
     std::string error;
-    auto recipes = loadAtlasRecipes(ctx.recipes / "atlases.json", &error);
+    auto recipes = loadAtlasRecipes(ctx.recipes, &error);
     if (!recipes) {
         ctx.fail(error);
         return false;

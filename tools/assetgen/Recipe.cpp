@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -66,28 +67,46 @@ std::string frameName(const std::string& stem, int index) {
     return stem + digits;
 }
 
-std::optional<AtlasRecipes> loadAtlasRecipes(const std::filesystem::path& file, std::string* error) {
-    auto failWith = [&](const std::string& msg) -> std::optional<AtlasRecipes> {
-        if (error) *error = msg;
-        return std::nullopt;
-    };
+namespace {
+
+std::optional<json> readJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return failWith("cannot read " + file.string());
+    if (!in) return std::nullopt;
     std::stringstream ss;
     ss << in.rdbuf();
     json doc = json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.contains("atlases") || !doc["atlases"].is_array())
-        return failWith(file.string() + " is not an atlas recipe list");
+    if (doc.is_discarded()) return std::nullopt;
+    return doc;
+}
 
-    AtlasRecipes out;
+// Parses one recipe file into out; atlases named again add their pictures to the earlier entry.
+bool mergeRecipeFile(const json& doc, const std::string& fileName, AtlasRecipes& out, std::string& error) {
+    if (!doc.contains("atlases") || !doc["atlases"].is_array()) {
+        error = fileName + " is not an atlas recipe list";
+        return false;
+    }
     for (const json& a : doc["atlases"]) {
-        AtlasRecipe atlas;
-        atlas.picture = str(a, "picture");
-        atlas.xml = str(a, "xml");
-        atlas.getter = str(a, "getter");
-        atlas.group = str(a, "group");
-        if (atlas.picture.empty() || atlas.xml.empty()) return failWith("an atlas lacks picture or xml");
-        if (!a.contains("pictures") || !a["pictures"].is_array()) return failWith(atlas.picture + " has no pictures");
+        const std::string picture = str(a, "picture");
+        AtlasRecipe* atlas = nullptr;
+        for (AtlasRecipe& existing : out.atlases)
+            if (existing.picture == picture) atlas = &existing;
+        if (!atlas) {
+            AtlasRecipe fresh;
+            fresh.picture = picture;
+            fresh.xml = str(a, "xml");
+            fresh.getter = str(a, "getter");
+            fresh.group = str(a, "group");
+            if (fresh.picture.empty() || fresh.xml.empty()) {
+                error = fileName + ": an atlas lacks picture or xml";
+                return false;
+            }
+            out.atlases.push_back(std::move(fresh));
+            atlas = &out.atlases.back();
+        }
+        if (!a.contains("pictures") || !a["pictures"].is_array()) {
+            error = fileName + ": " + picture + " has no pictures";
+            return false;
+        }
         for (const json& p : a["pictures"]) {
             PictureRecipe r;
             r.stem = str(p, "stem");
@@ -101,27 +120,64 @@ std::optional<AtlasRecipes> loadAtlasRecipes(const std::filesystem::path& file, 
             if (auto c = Colour::parse(str(p, "outline", "#000000"))) r.outline = *c;
             auto fs = scheme(str(p, "frames"));
             if (r.kind == "digits") fs = FrameScheme::Digits;
-            if (!fs) return failWith(r.stem + ": unknown frame scheme");
+            if (!fs) {
+                error = fileName + ": " + r.stem + ": unknown frame scheme";
+                return false;
+            }
             r.frames = *fs;
             if (p.contains("text")) r.text = caption(p["text"]);
             if (p.contains("states") && p["states"].is_array()) {
-                for (const json& s : p["states"]) {
-                    PictureState st;
-                    st.id = str(s, "id");
-                    if (s.contains("text")) st.text = caption(s["text"]);
-                    if (s.contains("color")) st.colour = Colour::parse(str(s, "color"));
-                    r.states.push_back(std::move(st));
+                for (const json& st : p["states"]) {
+                    PictureState state;
+                    state.id = str(st, "id");
+                    if (st.contains("text")) state.text = caption(st["text"]);
+                    if (st.contains("color")) state.colour = Colour::parse(str(st, "color"));
+                    r.states.push_back(std::move(state));
                 }
             }
             if (p.contains("texts") && p["texts"].is_array())
                 for (const json& t : p["texts"]) r.texts.push_back(t.is_string() ? t.get<std::string>() : "");
-            if (r.stem.empty() || r.width <= 0 || r.height <= 0)
-                return failWith(atlas.picture + ": picture '" + r.stem + "' lacks a stem or a size");
-            if ((r.frames == FrameScheme::LangStates || r.frames == FrameScheme::States) && r.states.empty())
-                return failWith(r.stem + ": states scheme without states");
-            atlas.pictures.push_back(std::move(r));
+            if (r.stem.empty() || r.width <= 0 || r.height <= 0) {
+                error = fileName + ": " + picture + ": picture '" + r.stem + "' lacks a stem or a size";
+                return false;
+            }
+            if ((r.frames == FrameScheme::LangStates || r.frames == FrameScheme::States) && r.states.empty()) {
+                error = fileName + ": " + r.stem + ": states scheme without states";
+                return false;
+            }
+            for (const PictureRecipe& other : atlas->pictures)
+                if (other.stem == r.stem) {
+                    error = fileName + ": " + picture + " lists " + r.stem + " twice";
+                    return false;
+                }
+            atlas->pictures.push_back(std::move(r));
         }
-        out.atlases.push_back(std::move(atlas));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<AtlasRecipes> loadAtlasRecipes(const std::filesystem::path& recipesDir, std::string* error) {
+    std::string err;
+    auto failWith = [&](const std::string& msg) -> std::optional<AtlasRecipes> {
+        if (error) *error = msg;
+        return std::nullopt;
+    };
+    // atlases.json first, then atlases/*.json in name order
+    std::vector<std::filesystem::path> files = {recipesDir / "atlases.json"};
+    std::vector<std::filesystem::path> extra;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(recipesDir / "atlases", ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") extra.push_back(e.path());
+    std::sort(extra.begin(), extra.end());
+    files.insert(files.end(), extra.begin(), extra.end());
+
+    AtlasRecipes out;
+    for (const auto& f : files) {
+        auto doc = readJsonFile(f);
+        if (!doc) return failWith("cannot read " + f.string());
+        if (!mergeRecipeFile(*doc, f.filename().string(), out, err)) return failWith(err);
     }
     return out;
 }

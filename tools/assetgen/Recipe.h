@@ -68,7 +68,8 @@ struct AtlasRecipes {
     std::vector<AtlasRecipe> atlases;
 };
 
-std::optional<AtlasRecipes> loadAtlasRecipes(const std::filesystem::path& file, std::string* error);
+// Reads recipesDir/atlases.json, then recipesDir/atlases/*.json, which may add pictures to atlases named before.
+std::optional<AtlasRecipes> loadAtlasRecipes(const std::filesystem::path& recipesDir, std::string* error);
 std::vector<FrameSpec> expandFrames(const PictureRecipe& recipe);
 std::string frameName(const std::string& stem, int index);
 

@@ -135,7 +135,7 @@ AtlasLayout AtlasPacker::pack() const {
         return boxes[a].w > boxes[b].w;
     });
 
-    // Try power-of-two widths; keep the smallest area (then the squarest) that fits.
+    // Try power-of-two widths.
     std::vector<std::pair<int, int>> pos(images_.size()), best;
     long long bestArea = -1;
     int bestW = 0, bestH = 0;
@@ -145,7 +145,9 @@ AtlasLayout AtlasPacker::pack() const {
         if (h < 0 || h > options_.maxSize) continue;
         h = (h + 3) & ~3;
         const long long a = (long long)w * h;
-        if (bestArea < 0 || a < bestArea || (a == bestArea && std::abs(w - h) < std::abs(bestW - bestH))) {
+        // Smallest longest side first (textures have a size limit), then the smallest area.
+        const int side = std::max(w, h), bestSide = std::max(bestW, bestH);
+        if (bestArea < 0 || side < bestSide || (side == bestSide && a < bestArea)) {
             bestArea = a; bestW = w; bestH = h; best = pos;
         }
     }

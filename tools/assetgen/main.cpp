@@ -1,12 +1,41 @@
 // Entry of the asset generator: writes every generated asset below --out.
 #include "Modules.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace {
+
+// embeds.json: every generated file by its embedded-asset name (file name without extension), so the game's asset
+// table finds "AtlasTextureIntro1", "logo" or "music0" without knowing the folders.
+bool writeEmbedIndex(const std::filesystem::path& out) {
+    std::map<std::string, std::string> index;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(out, ec); !ec && it != std::filesystem::end(it);
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::filesystem::path rel = std::filesystem::relative(it->path(), out);
+        const std::string name = rel.stem().string();
+        if (rel == "embeds.json" || name.empty() || name[0] == '.') continue;
+        auto [pos, inserted] = index.emplace(name, rel.generic_string());
+        if (!inserted && pos->second != rel.generic_string())
+            std::cerr << "assetgen: " << rel.generic_string() << " and " << pos->second << " share the name " << name
+                      << "; keeping the first\n";
+    }
+    std::ofstream file(out / "embeds.json");
+    file << nlohmann::json(index).dump(1) << "\n";
+    return bool(file);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     gen::GenContext base;
@@ -47,6 +76,10 @@ int main(int argc, char** argv) {
             std::cerr << "assetgen: " << job.name << " failed\n";
             ++failures;
         }
+    }
+    if (failures == 0 && !writeEmbedIndex(base.out)) {
+        std::cerr << "assetgen: cannot write embeds.json\n";
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

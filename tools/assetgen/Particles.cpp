@@ -1,6 +1,5 @@
 // Particle configurations: the recipes are the configuration files; they are checked and copied.
 #include "Modules.h"
-#include "ParticleArt.h"
 
 #include <pugixml.hpp>
 
@@ -14,7 +13,7 @@ bool generateParticles(GenContext& ctx) {
     const fs::path src = ctx.recipes / "particles";
     const fs::path dst = ctx.out / "particles";
     std::error_code ec;
-    fs::create_directories(dst / "pictures", ec);
+    fs::create_directories(dst, ec);
     int count = 0;
     for (const auto& e : fs::directory_iterator(src, ec)) {
         if (e.path().extension() != ".xml") continue;
@@ -33,9 +32,6 @@ bool generateParticles(GenContext& ctx) {
         ++count;
     }
     if (count == 0) ctx.fail("no particle recipes in " + src.string());
-    // Loose copies of the pictures, for viewing and for tools; the atlases pack their own.
-    for (const auto& n : particlePictureNames())
-        if (!writePng(dst / "pictures" / (n + ".png"), drawParticlePicture(n))) ctx.fail("cannot draw " + n);
     return ctx.errors.empty();
 }
 

@@ -114,7 +114,6 @@ void Armature::updatePose() { applyPose(); }
 void Armature::applyPose() {
     const AnimationData* anim = state_.animation();
     const double frame = state_.frame();
-    std::vector<double> worldAlpha(bones_.size(), 1.0);
     for (auto& bp : bones_) {
         Bone& b = *bp;
         const BoneTrack* track = nullptr;
@@ -127,8 +126,8 @@ void Armature::applyPose() {
         const double cs = std::cos(r), sn = std::sin(r);
         const Matrix local{cs * p.scaleX, sn * p.scaleX, -sn * p.scaleY, cs * p.scaleY, p.x, p.y};
         b.world_ = b.parent_ ? local.then(b.parent_->world_) : local;
-        const double alpha = p.alpha * (b.parent_ ? worldAlpha[b.parent_->index_] : 1.0);
-        worldAlpha[b.index_] = alpha;
+        const double alpha = p.alpha * (b.parent_ ? b.parent_->worldAlpha_ : 1.0);
+        b.worldAlpha_ = alpha;
 
         const Matrix& w = b.world_;
         double sx = std::hypot(w.a, w.b);

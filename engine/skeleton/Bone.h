@@ -58,6 +58,7 @@ private:
     int keyDisplay_ = -2;   // last display index applied from the animation
     BonePose pose_;
     Matrix world_;
+    double worldAlpha_ = 1;
 };
 
 } // namespace eng

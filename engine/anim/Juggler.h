@@ -11,6 +11,7 @@
 #include "engine/anim/Animatable.h"
 #include "engine/core/Lifetime.h"
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -34,6 +35,14 @@ public:
     void add(std::shared_ptr<Animatable> obj);
     // An object owned elsewhere (a movie clip, a timer): dropped once `alive` dies.
     void add(Animatable& obj, LifetimeRef alive);
+    // The same for an object with its own lifetimeRef() (a movie clip, a nested juggler).
+    template <class T>
+        requires std::derived_from<T, Animatable> && requires(const T& o) {
+            { o.lifetimeRef() } -> std::convertible_to<LifetimeRef>;
+        }
+    void add(T& obj) {
+        add(static_cast<Animatable&>(obj), obj.lifetimeRef());
+    }
     void remove(const Animatable* obj);
     // Removes every tween and delayed call acting on `target` (see targetOf), cancelling them.
     void removeByTarget(const void* target);
@@ -47,7 +56,7 @@ public:
 
     void advanceTime(double dt) override;
 
-    // Lets a juggler run inside another one: parent.add(child, child.lifetimeRef()).
+    // Lets a juggler run inside another one: parent.add(child).
     LifetimeRef lifetimeRef() const { return lifetime_.ref(); }
 
 private:

@@ -119,7 +119,7 @@ TEST(Juggler, NestedJugglerAndPurge) {
     auto inner = std::make_unique<Juggler>();
     auto a = std::make_shared<Counter>();
     inner->add(a);
-    outer.add(*inner, inner->lifetimeRef());
+    outer.add(*inner);
     outer.advanceTime(kDt);
     EXPECT_EQ(a->calls, 1);
     EXPECT_DOUBLE_EQ(inner->elapsedTime(), kDt);

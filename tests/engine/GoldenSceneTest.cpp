@@ -75,6 +75,16 @@ void buildScene(Stage& stage, const TextureAtlas& atlas) {
     frame->setPosition(50, 155);
     frame->setAlpha(0.25);
 
+    // A quarter turn keeps the quad axis-aligned: the picture must still turn, not flip.
+    auto* quarter = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    quarter->setPosition(110, 154);
+    quarter->setScale(2);
+    quarter->setRotation(std::numbers::pi / 2);
+    auto* flipped = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    flipped->setPosition(120, 186);
+    flipped->setScale(2);
+    flipped->setScaleY(-2);
+
     auto* hidden = stage.addChild(std::make_unique<Quad>(40, 40, 0xFF0000));
     hidden->setPosition(100, 150);
     hidden->setVisible(false);

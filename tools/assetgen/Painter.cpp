@@ -241,6 +241,223 @@ void drawGlyph(cairo_t* cr, const std::string& g, double cx, double cy, double s
         cairo_set_source_rgb(cr, 1.0, 0.82, 0.2);
         cairo_fill(cr);
         drawText(cr, "G", 1, cx - s * 0.3, cy - s * 0.3, s * 0.6, s * 0.6, {0.8, 0.5, 0.0, 1}, {1, 1, 1, 1}, 0);
+    } else if (g == "star") {
+        star(cr, cx, cy, s * 0.46, s * 0.2, 5);
+        cairo_fill_preserve(cr);
+        setColour(cr, shade);
+        cairo_set_line_width(cr, s * 0.04);
+        cairo_stroke(cr);
+    } else if (g == "trophy") {
+        cairo_move_to(cr, cx - s * 0.3, cy - s * 0.38);
+        cairo_line_to(cr, cx + s * 0.3, cy - s * 0.38);
+        cairo_curve_to(cr, cx + s * 0.3, cy + s * 0.05, cx + s * 0.1, cy + s * 0.1, cx, cy + s * 0.1);
+        cairo_curve_to(cr, cx - s * 0.1, cy + s * 0.1, cx - s * 0.3, cy + s * 0.05, cx - s * 0.3, cy - s * 0.38);
+        cairo_fill(cr);
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_arc(cr, cx - s * 0.3, cy - s * 0.2, s * 0.12, kPi / 2, 3 * kPi / 2);
+        cairo_stroke(cr);
+        cairo_arc_negative(cr, cx + s * 0.3, cy - s * 0.2, s * 0.12, kPi / 2, -kPi / 2);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, cx - s * 0.05, cy + s * 0.1, s * 0.1, s * 0.18);
+        cairo_rectangle(cr, cx - s * 0.2, cy + s * 0.28, s * 0.4, s * 0.1);
+        cairo_fill(cr);
+    } else if (g == "cart") {
+        cairo_set_line_width(cr, s * 0.08);
+        cairo_move_to(cr, cx - s * 0.45, cy - s * 0.3);
+        cairo_line_to(cr, cx - s * 0.3, cy - s * 0.3);
+        cairo_line_to(cr, cx - s * 0.18, cy + s * 0.15);
+        cairo_line_to(cr, cx + s * 0.32, cy + s * 0.15);
+        cairo_line_to(cr, cx + s * 0.42, cy - s * 0.18);
+        cairo_line_to(cr, cx - s * 0.25, cy - s * 0.18);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx - s * 0.12, cy + s * 0.3, s * 0.08, 0, 2 * kPi);
+        cairo_arc(cr, cx + s * 0.26, cy + s * 0.3, s * 0.08, 0, 2 * kPi);
+        cairo_fill(cr);
+    } else if (g == "gift" || g == "box") {
+        cairo_rectangle(cr, cx - s * 0.38, cy - s * 0.12, s * 0.76, s * 0.5);
+        cairo_rectangle(cr, cx - s * 0.44, cy - s * 0.28, s * 0.88, s * 0.18);
+        cairo_fill(cr);
+        setColour(cr, g == "gift" ? Colour{0.95, 0.25, 0.3, 1} : shade);
+        cairo_rectangle(cr, cx - s * 0.07, cy - s * 0.28, s * 0.14, s * 0.66);
+        cairo_fill(cr);
+        if (g == "gift") {
+            cairo_set_line_width(cr, s * 0.07);
+            cairo_arc(cr, cx - s * 0.13, cy - s * 0.36, s * 0.1, 0, 2 * kPi);
+            cairo_stroke(cr);
+            cairo_arc(cr, cx + s * 0.13, cy - s * 0.36, s * 0.1, 0, 2 * kPi);
+            cairo_stroke(cr);
+        }
+    } else if (g == "bag") {
+        roundedRect(cr, cx - s * 0.36, cy - s * 0.18, s * 0.72, s * 0.58, s * 0.1);
+        cairo_fill(cr);
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_arc(cr, cx, cy - s * 0.18, s * 0.18, kPi, 2 * kPi);
+        cairo_stroke(cr);
+    } else if (g == "feed" || g == "bowl") {
+        cairo_arc(cr, cx, cy - s * 0.02, s * 0.4, 0, kPi);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.85, 0.55, 0.2);
+        for (int i = -2; i <= 2; ++i) {
+            cairo_arc(cr, cx + i * s * 0.13, cy - s * 0.08 - (i % 2 ? 0 : s * 0.06), s * 0.1, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    } else if (g == "gear") {
+        star(cr, cx, cy, s * 0.45, s * 0.33, 8);
+        cairo_fill(cr);
+        setColour(cr, shade);
+        cairo_arc(cr, cx, cy, s * 0.14, 0, 2 * kPi);
+        cairo_fill(cr);
+    } else if (g == "crown") {
+        cairo_move_to(cr, cx - s * 0.42, cy + s * 0.3);
+        cairo_line_to(cr, cx - s * 0.42, cy - s * 0.25);
+        cairo_line_to(cr, cx - s * 0.2, cy);
+        cairo_line_to(cr, cx, cy - s * 0.35);
+        cairo_line_to(cr, cx + s * 0.2, cy);
+        cairo_line_to(cr, cx + s * 0.42, cy - s * 0.25);
+        cairo_line_to(cr, cx + s * 0.42, cy + s * 0.3);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (g == "left" || g == "right") {
+        const double d = g == "left" ? -1 : 1;
+        cairo_move_to(cr, cx - d * s * 0.25, cy - s * 0.4);
+        cairo_line_to(cr, cx + d * s * 0.35, cy);
+        cairo_line_to(cr, cx - d * s * 0.25, cy + s * 0.4);
+        cairo_close_path(cr);
+        cairo_fill_preserve(cr);
+        setColour(cr, shade);
+        cairo_set_line_width(cr, s * 0.06);
+        cairo_stroke(cr);
+    } else if (g == "bolt") {
+        cairo_move_to(cr, cx + s * 0.1, cy - s * 0.45);
+        cairo_line_to(cr, cx - s * 0.28, cy + s * 0.05);
+        cairo_line_to(cr, cx - s * 0.02, cy + s * 0.05);
+        cairo_line_to(cr, cx - s * 0.12, cy + s * 0.45);
+        cairo_line_to(cr, cx + s * 0.28, cy - s * 0.08);
+        cairo_line_to(cr, cx + s * 0.02, cy - s * 0.08);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (g == "fist") {
+        roundedRect(cr, cx - s * 0.32, cy - s * 0.25, s * 0.64, s * 0.5, s * 0.15);
+        cairo_fill(cr);
+        setColour(cr, shade);
+        cairo_set_line_width(cr, s * 0.04);
+        for (int i = 1; i < 4; ++i) {
+            cairo_move_to(cr, cx - s * 0.32 + i * s * 0.16, cy - s * 0.25);
+            cairo_line_to(cr, cx - s * 0.32 + i * s * 0.16, cy - s * 0.05);
+        }
+        cairo_stroke(cr);
+    } else if (g == "shoe") {
+        cairo_move_to(cr, cx - s * 0.35, cy - s * 0.3);
+        cairo_line_to(cr, cx - s * 0.05, cy - s * 0.3);
+        cairo_line_to(cr, cx + s * 0.05, cy);
+        cairo_line_to(cr, cx + s * 0.42, cy + s * 0.1);
+        cairo_line_to(cr, cx + s * 0.42, cy + s * 0.28);
+        cairo_line_to(cr, cx - s * 0.35, cy + s * 0.28);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (g == "clock") {
+        cairo_arc(cr, cx, cy, s * 0.4, 0, 2 * kPi);
+        cairo_fill(cr);
+        setColour(cr, shade);
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_move_to(cr, cx, cy - s * 0.28);
+        cairo_line_to(cr, cx, cy);
+        cairo_line_to(cr, cx + s * 0.2, cy + s * 0.1);
+        cairo_stroke(cr);
+    } else if (g == "soap") {
+        roundedRect(cr, cx - s * 0.38, cy - s * 0.12, s * 0.76, s * 0.4, s * 0.15);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_arc(cr, cx - s * 0.15, cy - s * 0.3, s * 0.12, 0, 2 * kPi);
+        cairo_arc(cr, cx + s * 0.12, cy - s * 0.36, s * 0.08, 0, 2 * kPi);
+        cairo_fill(cr);
+    } else if (g == "pill") {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -kPi / 4);
+        roundedRect(cr, -s * 0.42, -s * 0.16, s * 0.84, s * 0.32, s * 0.16);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, -s * 0.16, s * 0.42, s * 0.32);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else if (g == "ball") {
+        cairo_arc(cr, cx, cy, s * 0.4, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_arc(cr, cx, cy, s * 0.4, -0.6, 0.6);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, s * 0.4, kPi - 0.6, kPi + 0.6);
+        cairo_stroke(cr);
+    } else if (g == "exclaim") {
+        cairo_set_line_width(cr, s * 0.16);
+        cairo_move_to(cr, cx, cy - s * 0.35);
+        cairo_line_to(cr, cx, cy + s * 0.1);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy + s * 0.32, s * 0.09, 0, 2 * kPi);
+        cairo_fill(cr);
+    } else if (g == "hat") {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + s * 0.2);
+        cairo_scale(cr, 1, 0.3);
+        cairo_arc(cr, 0, 0, s * 0.45, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        roundedRect(cr, cx - s * 0.25, cy - s * 0.35, s * 0.5, s * 0.55, s * 0.08);
+        cairo_fill(cr);
+        setColour(cr, shade);
+        cairo_rectangle(cr, cx - s * 0.25, cy + s * 0.04, s * 0.5, s * 0.08);
+        cairo_fill(cr);
+    } else if (g == "bow") {
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx - s * 0.42, cy - s * 0.28);
+        cairo_line_to(cr, cx - s * 0.42, cy + s * 0.28);
+        cairo_close_path(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + s * 0.42, cy - s * 0.28);
+        cairo_line_to(cr, cx + s * 0.42, cy + s * 0.28);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        setColour(cr, shade);
+        cairo_arc(cr, cx, cy, s * 0.1, 0, 2 * kPi);
+        cairo_fill(cr);
+    } else if (g == "glasses") {
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_arc(cr, cx - s * 0.22, cy, s * 0.17, 0, 2 * kPi);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx + s * 0.22, cy, s * 0.17, 0, 2 * kPi);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - s * 0.05, cy);
+        cairo_line_to(cr, cx + s * 0.05, cy);
+        cairo_stroke(cr);
+    } else if (g == "flower" || g == "daisy") {
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * kPi / 3;
+            cairo_arc(cr, cx + s * 0.24 * std::cos(a), cy + s * 0.24 * std::sin(a), s * 0.16, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgb(cr, 1.0, 0.8, 0.1);
+        cairo_arc(cr, cx, cy, s * 0.14, 0, 2 * kPi);
+        cairo_fill(cr);
+    } else if (g == "egg") {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + s * 0.05);
+        cairo_scale(cr, 0.75, 1);
+        cairo_arc(cr, 0, 0, s * 0.4, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        setColour(cr, shade);
+        cairo_set_line_width(cr, s * 0.05);
+        cairo_move_to(cr, cx - s * 0.28, cy);
+        for (int i = 1; i <= 6; ++i) cairo_line_to(cr, cx - s * 0.28 + i * s * 0.093, cy + ((i % 2) ? -s * 0.08 : 0));
+        cairo_stroke(cr);
+    } else if (g == "wing") {
+        cairo_move_to(cr, cx - s * 0.4, cy + s * 0.2);
+        cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.4, cx + s * 0.3, cy - s * 0.45, cx + s * 0.42, cy - s * 0.2);
+        cairo_curve_to(cr, cx + s * 0.2, cy, cx, cy + s * 0.2, cx - s * 0.4, cy + s * 0.2);
+        cairo_fill(cr);
     } else if (g == "heart") {
         cairo_move_to(cr, cx, cy + s * 0.38);
         cairo_curve_to(cr, cx - s * 0.6, cy - s * 0.05, cx - s * 0.25, cy - s * 0.5, cx, cy - s * 0.18);

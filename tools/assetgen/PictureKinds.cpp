@@ -31,20 +31,20 @@ void button(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     double tx = 8, tw = w - 16;
     if (!r.glyph.empty()) {
         const double gs = (h - 8) * 0.7;
-        drawGlyph(cr, r.glyph, 8 + gs / 2 + 4, (h - 3) / 2, gs, kWhite);
+        drawGlyph(cr, f.glyph, 8 + gs / 2 + 4, (h - 3) / 2, gs, kWhite);
         tx = 8 + gs + 8;
         tw = w - tx - 10;
     }
     drawText(cr, f.text, f.language, tx, 5, tw, h - 14, kWhite, base.darker(0.55), std::max(1.5, h * 0.05));
 }
 
-void iconButton(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
+void iconButton(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     drawButtonFace(cr, 0, 0, w, h, f.colour, true);
     const bool caption = !f.text.empty();
     const double gs = std::min(w, h) * (caption ? 0.45 : 0.55);
-    drawGlyph(cr, r.glyph, w / 2, caption ? h * 0.38 : (h - 3) / 2, gs, kWhite);
+    drawGlyph(cr, f.glyph, w / 2, caption ? h * 0.38 : (h - 3) / 2, gs, kWhite);
     if (caption) drawText(cr, f.text, f.language, w * 0.15, h * 0.58, w * 0.7, h * 0.25, kWhite, f.colour.darker(0.5), 1.2);
 }
 
@@ -54,7 +54,7 @@ void toggle(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     const bool off = isOff(r, f);
     const Colour base = off ? f.colour.mix({0.55, 0.55, 0.55, 1}, 0.8) : f.colour;
     drawButtonFace(cr, 0, 0, w, h, base, true);
-    drawGlyph(cr, r.glyph, w / 2, h * 0.36, std::min(w, h) * 0.42, kWhite);
+    drawGlyph(cr, f.glyph, w / 2, h * 0.36, std::min(w, h) * 0.42, kWhite);
     if (off) {
         cairo_set_source_rgb(cr, 0.85, 0.15, 0.12);
         cairo_set_line_width(cr, w * 0.06);
@@ -356,7 +356,7 @@ void slot(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     drawGlyph(cr, "ruby", w / 2, h * 0.58, std::min(w, h) * 0.45, kWhite);
 }
 
-void field(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
+void field(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.25);
@@ -365,7 +365,7 @@ void field(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     cairo_set_source_rgb(cr, 0.6, 0.5, 0.4);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    drawGlyph(cr, r.glyph, w - h * 0.55, h / 2, h * 0.6, {0.45, 0.35, 0.25, 1});
+    drawGlyph(cr, f.glyph, w - h * 0.55, h / 2, h * 0.6, {0.45, 0.35, 0.25, 1});
 }
 
 void footer(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
@@ -381,14 +381,17 @@ void footer(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
 } // namespace
 
 bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& frame) {
-    using Fn = void (*)(Canvas&, const PictureRecipe&, const FrameSpec&);
-    static const std::map<std::string, Fn> kinds = {
+    static const KindTable kinds = [] {
+        KindTable t = {
         {"button", button}, {"iconButton", iconButton}, {"toggle", toggle},   {"title", title},
         {"text", text},     {"panel", panel},           {"inner", inner},     {"plate", plate},
         {"backdrop", backdrop}, {"tip", tip},           {"spinner", spinner}, {"photo", photo},
         {"arrow", arrow},   {"digits", digits},         {"bar", bar},         {"particle", particle},
         {"check", check},   {"slot", slot},             {"field", field},     {"footer", footer},
-    };
+        };
+        addRoomKinds(t);
+        return t;
+    }();
     auto it = kinds.find(recipe.kind);
     if (it == kinds.end()) return false;
     it->second(canvas, recipe, frame);

@@ -137,6 +137,11 @@ bool mergeRecipeFile(const json& doc, const std::string& fileName, AtlasRecipes&
             }
             if (p.contains("texts") && p["texts"].is_array())
                 for (const json& t : p["texts"]) r.texts.push_back(t.is_string() ? t.get<std::string>() : "");
+            if (p.contains("glyphs") && p["glyphs"].is_array())
+                for (const json& g : p["glyphs"]) r.glyphs.push_back(g.is_string() ? g.get<std::string>() : "");
+            if (p.contains("colors") && p["colors"].is_array())
+                for (const json& c : p["colors"])
+                    r.colours.push_back(Colour::parse(c.is_string() ? c.get<std::string>() : "").value_or(r.colour));
             if (r.stem.empty() || r.width <= 0 || r.height <= 0) {
                 error = fileName + ": " + picture + ": picture '" + r.stem + "' lacks a stem or a size";
                 return false;
@@ -211,9 +216,12 @@ std::vector<FrameSpec> expandFrames(const PictureRecipe& r) {
         break;
     case FrameScheme::Seq:
         for (int i = 0; i < r.count; ++i)
-            add(i, -1, -1, i < int(r.texts.size()) ? r.texts[i] : captionOf(r.text, 1), r.colour);
+            add(i, -1, -1, i < int(r.texts.size()) ? r.texts[i] : captionOf(r.text, 1),
+                i < int(r.colours.size()) ? r.colours[i] : r.colour);
         break;
     }
+    for (FrameSpec& f : frames)
+        f.glyph = r.frames == FrameScheme::Seq && f.index < int(r.glyphs.size()) ? r.glyphs[f.index] : r.glyph;
     return frames;
 }
 

@@ -43,7 +43,9 @@ struct PictureRecipe {
     Caption text;
     std::vector<PictureState> states;
     int count = 1;
-    std::vector<std::string> texts; // per frame, for Seq
+    std::vector<std::string> texts;  // per frame, for Seq
+    std::vector<std::string> glyphs; // per frame, for Seq (falls back to glyph)
+    std::vector<Colour> colours;     // per frame, for Seq (falls back to colour)
 };
 
 // One frame to draw: the full name and what varies in it.
@@ -54,6 +56,7 @@ struct FrameSpec {
     int state = -1;     // index into states, or -1
     std::string text;   // caption of this frame (may be empty)
     Colour colour;      // main colour of this frame
+    std::string glyph;  // symbol of this frame (may be empty)
 };
 
 struct AtlasRecipe {

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -27,6 +28,24 @@ const ArmatureData* SkeletonData::findArmature(const std::string& n) const {
 
 namespace {
 
+// Contest skeletons arrive from the network: sizes are capped so a hostile file cannot exhaust memory or time.
+constexpr size_t kMaxArmatures = 256, kMaxBones = 512, kMaxDisplays = 64, kMaxAnimations = 512, kMaxKeys = 4096,
+                 kMaxLabels = 256;
+constexpr int kMaxDuration = 100000;   // frames
+
+// Non-finite numbers would poison every transform below them.
+double finite(const pugi::xml_attribute& a, double def) {
+    const double v = a.as_double(def);
+    return std::isfinite(v) ? v : def;
+}
+
+template <class Range>
+size_t countOf(const Range& r) {
+    size_t n = 0;
+    for (auto it = r.begin(); it != r.end(); ++it) ++n;
+    return n;
+}
+
 DisplayData parseDisplay(const pugi::xml_node& n) {
     DisplayData d;
     const std::string type = n.attribute("type").as_string("image");
@@ -34,13 +53,13 @@ DisplayData parseDisplay(const pugi::xml_node& n) {
            : type == "empty"    ? DisplayData::Type::Empty
                                 : DisplayData::Type::Image;
     d.name = n.attribute("name").as_string();
-    d.x = n.attribute("x").as_double(0);
-    d.y = n.attribute("y").as_double(0);
-    d.rotation = n.attribute("rotation").as_double(0);
-    d.scaleX = n.attribute("scaleX").as_double(1);
-    d.scaleY = n.attribute("scaleY").as_double(1);
-    d.pivotX = n.attribute("pivotX").as_double(0.5);
-    d.pivotY = n.attribute("pivotY").as_double(0.5);
+    d.x = finite(n.attribute("x"), 0);
+    d.y = finite(n.attribute("y"), 0);
+    d.rotation = finite(n.attribute("rotation"), 0);
+    d.scaleX = finite(n.attribute("scaleX"), 1);
+    d.scaleY = finite(n.attribute("scaleY"), 1);
+    d.pivotX = finite(n.attribute("pivotX"), 0.5);
+    d.pivotY = finite(n.attribute("pivotY"), 0.5);
     return d;
 }
 
@@ -48,6 +67,10 @@ bool parseArmature(const pugi::xml_node& an, ArmatureData& arm, std::string& err
     arm.name = an.attribute("name").as_string();
     if (arm.name.empty()) { err = "armature without a name"; return false; }
     std::vector<std::pair<double, int>> order;
+    if (countOf(an.children("Bone")) > kMaxBones || countOf(an.children("Animation")) > kMaxAnimations) {
+        err = arm.name + ": too many bones or animations";
+        return false;
+    }
     for (auto bn : an.children("Bone")) {
         BoneData b;
         b.name = bn.attribute("name").as_string();
@@ -59,16 +82,20 @@ bool parseArmature(const pugi::xml_node& an, ArmatureData& arm, std::string& err
             b.parent = arm.findBone(p.as_string());
             if (b.parent < 0) { err = arm.name + ": bone " + b.name + " names an unknown parent"; return false; }
         }
-        b.x = bn.attribute("x").as_double(0);
-        b.y = bn.attribute("y").as_double(0);
-        b.rotation = bn.attribute("rotation").as_double(0);
-        b.scaleX = bn.attribute("scaleX").as_double(1);
-        b.scaleY = bn.attribute("scaleY").as_double(1);
-        b.alpha = bn.attribute("alpha").as_double(1);
+        b.x = finite(bn.attribute("x"), 0);
+        b.y = finite(bn.attribute("y"), 0);
+        b.rotation = finite(bn.attribute("rotation"), 0);
+        b.scaleX = finite(bn.attribute("scaleX"), 1);
+        b.scaleY = finite(bn.attribute("scaleY"), 1);
+        b.alpha = finite(bn.attribute("alpha"), 1);
         b.displayIndex = bn.attribute("display").as_int(0);
+        if (countOf(bn.children("Display")) > kMaxDisplays) {
+            err = arm.name + ": bone " + b.name + " has too many displays";
+            return false;
+        }
         for (auto dn : bn.children("Display")) b.displays.push_back(parseDisplay(dn));
         const int idx = static_cast<int>(arm.bones.size());
-        b.z = bn.attribute("z").as_double(idx);
+        b.z = finite(bn.attribute("z"), idx);
         order.emplace_back(b.z, idx);
         arm.bones.push_back(std::move(b));
     }
@@ -78,21 +105,29 @@ bool parseArmature(const pugi::xml_node& an, ArmatureData& arm, std::string& err
     for (auto nn : an.children("Animation")) {
         AnimationData a;
         a.name = nn.attribute("name").as_string();
-        a.duration = std::max(1, nn.attribute("duration").as_int(1));
+        a.duration = std::clamp(nn.attribute("duration").as_int(1), 1, kMaxDuration);
+        if (countOf(nn.children("Label")) > kMaxLabels) {
+            err = arm.name + ": animation " + a.name + " has too many labels";
+            return false;
+        }
         a.loop = std::max(0, nn.attribute("loop").as_int(0));
         for (auto tn : nn.children("Track")) {
             BoneTrack t;
             t.bone = arm.findBone(tn.attribute("bone").as_string());
             if (t.bone < 0) continue;   // a track for a bone this armature lacks is ignored
+            if (countOf(tn.children("Key")) > kMaxKeys) {
+                err = arm.name + ": animation " + a.name + " has too many keys";
+                return false;
+            }
             for (auto kn : tn.children("Key")) {
                 KeyFrame k;
                 k.frame = std::clamp(kn.attribute("frame").as_int(0), 0, a.duration);
-                k.x = kn.attribute("x").as_double(0);
-                k.y = kn.attribute("y").as_double(0);
-                k.rotation = kn.attribute("rotation").as_double(0);
-                k.scaleX = kn.attribute("scaleX").as_double(1);
-                k.scaleY = kn.attribute("scaleY").as_double(1);
-                k.alpha = kn.attribute("alpha").as_double(1);
+                k.x = finite(kn.attribute("x"), 0);
+                k.y = finite(kn.attribute("y"), 0);
+                k.rotation = finite(kn.attribute("rotation"), 0);
+                k.scaleX = finite(kn.attribute("scaleX"), 1);
+                k.scaleY = finite(kn.attribute("scaleY"), 1);
+                k.alpha = finite(kn.attribute("alpha"), 1);
                 k.step = std::strcmp(kn.attribute("tween").as_string("linear"), "step") == 0;
                 if (auto d = kn.attribute("display")) k.display = d.as_int(0);
                 t.keys.push_back(k);
@@ -125,8 +160,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(const std::string& xml, 
     if (!root) return fail("skeleton XML: no <Skeleton> element");
     auto data = std::make_shared<SkeletonData>();
     data->name = root.attribute("name").as_string();
-    data->frameRate = root.attribute("frameRate").as_double(30);
-    if (!(data->frameRate > 0)) data->frameRate = 30;
+    data->frameRate = finite(root.attribute("frameRate"), 30);
+    if (!(data->frameRate >= 1 && data->frameRate <= 240)) data->frameRate = 30;
+    if (countOf(root.children("Armature")) > kMaxArmatures) return fail("skeleton XML: too many armatures");
     for (auto an : root.children("Armature")) {
         ArmatureData arm;
         if (!parseArmature(an, arm, err)) return fail(err);

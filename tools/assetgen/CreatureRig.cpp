@@ -181,7 +181,32 @@ SkArmature faceArmature(const RigOptions& o) {
 
 } // namespace
 
-SkArmature effectArmature(const std::string& name, const std::vector<std::string>& pictures, int duration) {
+SkArmature variantArmature(const std::string& name, const std::string& picturePrefix, const std::string& animPrefix,
+                           int count) {
+    SkArmature a;
+    a.name = name;
+    SkBone b{"part", {}};
+    for (int i = 1; i <= count; ++i) b.displays.push_back({"image", picturePrefix + std::to_string(i)});
+    a.bones.push_back(b);
+    for (int i = 1; i <= count; ++i) {
+        SkAnim an = anim(animPrefix + std::to_string(i), 1, 1);
+        SkKey k{0};
+        k.display = i - 1;
+        an.tracks["part"] = {k};
+        a.anims.push_back(an);
+    }
+    return a;
+}
+
+void addChildBone(SkArmature& a, const std::string& bone, const std::string& child, double x, double y) {
+    SkBone b{bone, {}};
+    b.x = x;
+    b.y = y;
+    b.displays = {{"armature", child}};
+    a.bones.push_back(b);
+}
+
+SkArmature effectArmature(const std::string& name, const std::vector<std::string>& pictures, int duration, int loop) {
     SkArmature a;
     a.name = name;
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -189,7 +214,7 @@ SkArmature effectArmature(const std::string& name, const std::vector<std::string
         b.displays.push_back({"image", pictures[i]});
         a.bones.push_back(b);
     }
-    SkAnim an = anim("a1", duration, 1);
+    SkAnim an = anim("a1", duration, loop);
     for (size_t i = 0; i < pictures.size(); ++i) {
         SkKey k0{0}, k1{duration / 2}, k2{duration};
         k0.scaleX = k0.scaleY = 0.2;

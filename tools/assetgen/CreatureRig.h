@@ -23,7 +23,12 @@ struct RigOptions {
 
 std::vector<SkArmature> buildCreatureRig(const RigOptions& o);
 
-// A one-bone armature playing "a1": pictures pulse (scale up, fade out).
-SkArmature effectArmature(const std::string& name, const std::vector<std::string>& pictures, int duration);
+// An armature playing "a1": one bone per picture, pulsing (scale up, turn, fade out). loop 0 = forever.
+SkArmature effectArmature(const std::string& name, const std::vector<std::string>& pictures, int duration, int loop = 1);
+// A one-bone armature whose animations prefix+1..count each hold one picture (picturePrefix + n).
+SkArmature variantArmature(const std::string& name, const std::string& picturePrefix, const std::string& animPrefix,
+                           int count);
+// Adds a bone carrying a child armature to an armature.
+void addChildBone(SkArmature& a, const std::string& bone, const std::string& child, double x, double y);
 
 } // namespace gen

@@ -12,4 +12,10 @@ bool isSoftwareDriver(std::string_view driverDescription);
 // True when the renderer's driver is not a software one.
 bool hardwareRendering(const Renderer& renderer);
 
+// The renderer the app draws with, for code that has none at hand (the app sets it once it made its
+// renderer and clears it before destroying it). Without one, hardwareRendering() answers false.
+void setActiveRenderer(const Renderer* renderer);
+const Renderer* activeRenderer();
+bool hardwareRendering();
+
 } // namespace eng

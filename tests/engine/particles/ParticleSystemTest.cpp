@@ -164,9 +164,15 @@ TEST(GpuCheck, SoftwareDriversAreToldApart) {
     EXPECT_TRUE(isSoftwareDriver("SDL software renderer"));
     EXPECT_FALSE(isSoftwareDriver("opengles2"));
     NullRenderer nr(10, 10);
+    EXPECT_FALSE(hardwareRendering());   // no renderer made yet: no effects
+    setActiveRenderer(&nr);
+    Renderer::setDriverDescriptionOverride("SDL Software Renderer");
+    EXPECT_FALSE(hardwareRendering());
     Renderer::setDriverDescriptionOverride("Fake GPU 1.0");
     EXPECT_TRUE(hardwareRendering(nr));
+    EXPECT_TRUE(hardwareRendering());
     Renderer::setDriverDescriptionOverride("");
+    setActiveRenderer(nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/TextField.h"
 #include "engine/texture/BitmapIO.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,18 @@ void buildScene(Stage& stage, const TextureAtlas& atlas) {
     flipped->setScale(2);
     flipped->setScaleY(-2);
 
+    // Text in the three languages of the game, on a tinted, slightly turned line.
+    const char* lines[] = {"Hello, Nupa!", "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94",
+                           "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF"};
+    for (int i = 0; i < 3; ++i) {
+        auto* t = stage.addChild(std::make_unique<TextField>(110, 20, lines[i], "Verdana", 14, 0xFFFFFF, i == 0));
+        t->setPosition(10 + (i % 2) * 115, 200 + (i / 2) * 28);
+    }
+    auto* label = stage.addChild(std::make_unique<TextField>(110, 20, "x2 bonus", "Verdana", 12, 0xFFFFFF, true));
+    label->setPosition(125, 228);
+    label->setRotation(-0.15);
+    label->setTint(0xFFC040);
+
     auto* hidden = stage.addChild(std::make_unique<Quad>(40, 40, 0xFF0000));
     hidden->setPosition(100, 150);
     hidden->setVisible(false);
@@ -101,13 +114,13 @@ int channelDiff(uint32_t a, uint32_t b) {
 TEST(GoldenScene, SoftwareRendererMatchesStoredPicture) {
     auto atlas = scenetest::makeAtlas();
     ASSERT_TRUE(atlas);
-    Stage stage(240, 200);
-    auto renderer = SdlRenderer::createSoftware(240, 200);
+    Stage stage(240, 260);
+    auto renderer = SdlRenderer::createSoftware(240, 260);
     ASSERT_TRUE(renderer);
     stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
     buildScene(stage, *atlas);
     stage.render(*renderer);
-    auto pic = renderer->readPixels({0, 0, 240, 200});
+    auto pic = renderer->readPixels({0, 0, 240, 260});
     ASSERT_TRUE(pic);
 
     const std::string path = std::string(VN_TEST_DATA_DIR) + "/golden/scene.png";
@@ -130,12 +143,12 @@ TEST(GoldenScene, SoftwareRendererMatchesStoredPicture) {
 
 TEST(GoldenScene, CaptureMatchesRegionOfTheFrame) {
     auto atlas = scenetest::makeAtlas();
-    Stage stage(240, 200);
-    auto renderer = SdlRenderer::createSoftware(240, 200);
+    Stage stage(240, 260);
+    auto renderer = SdlRenderer::createSoftware(240, 260);
     ASSERT_TRUE(renderer);
     buildScene(stage, *atlas);
     stage.render(*renderer);
-    auto frame = renderer->readPixels({0, 0, 240, 200});
+    auto frame = renderer->readPixels({0, 0, 240, 260});
     auto cap = stage.capture(*renderer, Rect{80, 20, 60, 40});
     ASSERT_TRUE(frame);
     ASSERT_TRUE(cap);

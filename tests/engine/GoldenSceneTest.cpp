@@ -98,6 +98,18 @@ void buildScene(Stage& stage, const TextureAtlas& atlas) {
     label->setRotation(-0.15);
     label->setTint(0xFFC040);
 
+    // The software layer on top: a dim strip, a stretched white-tinted logo and frame 1 of a symbol.
+    SoftwareLayer& layer = *stage.overlay();
+    layer.addRect(Rect{180, 150, 60, 110}, 0x000000, 0.5);
+    auto logo = std::make_shared<Bitmap>(4, 4, 0x2040C0FF);
+    logo->set(0, 0, 0xFF0000FF);
+    layer.addBitmap(logo, Rect{190, 160, 40, 20}, 0xFFFFFF, 1);
+    layer.addBitmap(logo, Rect{190, 185, 40, 20}, 0x80FF80, 0.75);
+    auto sheet = std::make_shared<Bitmap>(16, 8, 0xFFFF00FF);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 8; x < 16; ++x) sheet->set(x, y, (x + y) % 2 ? 0x00FFFFFFu : 0xFF00FFFFu);
+    layer.addSymbol({sheet, {Rect{0, 0, 8, 8}, Rect{8, 0, 8, 8}}}, Rect{195, 215, 32, 32}, 1);
+
     auto* hidden = stage.addChild(std::make_unique<Quad>(40, 40, 0xFF0000));
     hidden->setPosition(100, 150);
     hidden->setVisible(false);

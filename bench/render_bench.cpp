@@ -1,10 +1,11 @@
-// CPU time per frame of a busy stage (300 moving images, 20 labels) in the software renderer,
+// CPU time per frame of a busy stage (300 moving images, 20 text fields) in the software renderer,
 // printed as a ratio against the floor: four full-screen 480x800 copies through the same renderer.
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/TextField.h"
 #include "engine/texture/TextureAtlas.h"
 
 #include <cmath>
@@ -88,11 +89,12 @@ int main() {
         img->setPivot(24, 24);
         pics.push_back(img);
     }
-    // TODO(lead): swap these stand-ins for 20 TextFields once the text module is merged.
+    std::vector<TextField*> labels;
     for (int i = 0; i < 20; ++i) {
-        auto* label = root->addChild(std::make_unique<Quad>(160, 24, 0xFFFFFF));
+        auto* label = root->addChild(std::make_unique<TextField>(160, 24, "Coins " + std::to_string(i * 1000), "Verdana",
+                                                                 14, 0xFFFFFF, i % 2 == 0));
         label->setPosition(20 + (i % 2) * 240, 20 + (i / 2) * 76);
-        label->setAlpha(0.8);
+        labels.push_back(label);
     }
     const double busy = timeFrames(stage, *renderer, frames, [&](int f) {
         for (size_t i = 0; i < pics.size(); ++i) {
@@ -100,10 +102,12 @@ int main() {
             pics[i]->setPosition(240 + 200 * std::sin(t), 400 + 360 * std::cos(t * 0.7));
             pics[i]->setRotation(i % 3 == 0 ? t : 0);
         }
+        // One label changes every frame, as a counter would.
+        labels[static_cast<size_t>(f) % labels.size()]->setText("Coins " + std::to_string(f));
     });
     std::printf("render_bench: floor (4 full-screen copies) %.3f ms/frame\n", floor * 1000);
-    std::printf("render_bench: 300 moving images + 20 labels %.3f ms/frame, %d draw calls\n", busy * 1000,
+    std::printf("render_bench: 300 moving images + 20 text fields %.3f ms/frame, %d draw calls\n", busy * 1000,
                 stage.lastDrawCalls());
-    std::printf("render_bench: ratio %.2f (target <= 1.00 for a room frame)\n", floor > 0 ? busy / floor : 0.0);
+    std::printf("render_bench: ratio %.2f (busy frame / floor)\n", floor > 0 ? busy / floor : 0.0);
     return 0;
 }

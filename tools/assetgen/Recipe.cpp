@@ -116,6 +116,7 @@ bool mergeRecipeFile(const json& doc, const std::string& fileName, AtlasRecipes&
             r.width = num(p, "w", 0);
             r.height = num(p, "h", 0);
             r.count = num(p, "count", 1);
+            r.offset = num(p, "offset", 0);
             if (auto c = Colour::parse(str(p, "color", "#ffffff"))) r.colour = *c;
             if (auto c = Colour::parse(str(p, "outline", "#000000"))) r.outline = *c;
             auto fs = scheme(str(p, "frames"));

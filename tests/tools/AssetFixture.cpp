@@ -96,8 +96,13 @@ std::vector<std::string> expectedFrames(const nlohmann::json& p) {
     else if (scheme == "states") count = states;
     else if (scheme == "digits") count = 10;
     else if (scheme == "seq") count = size_t(p.value("count", 1));
+    std::vector<size_t> numbers;
+    if (scheme == "seq" && p.contains("indices"))
+        for (const auto& i : p["indices"]) numbers.push_back(i.get<size_t>());
+    else
+        for (size_t i = 0; i < count; ++i) numbers.push_back(i);
     std::vector<std::string> names;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i : numbers) {
         char digits[24];
         std::snprintf(digits, sizeof digits, "%04zu", i);
         names.push_back(stem + digits);

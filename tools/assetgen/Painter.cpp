@@ -318,6 +318,13 @@ void drawGlyph(cairo_t* cr, const std::string& g, double cx, double cy, double s
         cairo_line_to(cr, cx + s * 0.42, cy + s * 0.3);
         cairo_close_path(cr);
         cairo_fill(cr);
+    } else if (g == "up" || g == "down") {
+        const double d = g == "up" ? -1 : 1;
+        cairo_move_to(cr, cx - s * 0.4, cy - d * s * 0.25);
+        cairo_line_to(cr, cx, cy + d * s * 0.35);
+        cairo_line_to(cr, cx + s * 0.4, cy - d * s * 0.25);
+        cairo_close_path(cr);
+        cairo_fill(cr);
     } else if (g == "left" || g == "right") {
         const double d = g == "left" ? -1 : 1;
         cairo_move_to(cr, cx - d * s * 0.25, cy - s * 0.4);

@@ -116,6 +116,10 @@ bool mergeRecipeFile(const json& doc, const std::string& fileName, AtlasRecipes&
             r.width = num(p, "w", 0);
             r.height = num(p, "h", 0);
             r.count = num(p, "count", 1);
+            r.offset = num(p, "offset", 0);
+            if (p.contains("indices") && p["indices"].is_array())
+                for (const json& i : p["indices"])
+                    if (i.is_number_integer()) r.indices.push_back(i.get<int>());
             if (auto c = Colour::parse(str(p, "color", "#ffffff"))) r.colour = *c;
             if (auto c = Colour::parse(str(p, "outline", "#000000"))) r.outline = *c;
             auto fs = scheme(str(p, "frames"));
@@ -214,14 +218,17 @@ std::vector<FrameSpec> expandFrames(const PictureRecipe& r) {
     case FrameScheme::Digits:
         for (int d = 0; d < 10; ++d) add(d, -1, -1, std::to_string(d), r.colour);
         break;
-    case FrameScheme::Seq:
-        for (int i = 0; i < r.count; ++i)
-            add(i, -1, -1, i < int(r.texts.size()) ? r.texts[i] : captionOf(r.text, 1),
+    case FrameScheme::Seq: {
+        const int n = r.indices.empty() ? r.count : int(r.indices.size());
+        for (int i = 0; i < n; ++i)
+            add(r.indices.empty() ? i : r.indices[i], -1, -1, i < int(r.texts.size()) ? r.texts[i] : captionOf(r.text, 1),
                 i < int(r.colours.size()) ? r.colours[i] : r.colour);
         break;
     }
-    for (FrameSpec& f : frames)
-        f.glyph = r.frames == FrameScheme::Seq && f.index < int(r.glyphs.size()) ? r.glyphs[f.index] : r.glyph;
+    }
+    // per-frame lists are read by position in the series
+    for (size_t k = 0; k < frames.size(); ++k)
+        frames[k].glyph = r.frames == FrameScheme::Seq && k < r.glyphs.size() ? r.glyphs[k] : r.glyph;
     return frames;
 }
 

@@ -43,6 +43,8 @@ struct PictureRecipe {
     Caption text;
     std::vector<PictureState> states;
     int count = 1;
+    std::vector<int> indices;        // Seq: explicit frame numbers instead of 0..count-1
+    int offset = 0;                  // kind-specific shift (e.g. stars shown = frame + offset)
     std::vector<std::string> texts;  // per frame, for Seq
     std::vector<std::string> glyphs; // per frame, for Seq (falls back to glyph)
     std::vector<Colour> colours;     // per frame, for Seq (falls back to colour)

@@ -198,14 +198,14 @@ void popBubble(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     if (number) drawText(cr, f.text, 1, w * 0.62, h * 0.38, w * 0.34, h * 0.36, f.colour.darker(0.3), kWhite, 1.5);
 }
 
-// Star grade: count - 1 slots, frame k fills k of them.
+// Star grade: count - 1 + offset slots, frame k fills k + offset of them.
 void starRow(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     cairo_t* cr = c.cr();
-    const int slots = std::max(1, r.count - 1);
+    const int slots = std::max(1, r.count - 1 + r.offset);
     const double w = c.width(), h = c.height(), step = w / slots;
     for (int i = 0; i < slots; ++i) {
         star(cr, step * (i + 0.5), h / 2, std::min(step, h) * 0.46, std::min(step, h) * 0.2, 5);
-        if (i < f.index) setColour(cr, f.colour);
+        if (i < f.index + r.offset) setColour(cr, f.colour);
         else cairo_set_source_rgba(cr, 0.4, 0.4, 0.4, 0.6);
         cairo_fill_preserve(cr);
         setColour(cr, f.colour.darker(0.5));

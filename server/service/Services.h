@@ -1,0 +1,21 @@
+#pragma once
+// The services of one server, sharing one context. Not copyable: the services refer to ctx.
+#include "server/service/AccountService.h"
+#include "server/service/PortalService.h"
+#include "server/service/RewardService.h"
+#include "server/service/ServiceContext.h"
+
+namespace srv {
+
+struct Services {
+    explicit Services(ServiceContext c) : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx) {}
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    ServiceContext ctx;
+    AccountService accounts;
+    RewardService rewards;
+    PortalService portal;
+};
+
+} // namespace srv

@@ -79,6 +79,11 @@ struct Host {
 void configure(httplib::Server& http, const Settings& s, const char* name) {
     // Without it every reply waits for the peer's delayed acknowledgement.
     http.set_tcp_nodelay(true);
+    // SO_REUSEADDR only: with SO_REUSEPORT a second server could share a port that is in use.
+    http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+    });
     http.set_payload_max_length(std::max(s.maxBodyBytes(), s.maxUploadBytes() + 16384));
     http.set_read_timeout(static_cast<time_t>(std::max<int64_t>(1, s.integer("server", "read_timeout_s"))), 0);
     const auto threads = static_cast<size_t>(std::max<int64_t>(2, s.integer("server", "http_threads")));

@@ -82,7 +82,10 @@ public:
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
             const char* state = r.get() ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
             if (state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0)) retryable_ = true;
-            else if (!state || std::strncmp(state, "23", 2) != 0) logError(std::string("postgres: ") + PQerrorMessage(c_.raw()));
+            else if (!state || std::strncmp(state, "23", 2) != 0) {
+                // The state and our own statement only: the server's message may quote values.
+                logError(std::string("postgres error ") + (state ? state : "?") + " in: " + text.substr(0, 80));
+            }
             failed_ = true;
             return std::nullopt;
         }

@@ -177,6 +177,19 @@ bool Server::start(std::string* error) {
     m.services = std::make_unique<Services>(std::move(ctx));
     m.pages = Pages{};
     registerAllFlags(m.pages, *m.services);
+    // The content list follows the archives actually present.
+    const auto contentDir = m.routes.contentDir;
+    if (m.store->transact(TxMode::Write, [&](Tx& tx) {
+            m.services->content.sync(tx, contentDir);
+            return true;
+        }) != TxStatus::Committed) {
+        if (error) *error = "cannot build the content list";
+        m.game.reset();
+        m.portal.reset();
+        m.services.reset();
+        m.store.reset();
+        return false;
+    }
 
     mountGameHost(m.game->http, m.routes);
     mountPortalHost(m.portal->http, m.routes);

@@ -56,6 +56,12 @@ const char* const kDefaults = R"JSON({
     "free_draw_r1": 0,
     "nick_max_chars": 12
   },
+  "content": {
+    "species": [
+      {"idx": 1, "fcode": "R0030", "name_k": "뷔비두 누파", "name_e": "Vuvidu Nupa", "cf_ver": 1,
+       "eqp_pos": "-68,-65,1", "thumb_pos": "-5,-40,0.9", "con_scale": 1}
+    ]
+  },
   "rewards": {
     "install_ruby_per_unit": 10,
     "install_grants_remad": true

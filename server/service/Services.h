@@ -1,6 +1,7 @@
 #pragma once
 // The services of one server, sharing one context. Not copyable: the services refer to ctx.
 #include "server/service/AccountService.h"
+#include "server/service/ContentService.h"
 #include "server/service/PortalService.h"
 #include "server/service/RewardService.h"
 #include "server/service/ServiceContext.h"
@@ -8,7 +9,7 @@
 namespace srv {
 
 struct Services {
-    explicit Services(ServiceContext c) : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx) {}
+    explicit Services(ServiceContext c) : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -16,6 +17,7 @@ struct Services {
     AccountService accounts;
     RewardService rewards;
     PortalService portal;
+    ContentService content;
 };
 
 } // namespace srv

@@ -1,5 +1,6 @@
 #pragma once
 // A CPU picture: 8-bit RGBA, straight (not premultiplied) alpha, rows top to bottom.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

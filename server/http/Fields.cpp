@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "server/util/Text.h"
+
 namespace srv {
 
 namespace {
@@ -27,7 +29,10 @@ bool Fields::has(std::string_view name) const { return find(name) != nullptr; }
 std::optional<std::string> Fields::text(std::string_view name) {
     const auto* v = find(name);
     if (!v || !v->is_string()) return bad<std::string>(name);
-    return v->get<std::string>();
+    // Form fields are raw bytes and JSON may carry "\u0000": neither suits a text column.
+    const auto& s = v->get_ref<const std::string&>();
+    if (s.find('\0') != std::string::npos || !utf8Length(s)) return bad<std::string>(name);
+    return s;
 }
 
 std::optional<int64_t> Fields::integer(std::string_view name) {

@@ -164,6 +164,8 @@ TEST_F(EnvelopeTest, MultipartMissingAndMistypedFields) {
         {{"flag", "new_user_db"}, {"t_nick", "n"}},                         // no device
         {{"device_id", "d"}, {"t_nick", "n"}},                              // no flag
         {{"flag", "new_user_db"}, {"device_id", "d"}, {"t_nick", "n"}, {"t_nick", "m"}},  // repeated field
+        {{"flag", "new_user_db"}, {"device_id", "\xff\xfe"}, {"t_nick", "n"}},           // not UTF-8
+        {{"flag", "new_user_db"}, {"device_id", std::string("d\0x", 3)}, {"t_nick", "n"}}, // NUL byte
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         auto r = server.upload(cases[i], std::nullopt);

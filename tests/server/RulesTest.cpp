@@ -133,6 +133,10 @@ TEST(FieldsAccess, TypesAreChecked) {
     EXPECT_EQ(form.integer("s"), 7);  // ...but a form field is text
     EXPECT_EQ(form.integer("neg"), -3);
     EXPECT_EQ(form.integer("bad"), std::nullopt);
+    srv::Fields texts(nlohmann::json{{"nul", std::string("a\0b", 3)}}, true);
+    EXPECT_EQ(texts.text("nul"), std::nullopt);
+    srv::Fields raw(nlohmann::json{{"bytes", std::string("\xFF\xFE")}}, true);
+    EXPECT_EQ(raw.text("bytes"), std::nullopt);
     srv::Fields big(nlohmann::json::parse("{\"u\":18446744073709551615}"));
     EXPECT_EQ(big.integer("u"), std::nullopt);
 }

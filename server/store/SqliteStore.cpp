@@ -60,6 +60,14 @@ public:
         else temp_.push_back(stmt);
         return stmt;
     }
+    // BEGIN, COMMIT and ROLLBACK as cached statements: they run on every request.
+    bool control(const char* sql) {
+        sqlite3_stmt* stmt = prepare(sql);
+        if (!stmt) return false;
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    }
     void dropTemporaries() {
         for (auto* s : temp_) sqlite3_finalize(s);
         temp_.clear();
@@ -179,26 +187,28 @@ void SqliteStore::release(std::unique_ptr<SqliteConnection> c) {
 TxStatus SqliteStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) {
     auto conn = acquire();
     if (!conn) return TxStatus::Failed;
+    std::unique_lock<std::mutex> writer(writeMutex_, std::defer_lock);
+    if (mode == TxMode::Write) writer.lock();
     TxStatus status = TxStatus::Failed;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const char* begin = mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN";
-        if (sqlite3_exec(conn->db(), begin, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (!conn->control(begin)) {
             logWarn(std::string("sqlite begin: ") + sqlite3_errmsg(conn->db()));
             continue;
         }
         SqliteTx tx(*conn);
         const bool want = fn(tx);
         if (want && !tx.failed() && !tx.aborted()) {
-            if (sqlite3_exec(conn->db(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            if (conn->control("COMMIT")) {
                 status = TxStatus::Committed;
                 break;
             }
             logWarn(std::string("sqlite commit: ") + sqlite3_errmsg(conn->db()));
-            sqlite3_exec(conn->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+            conn->control("ROLLBACK");
             status = TxStatus::Failed;
             continue;
         }
-        sqlite3_exec(conn->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        conn->control("ROLLBACK");
         if (!tx.failed()) {
             status = TxStatus::RolledBack;
             break;
@@ -206,6 +216,7 @@ TxStatus SqliteStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) 
         status = TxStatus::Failed;
         if (!tx.busy()) break;
     }
+    if (writer.owns_lock()) writer.unlock();
     release(std::move(conn));
     return status;
 }

@@ -28,6 +28,9 @@ private:
 
     std::string path_;
     std::mutex mutex_;
+    // Writers of this process queue here instead of in SQLite's sleeping busy handler, which
+    // wakes late; other processes are still kept apart by the file lock and the busy timeout.
+    std::mutex writeMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> idle_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "ServerTestSupport.h"
 #include "server/store/AccountRepo.h"
+#include "server/store/PossessionRepo.h"
 #include "server/store/RewardRepo.h"
 #include "server/store/Schema.h"
 
@@ -201,6 +202,51 @@ TEST_P(StoreTest, CreditSaturatesInsteadOfOverflowing) {
     auto a = load("HUGE");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->ruby, std::numeric_limits<int64_t>::max() / 4);
+}
+
+TEST_P(StoreTest, IndexesResolveOnlyForTheirOwnAccount) {
+    const int64_t alice = insertAccount("ALICE", "dev-alice");
+    const int64_t bob = insertAccount("BOB", "dev-bob");
+    std::optional<int64_t> animal, item, helper;
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        item = srv::ItemRepo::insert(tx, srv::Item{0, alice, 12, 3, 1, 0, 5, 6, 7, 100});
+        animal = srv::AnimalRepo::insert(tx, srv::Animal{0, alice, "R0030", item.value_or(0), 2, 11, 20, 21, 22, 10, 0, 100});
+        helper = srv::HelperRepo::insert(tx, srv::Helper{0, alice, "A0005", 30, 4, 50, 51, 52, 0});
+        return animal && item && helper;
+    });
+    ASSERT_TRUE(animal && item && helper);
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        EXPECT_TRUE(srv::AnimalRepo::owned(tx, alice, *animal));
+        EXPECT_FALSE(srv::AnimalRepo::owned(tx, bob, *animal));
+        EXPECT_TRUE(srv::ItemRepo::owned(tx, alice, *item, true));
+        EXPECT_FALSE(srv::ItemRepo::owned(tx, bob, *item, true));
+        EXPECT_FALSE(srv::HelperRepo::owned(tx, bob, *helper));
+        // Someone else's index changes nothing.
+        EXPECT_FALSE(srv::ItemRepo::remove(tx, bob, *item));
+        EXPECT_FALSE(srv::AnimalRepo::update(tx, srv::Animal{*animal, bob, "R0030", 0, 0, 70}));
+        EXPECT_EQ(srv::AnimalRepo::count(tx, alice), 1);
+        EXPECT_EQ(srv::AnimalRepo::count(tx, bob), 0);
+        // Selling a worn item leaves its wearer without it.
+        EXPECT_TRUE(srv::AnimalRepo::unequipItem(tx, alice, *item));
+        EXPECT_TRUE(srv::ItemRepo::remove(tx, alice, *item));
+        return true;
+    });
+    store->transact(TxMode::Read, [&](Tx& tx) {
+        auto a = srv::AnimalRepo::owned(tx, alice, *animal);
+        EXPECT_TRUE(a);
+        if (a) {
+            EXPECT_EQ(a->itemIdx, 0);
+            EXPECT_EQ(a->lv, 11);
+            EXPECT_EQ(a->evolStop, 10);
+        }
+        EXPECT_EQ(srv::ItemRepo::count(tx, alice), 0);
+        auto helpers = srv::HelperRepo::ofAccount(tx, alice);
+        EXPECT_EQ(helpers.size(), 1u);
+        if (!helpers.empty()) {
+            EXPECT_EQ(helpers[0].tSNum, 52);
+        }
+        return true;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

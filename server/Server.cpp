@@ -177,13 +177,13 @@ bool Server::start(std::string* error) {
     m.services = std::make_unique<Services>(std::move(ctx));
     m.pages = Pages{};
     registerAllFlags(m.pages, *m.services);
-    // The content list follows the archives actually present.
+    // The content list follows the archives actually present; the board follows the settings.
     const auto contentDir = m.routes.contentDir;
     if (m.store->transact(TxMode::Write, [&](Tx& tx) {
             m.services->content.sync(tx, contentDir);
-            return true;
+            return m.services->board.sync(tx);
         }) != TxStatus::Committed) {
-        if (error) *error = "cannot build the content list";
+        if (error) *error = "cannot build the content list and the board";
         m.game.reset();
         m.portal.reset();
         m.services.reset();

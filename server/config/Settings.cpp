@@ -62,6 +62,10 @@ const char* const kDefaults = R"JSON({
        "eqp_pos": "-68,-65,1", "thumb_pos": "-5,-40,0.9", "con_scale": 1}
     ]
   },
+  "board": {
+    "notices": [],
+    "new_games": []
+  },
   "rewards": {
     "install_ruby_per_unit": 10,
     "install_grants_remad": true

@@ -1,6 +1,7 @@
 #pragma once
 // The services of one server, sharing one context. Not copyable: the services refer to ctx.
 #include "server/service/AccountService.h"
+#include "server/service/BoardService.h"
 #include "server/service/ContentService.h"
 #include "server/service/PortalService.h"
 #include "server/service/RewardService.h"
@@ -9,7 +10,7 @@
 namespace srv {
 
 struct Services {
-    explicit Services(ServiceContext c) : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx) {}
+    explicit Services(ServiceContext c) : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx), board(ctx) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -18,6 +19,7 @@ struct Services {
     RewardService rewards;
     PortalService portal;
     ContentService content;
+    BoardService board;
 };
 
 } // namespace srv

@@ -124,28 +124,41 @@ std::unique_ptr<PgStore> PgStore::open(const std::string& url, std::string* erro
     auto first = PgConnection::open(url, error);
     if (!first) return nullptr;
     store->idle_.push_back(std::move(first));
+    store->open_ = 1;
     return store;
 }
 
 std::unique_ptr<PgConnection> PgStore::acquire() {
     {
-        std::lock_guard lock(mutex_);
-        while (!idle_.empty()) {
-            auto c = std::move(idle_.back());
-            idle_.pop_back();
-            if (c->healthy()) return c;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            while (!idle_.empty()) {
+                auto c = std::move(idle_.back());
+                idle_.pop_back();
+                if (c->healthy()) return c;
+                --open_;
+            }
+            if (open_ < kMaxConnections) break;
+            freed_.wait(lock);
         }
+        ++open_;
     }
     std::string err;
     auto c = PgConnection::open(url_, &err);
-    if (!c) logError(err);
+    if (!c) {
+        logError(err);
+        std::lock_guard lock(mutex_);
+        --open_;
+        freed_.notify_one();
+    }
     return c;
 }
 
 void PgStore::release(std::unique_ptr<PgConnection> c) {
-    if (!c->healthy()) return;
     std::lock_guard lock(mutex_);
-    idle_.push_back(std::move(c));
+    if (c->healthy()) idle_.push_back(std::move(c));
+    else --open_;
+    freed_.notify_one();
 }
 
 TxStatus PgStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) {

@@ -2,6 +2,7 @@
 // PostgreSQL backend through libpq: a pool of connections, READ COMMITTED transactions in which
 // the repositories lock the rows they change (SELECT ... FOR UPDATE); serialisation failures
 // and deadlocks are retried.
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,7 +28,12 @@ private:
 
     std::string url_;
     std::mutex mutex_;
+    std::condition_variable freed_;
     std::vector<std::unique_ptr<PgConnection>> idle_;
+    // Connections open at most at once: requests beyond them wait for a free one, so that a few
+    // server processes stay within the cluster's connection limit.
+    static constexpr int kMaxConnections = 32;
+    int open_ = 0;
 };
 
 } // namespace srv

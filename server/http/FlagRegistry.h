@@ -20,7 +20,8 @@ public:
         TxMode mode;
         FlagHandler handler;
     };
-    // A second registration of a flag replaces the first.
+    // A second registration of a flag replaces the first. TxMode::Read handlers must not write
+    // (PostgreSQL refuses it; SQLite would have to upgrade its lock mid-transaction).
     void add(const std::string& flag, TxMode mode, FlagHandler handler) { map_[flag] = Entry{mode, std::move(handler)}; }
     const Entry* find(const std::string& flag) const {
         auto it = map_.find(flag);

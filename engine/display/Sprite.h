@@ -1,0 +1,3 @@
+#pragma once
+// A plain container.
+#include "engine/display/Container.h"

@@ -1,0 +1,199 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace eng {
+namespace {
+
+class SdlTexture final : public GpuTexture {
+public:
+    SdlTexture(uint64_t serial, int w, int h, SDL_Texture* t, std::shared_ptr<bool> alive)
+        : GpuTexture(serial, w, h), tex(t), rendererAlive(std::move(alive)) {}
+    ~SdlTexture() override {
+        // The renderer frees its textures itself when it goes first.
+        if (tex && *rendererAlive) SDL_DestroyTexture(tex);
+    }
+    SDL_Texture* tex;
+    std::shared_ptr<bool> rendererAlive;
+};
+
+SDL_BlendMode sdlBlend(BlendMode m) {
+    switch (m) {
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+SDL_Color sdlColor(uint32_t rgba) {
+    return {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer());
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    r->renderer_ = SDL_CreateRenderer(window, -1, flags);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, 0);
+    if (!r->renderer_) {
+        logError(std::string("cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer());
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r->surface_) {
+        logError(std::string("cannot create a drawing surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        logError(std::string("cannot create the software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    *alive_ = false;
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int SdlRenderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+std::string SdlRenderer::backendName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+void SdlRenderer::applyClip(const IntRect* clip) {
+    if (clip) {
+        if (clipOn_ && clip_ == *clip) return;
+        const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+        SDL_RenderSetClipRect(renderer_, &r);
+        clipOn_ = true;
+        clip_ = *clip;
+    } else if (clipOn_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipOn_ = false;
+    }
+}
+
+void SdlRenderer::beginFrame(uint32_t clearRgba) {
+    stats_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    const SDL_Color c = sdlColor(clearRgba);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawTriangles(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
+                                BlendMode mode, const IntRect* clip) {
+    if (verts.empty() || indices.empty()) return;
+    applyClip(clip);
+    SDL_Texture* t = tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr;
+    if (t) SDL_SetTextureBlendMode(t, sdlBlend(mode));
+    else SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(mode));
+    vertexScratch_.resize(verts.size() * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(vertexScratch_.data());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Vertex& v = verts[i];
+        out[i].position = {v.x, v.y};
+        out[i].color = sdlColor(v.rgba);
+        out[i].tex_coord = {v.u, v.v};
+    }
+    SDL_RenderGeometry(renderer_, t, out, static_cast<int>(verts.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(indices.size() / 3);
+}
+
+void SdlRenderer::fillRect(const IntRect& r, uint32_t rgba) {
+    applyClip(nullptr);
+    const SDL_Color c = sdlColor(rgba);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect sr{r.x, r.y, r.width, r.height};
+    SDL_RenderFillRect(renderer_, &sr);
+    ++stats_.drawCalls;
+}
+
+void SdlRenderer::endFrame() { SDL_RenderPresent(renderer_); }
+
+std::optional<Bitmap> SdlRenderer::readPixels(const IntRect& r) {
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    Bitmap b(r.width, r.height);
+    const SDL_Rect sr{r.x, r.y, r.width, r.height};
+    if (SDL_RenderReadPixels(renderer_, &sr, SDL_PIXELFORMAT_RGBA32, b.pixels.data(), r.width * 4) != 0) {
+        logWarn(std::string("cannot read pixels: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return b;
+}
+
+bool SdlRenderer::beginTarget(int w, int h) {
+    if (target_ || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target_) return false;
+    if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    return true;
+}
+
+std::optional<Bitmap> SdlRenderer::endTarget() {
+    if (!target_) return std::nullopt;
+    int w = 0, h = 0;
+    SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
+    auto pixels = readPixels({0, 0, w, h});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    return pixels;
+}
+
+std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bmp) {
+    if (bmp.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bmp.width, bmp.height);
+    if (!t) {
+        logWarn(std::string("cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, bmp.pixels.data(), bmp.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_unique<SdlTexture>(serial(), bmp.width, bmp.height, t, alive_);
+}
+
+} // namespace eng

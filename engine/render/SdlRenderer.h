@@ -1,0 +1,52 @@
+#pragma once
+// Backend header (app and tests only; game code never includes it): SDL_Renderer with batched
+// SDL_RenderGeometry, clip rectangles and blend modes.
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class SdlRenderer final : public Renderer {
+public:
+    // Hardware-or-whatever renderer for a window; null on failure (logged).
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
+    // Software renderer drawing into its own w x h RGBA surface (headless runs, golden tests).
+    static std::unique_ptr<SdlRenderer> createSoftware(int w, int h);
+    ~SdlRenderer() override;
+
+    int outputWidth() const override;
+    int outputHeight() const override;
+    void beginFrame(uint32_t clearRgba) override;
+    void drawTriangles(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
+                       BlendMode mode, const IntRect* clip) override;
+    void fillRect(const IntRect& r, uint32_t rgba) override;
+    void endFrame() override;
+    std::optional<Bitmap> readPixels(const IntRect& r) override;
+    bool beginTarget(int w, int h) override;
+    std::optional<Bitmap> endTarget() override;
+    std::unique_ptr<GpuTexture> createTexture(const Bitmap& bmp) override;
+    std::string backendName() const override;
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+private:
+    SdlRenderer() = default;
+    void applyClip(const IntRect* clip);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;      // owned when software
+    SDL_Texture* target_ = nullptr;       // offscreen target between beginTarget and endTarget
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<uint8_t> vertexScratch_;
+    bool clipOn_ = false;
+    IntRect clip_;
+};
+
+} // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// The pixels behind textures: a CPU bitmap, uploaded on first use to whichever renderer draws it.
+// Shared by every Texture cut from it, so it lives as long as anything still shows it.
+#include "engine/core/Bitmap.h"
+#include "engine/render/GpuTexture.h"
+
+#include <memory>
+
+namespace eng {
+
+class Renderer;
+
+class TextureSource {
+public:
+    explicit TextureSource(Bitmap bmp) : bitmap_(std::move(bmp)) {}
+    const Bitmap& bitmap() const { return bitmap_; }
+    int width() const { return bitmap_.width; }
+    int height() const { return bitmap_.height; }
+    // The GPU copy for this renderer, uploading (again) when needed; null when upload failed.
+    const GpuTexture* gpu(Renderer& r);
+    // A grey copy (luminance), made once on first use.
+    const std::shared_ptr<TextureSource>& desaturated();
+    // Replaces the pixels (e.g. a run-time picture redrawn); the next draw uploads again.
+    void replace(Bitmap bmp);
+
+private:
+    Bitmap bitmap_;
+    std::unique_ptr<GpuTexture> gpu_;
+    std::shared_ptr<TextureSource> grey_;
+};
+
+} // namespace eng

@@ -1,0 +1,183 @@
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+TEST(Container, AddRemoveIndexAndNames) {
+    Sprite box;
+    auto* a = box.addChild(std::make_unique<Quad>(1, 1));
+    auto* b = box.addChildAt(std::make_unique<Quad>(1, 1), 0);
+    b->setName("b");
+    EXPECT_EQ(box.getChildAt(0), b);
+    EXPECT_EQ(box.getChildAt(1), a);
+    EXPECT_EQ(box.getChildAt(2), nullptr);
+    EXPECT_EQ(box.getChildByName("b"), b);
+    box.setChildIndex(b, 5);
+    EXPECT_EQ(box.getChildIndex(b), 1);
+
+    auto kept = box.removeChild(a, false);
+    ASSERT_EQ(kept.get(), a);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_FALSE(a->isDisposed());
+    EXPECT_EQ(box.numChildren(), 1u);
+    box.addChild(std::move(kept));
+    EXPECT_EQ(a->parent(), &box);
+
+    EXPECT_EQ(box.removeChild(b, true), nullptr);
+    EXPECT_TRUE(b->isDisposed());   // still readable until the end of the frame
+    EXPECT_EQ(DisplayObject::pendingDisposals(), 1u);
+    DisplayObject::flushDisposed();
+    EXPECT_EQ(DisplayObject::pendingDisposals(), 0u);
+    // Not a child: nothing happens.
+    Quad stranger(1, 1);
+    EXPECT_EQ(box.removeChild(&stranger), nullptr);
+}
+
+TEST(Container, SortIsStable) {
+    Sprite box;
+    // (depth, name): equal depths must keep their insertion order.
+    const std::vector<std::pair<int, std::string>> items = {{3, "a"}, {1, "b"}, {3, "c"}, {2, "d"}, {1, "e"}, {3, "f"}};
+    for (const auto& [depth, n] : items) {
+        auto* q = box.addChild(std::make_unique<Quad>(1, 1));
+        q->setName(n);
+        q->setY(depth);
+    }
+    for (int round = 0; round < 3; ++round) {
+        box.sortChildren([](const DisplayObject& l, const DisplayObject& r) { return l.y() < r.y(); });
+        std::string order;
+        for (size_t i = 0; i < box.numChildren(); ++i) order += box.getChildAt(i)->name();
+        EXPECT_EQ(order, "bedacf");
+    }
+}
+
+TEST(Container, StageEventsReachTheWholeSubtree) {
+    Stage stage;
+    auto popup = std::make_unique<Sprite>();
+    auto* inner = popup->addChild(std::make_unique<Sprite>());
+    auto* leaf = inner->addChild(std::make_unique<Quad>(1, 1));
+    std::vector<std::string> log;
+    popup->addEventListener(events::Added, [&](Event&) { log.push_back("popup added"); });
+    popup->addEventListener(events::AddedToStage, [&](Event&) { log.push_back("popup on stage"); });
+    leaf->addEventListener(events::AddedToStage, [&](Event&) { log.push_back("leaf on stage"); });
+    leaf->addEventListener(events::RemovedFromStage, [&](Event&) { log.push_back("leaf off stage"); });
+
+    // Off stage: only "added".
+    Sprite offStage;
+    auto* p = offStage.addChild(std::move(popup));
+    EXPECT_EQ(log, (std::vector<std::string>{"popup added"}));
+    log.clear();
+    auto back = offStage.removeChild(p);
+    stage.addChild(std::move(back));
+    EXPECT_EQ(log, (std::vector<std::string>{"popup added", "popup on stage", "leaf on stage"}));
+    EXPECT_EQ(leaf->stage(), &stage);
+    log.clear();
+    p->removeFromParent(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf off stage"}));
+    DisplayObject::flushDisposed();
+}
+
+TEST(Container, RootCreatedAndRendering) {
+    Stage stage;
+    int created = 0;
+    stage.addEventListener(events::RootCreated, [&](Event&) { ++created; });
+    auto* root = stage.createRoot(std::make_unique<Sprite>());
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(stage.rootObject(), root);
+    EXPECT_EQ(stage.getChildAt(0), root);
+    EXPECT_TRUE(stage.isRendering());
+    stage.stop();
+    EXPECT_FALSE(stage.isRendering());
+    stage.start();
+    EXPECT_TRUE(stage.isRendering());
+}
+
+TEST(EnterFrame, AttachDetachAndOnlyOnStage) {
+    Stage stage;
+    auto* a = stage.addChild(std::make_unique<Quad>(1, 1));
+    Sprite offStage;
+    auto* b = offStage.addChild(std::make_unique<Quad>(1, 1));
+    int ta = 0, tb = 0;
+    double passed = 0;
+    auto id = a->addEventListener(events::EnterFrame, [&](Event& e) {
+        ++ta;
+        passed += static_cast<EnterFrameEvent&>(e).passedTime;
+    });
+    b->addEventListener(events::EnterFrame, [&](Event&) { ++tb; });
+    EXPECT_TRUE(a->hasEventListener(events::EnterFrame));
+    stage.advanceTime(0.5);
+    stage.advanceTime(0.25);
+    EXPECT_EQ(ta, 2);
+    EXPECT_DOUBLE_EQ(passed, 0.75);
+    EXPECT_EQ(tb, 0);
+    a->removeEventListener(events::EnterFrame, id);
+    EXPECT_FALSE(a->hasEventListener(events::EnterFrame));
+    stage.advanceTime(0.1);
+    EXPECT_EQ(ta, 2);
+}
+
+TEST(Dispose, HandlerRemovesItsOwnObjectSafely) {
+    Stage stage;
+    auto* box = stage.addChild(std::make_unique<Sprite>());
+    auto* child = box->addChild(std::make_unique<Quad>(1, 1));
+    int secondListener = 0, other = 0;
+    child->addEventListener(events::EnterFrame, [&](Event&) {
+        box->removeFromParent(true);   // removes the parent of the object being called
+        EXPECT_TRUE(child->isDisposed());
+    });
+    child->addEventListener(events::EnterFrame, [&](Event&) { ++secondListener; });
+    auto* sibling = stage.addChild(std::make_unique<Quad>(1, 1));
+    sibling->addEventListener(events::EnterFrame, [&](Event&) { ++other; });
+    const LifetimeRef life = child->lifetimeRef();
+    EXPECT_TRUE(life.alive());
+    stage.advanceTime(1.0 / 60);
+    EXPECT_EQ(secondListener, 0);   // no callback after dispose
+    EXPECT_EQ(other, 1);
+    EXPECT_FALSE(life.alive());
+    EXPECT_EQ(stage.numChildren(), 1u);
+    EXPECT_EQ(DisplayObject::pendingDisposals(), 0u);   // flushed at the end of the frame
+}
+
+TEST(Dispose, RecursiveAndIdempotent) {
+    auto box = std::make_unique<Sprite>();
+    auto* leaf = box->addChild(std::make_unique<Sprite>())->addChild(std::make_unique<Quad>(1, 1));
+    int calls = 0;
+    leaf->addEventListener("ping", [&](Event&) { ++calls; });
+    const LifetimeRef ref = leaf->lifetimeRef();
+    box->dispose();
+    box->dispose();
+    EXPECT_TRUE(leaf->isDisposed());
+    EXPECT_FALSE(ref.alive());
+    leaf->dispatchEventWith("ping");
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(leaf->hasEventListener("ping"));
+}
+
+TEST(Events, BubblingStopsAndListenersRemovedDuringDispatch) {
+    Sprite top;
+    auto* mid = top.addChild(std::make_unique<Sprite>());
+    auto* leaf = mid->addChild(std::make_unique<Quad>(1, 1));
+    std::vector<std::string> log;
+    top.addEventListener("x", [&](Event& e) { log.push_back("top " + std::string(e.target == leaf ? "leaf" : "?")); });
+    DisplayObject::ListenerId later = 0;
+    mid->addEventListener("x", [&](Event& e) {
+        log.push_back("mid");
+        mid->removeEventListener("x", later);
+        if (e.currentTarget != mid) log.push_back("wrong current");
+    });
+    later = mid->addEventListener("x", [&](Event&) { log.push_back("removed one ran"); });
+    leaf->dispatchEventWith("x", true);
+    EXPECT_EQ(log, (std::vector<std::string>{"mid", "top leaf"}));
+    log.clear();
+    mid->addEventListener("x", [&](Event& e) { e.stopPropagation(); });
+    leaf->dispatchEventWith("x", true);
+    EXPECT_EQ(log, (std::vector<std::string>{"mid"}));
+    log.clear();
+    leaf->dispatchEventWith("x", false);
+    EXPECT_TRUE(log.empty());
+}

@@ -1,0 +1,138 @@
+// The software renderer draws a fixed scene; the picture must match the stored one.
+// VN_UPDATE_GOLDEN=1 rewrites the stored picture.
+#include "SceneFixtures.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/texture/BitmapIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+
+using namespace eng;
+
+namespace {
+
+void buildScene(Stage& stage, const TextureAtlas& atlas) {
+    stage.setColor(0x303848);
+    auto* bg = stage.addChild(std::make_unique<Quad>(220, 40, 0x506070));
+    bg->setPosition(10, 150);
+
+    auto* plain = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    plain->setPosition(10, 10);
+    plain->setScale(3);
+
+    auto* turned = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    turned->setPivot(8, 8);
+    turned->setPosition(90, 34);
+    turned->setScale(3);
+    turned->setRotation(std::numbers::pi / 6);
+
+    auto* mirrored = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    mirrored->setPosition(180, 10);
+    mirrored->setScaleX(-3);
+    mirrored->setScaleY(3);
+
+    // Clipped: only the left part of a big image shows.
+    auto* clip = stage.addChild(std::make_unique<Sprite>());
+    clip->setPosition(190, 10);
+    clip->setClipRect(Rect{0, 0, 24, 48});
+    clip->addChild(std::make_unique<Image>(atlas.texture("arrow")))->setScale(3);
+
+    auto* tinted = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    tinted->setPosition(10, 70);
+    tinted->setScale(3);
+    tinted->setTint(0x40FF40);
+
+    auto* grey = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    grey->setPosition(70, 70);
+    grey->setScale(3);
+    grey->setDesaturated(true);
+
+    auto* half = stage.addChild(std::make_unique<Quad>(60, 30, 0xFFFFFF));
+    half->setPosition(130, 80);
+    half->setAlpha(0.5);
+
+    auto* add = stage.addChild(std::make_unique<Quad>(50, 50, 0x6060FF));
+    add->setPosition(150, 60);
+    add->setBlendMode(BlendMode::Add);
+
+    // Stored rotated and trimmed regions come out upright and in place.
+    auto* rot = stage.addChild(std::make_unique<Image>(atlas.texture("turned")));
+    rot->setPosition(20, 155);
+    rot->setScale(2);
+    auto* trim = stage.addChild(std::make_unique<Image>(atlas.texture("trim")));
+    trim->setPosition(50, 155);
+    trim->setScale(2);
+    auto* frame = stage.addChild(std::make_unique<Quad>(24, 24, 0x000000));
+    frame->setPosition(50, 155);
+    frame->setAlpha(0.25);
+
+    auto* hidden = stage.addChild(std::make_unique<Quad>(40, 40, 0xFF0000));
+    hidden->setPosition(100, 150);
+    hidden->setVisible(false);
+}
+
+int channelDiff(uint32_t a, uint32_t b) {
+    int m = 0;
+    for (int s = 0; s < 32; s += 8) m = std::max(m, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
+    return m;
+}
+
+} // namespace
+
+TEST(GoldenScene, SoftwareRendererMatchesStoredPicture) {
+    auto atlas = scenetest::makeAtlas();
+    ASSERT_TRUE(atlas);
+    Stage stage(240, 200);
+    auto renderer = SdlRenderer::createSoftware(240, 200);
+    ASSERT_TRUE(renderer);
+    stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
+    buildScene(stage, *atlas);
+    stage.render(*renderer);
+    auto pic = renderer->readPixels({0, 0, 240, 200});
+    ASSERT_TRUE(pic);
+
+    const std::string path = std::string(VN_TEST_DATA_DIR) + "/golden/scene.png";
+    if (const char* u = std::getenv("VN_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+        ASSERT_TRUE(savePng(*pic, path));
+        GTEST_SKIP() << "golden picture written to " << path;
+    }
+    auto want = loadImageFile(path);
+    ASSERT_TRUE(want) << "missing " << path << " (run with VN_UPDATE_GOLDEN=1)";
+    ASSERT_EQ(want->width, pic->width);
+    ASSERT_EQ(want->height, pic->height);
+    int off = 0;
+    for (int y = 0; y < pic->height; ++y)
+        for (int x = 0; x < pic->width; ++x)
+            if (channelDiff(pic->get(x, y), want->get(x, y)) > 6) ++off;
+    // Tolerance for rounding differences along edges between library builds.
+    EXPECT_LE(off, pic->width * pic->height / 200) << off << " pixels differ";
+    if (off > 0) savePng(*pic, std::string(::testing::TempDir()) + "/scene_actual.png");
+}
+
+TEST(GoldenScene, CaptureMatchesRegionOfTheFrame) {
+    auto atlas = scenetest::makeAtlas();
+    Stage stage(240, 200);
+    auto renderer = SdlRenderer::createSoftware(240, 200);
+    ASSERT_TRUE(renderer);
+    buildScene(stage, *atlas);
+    stage.render(*renderer);
+    auto frame = renderer->readPixels({0, 0, 240, 200});
+    auto cap = stage.capture(*renderer, Rect{80, 20, 60, 40});
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(cap);
+    ASSERT_EQ(cap->width, 60);
+    ASSERT_EQ(cap->height, 40);
+    int off = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) off += channelDiff(cap->get(x, y), frame->get(80 + x, 20 + y)) > 6;
+    EXPECT_LE(off, 24);
+}

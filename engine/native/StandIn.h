@@ -28,6 +28,7 @@ struct StandInView {
     std::string halign, valign;   // "left"/"center"/"right", "top"/"middle"/"bottom"
     double progress = 0;          // videos: 0..1
     bool closable = false;
+    std::string extension;        // filled in by standInViews()
 };
 
 class StandIn : public ExtensionContext {

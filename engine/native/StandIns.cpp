@@ -46,8 +46,10 @@ std::vector<StandInView> standInViews(const ExtensionHost& host) {
     std::vector<StandInView> out;
     for (const auto& id : standInIds())
         if (auto s = host.standIn<StandIn>(id)) {
-            auto v = s->views();
-            out.insert(out.end(), v.begin(), v.end());
+            for (auto& v : s->views()) {
+                v.extension = id;
+                out.push_back(std::move(v));
+            }
         }
     return out;
 }

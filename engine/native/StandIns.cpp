@@ -42,6 +42,11 @@ void installStandIns(ExtensionHost& host, const StandInConfig& config) {
         put(id, [s = settingsOf(id), id] { return std::make_shared<OfferwallServiceStandIn>(std::string(id), s); });
 }
 
+bool actOnStandIn(ExtensionHost& host, std::string_view id, std::string_view action) {
+    auto ctx = host.context(id);
+    return ctx && !ctx->disposed() && ctx->act(action);
+}
+
 std::vector<StandInView> standInViews(const ExtensionHost& host) {
     std::vector<StandInView> out;
     for (const auto& id : standInIds())

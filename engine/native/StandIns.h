@@ -19,6 +19,9 @@ struct StandInConfig {
 void installStandIns(ExtensionHost& host, const StandInConfig& config = {});
 // Every stand-in view of the host's live contexts, for the placeholder layer.
 std::vector<StandInView> standInViews(const ExtensionHost& host);
+// Drives a stand-in as the user would ("close", "watch", "complete:10"); the headless script's
+// entry. False when the extension has no live context or the action does not apply now.
+bool actOnStandIn(ExtensionHost& host, std::string_view id, std::string_view action);
 // Known extension ids.
 const std::vector<std::string>& standInIds();
 

@@ -215,3 +215,48 @@ TEST(VideoAdServiceStandIn, LoadsByItselfAndReportsCompletedThenClosed) {
     r.frames(15);
     EXPECT_EQ(r.seen, (Seq{"loaded", "completed", "closed", "loaded"}));
 }
+
+#include "engine/native/OfferwallCredit.h"
+#include "engine/net/HttpClient.h"
+#include "engine/json/Json.h"
+#include "tests/engine/LoopbackServer.h"
+
+TEST(OfferwallCredit, CompletedOfferIsCreditedServerToServer) {
+    test::LoopbackServer srv;
+    std::mutex m;
+    std::vector<eng::Json> bodies;
+    std::string key;
+    srv.server.Post("/server/offerwall_credit", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard l(m);
+        bodies.push_back(*eng::parseJson(req.get_param_value("myObject")));
+        key = req.get_header_value("X-Credit-Key");
+        res.set_content(R"({"info":{"errcode":"TRUE","flag":"offerwall_credit"},"result":{"credited":5}})",
+                        "application/json");
+    });
+    srv.start();
+    eng::HttpClient http;
+    Rig r({}, eng::OfferwallBridgeStandIn::kId);
+    auto tnk = r.host.standIn<eng::OfferwallBridgeStandIn>(eng::OfferwallBridgeStandIn::kId);
+    std::vector<bool> outcomes;
+    tnk->credit = eng::offerwallCreditHook(http, {srv.url("/server/offerwall_credit"), "k3y"}, "tnk",
+                                           [&](bool ok) { outcomes.push_back(ok); });
+    r.ctx->call("tnk_setCustno", {std::string("C77")});
+    for (int i = 0; i < 2; ++i) {
+        r.ctx->call("tnk_showAdList", {std::string("Get free ruby")});
+        EXPECT_TRUE(eng::actOnStandIn(r.host, eng::OfferwallBridgeStandIn::kId, "complete:5"));
+    }
+    EXPECT_FALSE(eng::actOnStandIn(r.host, eng::OfferwallBridgeStandIn::kId, "complete:5"));   // list closed
+    for (int i = 0; i < 500 && http.inFlight(); ++i) {
+        http.wait(10);
+        http.poll();
+    }
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(key, "k3y");
+    EXPECT_EQ(bodies[0]["flag"], "offerwall_credit");
+    EXPECT_EQ(bodies[0]["custno"], "C77");
+    EXPECT_EQ(bodies[0]["ruby"], 5);
+    EXPECT_EQ(bodies[0]["network"], "tnk");
+    EXPECT_EQ(bodies[0]["tx_id"].get<std::string>().size(), 32u);
+    EXPECT_NE(bodies[0]["tx_id"], bodies[1]["tx_id"]);
+}

@@ -15,6 +15,8 @@ struct LabelStyle {
     double size = 18;
     uint32_t color = 0xFFFFFF;
     bool bold = false;
+    std::string font = "Verdana";      // "" means the device's own font
+    bool alignLeft = false;            // text fields: left aligned instead of centred
 };
 
 using LabelFactory = std::function<std::unique_ptr<DisplayObject>(const std::string& text, const LabelStyle& style)>;

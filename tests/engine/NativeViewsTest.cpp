@@ -119,3 +119,46 @@ TEST(StandInOverlay, OfferwallPageCreditsThroughItsOfferButton) {
     g.stage.advanceTime(1.0 / 60);
     EXPECT_EQ(overlay->numChildren(), 0u);
 }
+
+#include "engine/native/TextInputField.h"
+
+TEST(TextInputField, TapFocusesTypingGoesToTheFocusedFieldTapElsewhereBlurs) {
+    Game g;
+    TextInputRouter router;
+    std::vector<bool> active;
+    router.onTextInputActive = [&](bool on, Rect) { active.push_back(on); };
+    std::string lastLabel;
+    auto labels = [&](const std::string& t, const LabelStyle& st) -> std::unique_ptr<DisplayObject> {
+        lastLabel = t;
+        EXPECT_EQ(st.font, "Verdana");
+        return std::make_unique<Quad>(10, st.height, 0);
+    };
+    auto* nick = g.stage.addChild(std::make_unique<TextInputField>(router, 200, 40, LabelStyle{}, labels));
+    nick->setPosition(100, 100);
+    nick->model().setMaxChars(12);
+    std::string events;
+    nick->model().onFocusIn = [&] { events += "in;"; };
+    nick->model().onFocusOut = [&] { events += "out;"; };
+
+    EXPECT_FALSE(router.typeText("lost"));   // nothing focused
+    tap(g.stage, {150, 120});
+    EXPECT_EQ(router.focused(), nick);
+    EXPECT_TRUE(router.setComposition("ㄴ"));
+    EXPECT_EQ(lastLabel, "ㄴ");
+    router.typeText("누파NUPA누파NUPA누파");
+    EXPECT_EQ(nick->model().text(), "누파NUPA누파NUPA");
+    EXPECT_EQ(lastLabel, "누파NUPA누파NUPA");
+    tap(g.stage, {10, 700});   // elsewhere on the stage
+    EXPECT_EQ(router.focused(), nullptr);
+    EXPECT_EQ(g.gameTouches, 1);
+    tap(g.stage, {150, 120});
+    router.backspace();
+    router.enter();
+    EXPECT_EQ(nick->model().text(), "누파NUPA누파NUP");
+    EXPECT_EQ(events, "in;out;in;out;");
+    EXPECT_EQ(active, (std::vector<bool>{true, false, true, false}));
+    nick->removeFromParent(true);
+    g.stage.advanceTime(1.0 / 60);
+    tap(g.stage, {150, 120});
+    EXPECT_EQ(router.focused(), nullptr);
+}

@@ -8,16 +8,14 @@ MovieClip::MovieClip(std::vector<Texture> frames, double fps)
     : Image(frames.empty() ? Texture() : frames.front()), frames_(std::move(frames)), fps_(fps > 0 ? fps : 12) {}
 
 void MovieClip::play() {
-    if (!loop_ && !frames_.empty() && current_ == numFrames() - 1 && !playing_) {
-        current_ = 0;   // replaying a finished clip starts over
-        setTexture(frames_[0], false);
-    }
+    if (finished_) setCurrentFrame(0);   // replaying a finished clip starts over
+    finished_ = false;
     playing_ = true;
 }
 
 void MovieClip::stop() {
     playing_ = false;
-    elapsed_ = 0;
+    finished_ = false;
     setCurrentFrame(0);
 }
 
@@ -43,8 +41,9 @@ void MovieClip::advanceTime(double dt) {
     int completions = 0;
     bool finished = false;
     // Bounded: a huge dt must not spin.
-    for (int guard = 0; elapsed_ >= frameTime && guard < 100000; ++guard) {
-        elapsed_ -= frameTime;
+    // The epsilon keeps sums like 0.25 + 0.05 from falling a hair short of a frame.
+    for (int guard = 0; elapsed_ + 1e-9 >= frameTime && guard < 100000; ++guard) {
+        elapsed_ = std::max(0.0, elapsed_ - frameTime);
         if (current_ + 1 < numFrames()) {
             ++current_;
         } else if (loop_) {
@@ -52,6 +51,7 @@ void MovieClip::advanceTime(double dt) {
             ++completions;
         } else {
             playing_ = false;
+            finished_ = true;
             elapsed_ = 0;
             finished = true;
             break;

@@ -34,6 +34,7 @@ private:
     int current_ = 0;
     bool playing_ = true;
     bool loop_ = true;
+    bool finished_ = false;   // a non-looping pass reached its end
 };
 
 } // namespace eng

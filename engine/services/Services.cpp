@@ -9,6 +9,7 @@ Services::Services(ServicesConfig config)
       device_(storage_, config.device),
       urls_(config.urls),
       photos_(config.photos) {
+    storage_.setSyncWrites(config.syncWrites);
     for (auto& [prefix, folder] : config.externalFolders) external_.map(prefix, folder);
     if (config.withSound) {
         sound_ = std::make_unique<SoundSystem>(config.sound);

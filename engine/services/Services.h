@@ -25,6 +25,7 @@ namespace eng {
 
 struct ServicesConfig {
     std::filesystem::path dataDir;
+    bool syncWrites = true;            // see Storage::setSyncWrites
     // Device folder prefix ("/sdcard/X/") -> local folder.
     std::vector<std::pair<std::string, std::filesystem::path>> externalFolders;
     DeviceSettings device;

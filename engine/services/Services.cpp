@@ -34,6 +34,7 @@ Services::~Services() {
 
 void Services::poll(double dt) {
     http_.poll();
+    pictures_.poll();
     storage_.poll();
     device_.poll(dt);
     extensions_.poll(dt);

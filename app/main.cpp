@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "AppLinks.h"
+#include "EmbeddedServer.h"
 #include "Main.h"
+#include "net/ConnectMgr.h"
 #include "ui/PopMsg.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
@@ -23,6 +25,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/display/Stage.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/net/HttpClient.h"
 #include "engine/sound/SoundSystem.h"
 #include "engine/storage/Storage.h"
 
@@ -144,11 +147,28 @@ int main(int argc, char** argv) {
     eng::SoundSystem sound;
     eng::UrlOpener urls(eng::UrlOpenerSettings{.launch = !headless});
     eng::AlertService alerts;
-    app->addFrameHook([&storage, &alerts, &sound](double dt) {
+    eng::HttpClient http;
+    app->addFrameHook([&storage, &alerts, &sound, &http](double dt) {
         sound.advance(dt);
         storage.poll();
         alerts.poll();
+        http.poll();
     });
+
+    // The game's own server unless remote ones are named; the game reaches it over loopback only.
+    EmbeddedServer servers;
+    std::string serverError;
+    if (!servers.start(opts.serverUrl, opts.portalUrl, (std::filesystem::path(dataDir) / "server").string(),
+                       std::string(VN_ASSET_DIR) + "/contest", &serverError)) {
+        eng::logWarn("the embedded game server did not start: " + serverError);
+    } else if (servers.embedded()) {
+        eng::logInfo("embedded game server " + servers.gameUrl() + ", portal " + servers.portalUrl());
+    }
+    const auto trimmed = [](std::string url) {
+        while (!url.empty() && url.back() == '/') url.pop_back();
+        return url;
+    };
+    vn::ConnectMgr::getInstance().setSettings({trimmed(servers.gameUrl()), trimmed(servers.portalUrl())});
 
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();
@@ -158,6 +178,7 @@ int main(int argc, char** argv) {
     links.sound = &sound;
     links.urls = &urls;
     links.alerts = &alerts;
+    links.http = &http;
     links.assetDir = VN_ASSET_DIR;
     auto entry = std::make_unique<vn::Main>();
     entry->onAddedToStage();
@@ -165,5 +186,6 @@ int main(int argc, char** argv) {
     const int code = headless ? runHeadless(*app, opts, dataDir) : app->run();
     entry.reset();
     app.reset();   // before the device it is wired to
+    links.http = nullptr;
     return code;
 }

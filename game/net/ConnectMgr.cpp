@@ -119,7 +119,7 @@ void ConnectMgr::complete(uint64_t key, const eng::HttpResponse& response) {
     pending_.erase(it);
 
     if (!response.ok || response.status < 200 || response.status > 299) {
-        fail(p, std::string(eng::httpErrorName(response.error)) + " status " + std::to_string(response.status));
+        fail(p, std::string(eng::httpErrorName(response.error)) + " (" + std::to_string(response.status) + ")");
         return;
     }
     const auto json = eng::parseJson(response.text());

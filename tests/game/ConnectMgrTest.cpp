@@ -8,6 +8,7 @@
 #include "engine/LoopbackServer.h"
 #include "engine/json/Json.h"
 #include "server/store/Store.h"
+#include "ui/PopMsg.h"
 
 namespace {
 
@@ -419,6 +420,26 @@ TEST_F(ConnectTest, PartnerLogGoesToThePortalAndAsksForRubies) {
     EXPECT_DOUBLE_EQ(eng::getReal(info, "version"), 2.3);
     EXPECT_EQ(eng::getText(bodyOf(seen[1]), "flag"), "upruby");
     EXPECT_TRUE(rec.events.empty());  // neither shows the indicator
+}
+
+} // namespace
+
+namespace {
+
+// Without a recorder the failure key lands on the message box itself.
+TEST(ConnectMessageBox, FailureKeyIsShownOnTheMessageBox) {
+    vn::GameContext ctx;
+    eng::HttpClient http;
+    vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
+    c.setHttp(&http);
+    c.setSettings({"http://127.0.0.1:" + std::to_string(test::closedPort()), ""});
+    c.connAttend();
+    for (int i = 0; i < 2000 && c.pending() > 0; ++i) {
+        http.wait(5);
+        http.poll();
+    }
+    EXPECT_EQ(vn::PopMsg::getInstance().type(), "network_err_continue");
+    EXPECT_TRUE(vn::PopMsg::getInstance().visible());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Success steps of the replies whose targets are the player state, the registries, the boards,
 // the screens and the popups. Each runs inside its flag's handler, before the indicator goes down.
+#include "gameManager/DataMgr.h"
 #include "manager/AdMgr.h"
 #include "net/ConnectMgr.h"
 
@@ -14,11 +15,13 @@ void ConnectMgr::applyVersion(ConnReply&) {
 // Server time, player state (which may send shop_upgrade), resources, items, animals, new
 // titles and notices, then the title screen's change to the room.
 void ConnectMgr::applyGameInfo(ConnReply&) {}
-void ConnectMgr::applyUserThumb(const std::string&) {}
+void ConnectMgr::applyUserThumb(const std::string& thumb) { DataMgr::getInstance().setUserThumb(thumb); }
 void ConnectMgr::applyAttend(ConnReply&, bool) {}
 void ConnectMgr::applyBuyVuvidu(ConnReply&) {}
 void ConnectMgr::applyOpenBoxRuby(ConnReply&) {}
-void ConnectMgr::applyRuby(const eng::Json&) {}
+void ConnectMgr::applyRuby(const eng::Json& result) {
+    if (const eng::Json* ruby = eng::member(result, "ruby")) DataMgr::getInstance().setUserRuby(eng::toInt(*ruby), true);
+}
 void ConnectMgr::applySaveOneVuvidu(ConnReply&) {}
 void ConnectMgr::applySellVuvidu(ConnReply&) {}
 void ConnectMgr::applyEvolVuvidu(ConnReply&) {}

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
+#include "gameManager/DataMgr.h"
+#include "gameManager/FeedMgr.h"
 
 namespace vn {
 
@@ -51,6 +53,13 @@ ConnRequest ConnectMgr::flat(const std::string& flag, bool withCustno, bool with
     return req;
 }
 
+eng::Json ConnectMgr::purseSnapshot() {
+    const DataMgr& d = DataMgr::getInstance();
+    const FeedSaveObj f = FeedMgr::getInstance().getSaveObj();
+    return {{"gold", d.getUserGold()}, {"feed", d.getUserFeed()},       {"feedStartT", f.feedStartT},
+            {"feedEndT", f.feedEndT},  {"makingFeed", f.makingFeed}, {"makedFeed", f.makedFeed}};
+}
+
 ConnRequest& ConnectMgr::withPurse(ConnRequest& req) {
     const PurseSnapshot p = account().purse();
     req.body["gold"] = p.gold;
@@ -63,6 +72,11 @@ ConnRequest& ConnectMgr::withPurse(ConnRequest& req) {
 }
 
 void ConnectMgr::send(ConnRequest req) {
+    if (tap_) {
+        eng::Json seen = req.body;
+        for (const auto& f : req.fields) seen[f.name] = f.value;
+        tap_(req.flag, seen);
+    }
     if (req.indicator == Indicator::Shown) view().showLoading();
     Pending p{req.flag, req.indicator, req.failKey, std::move(req.context), std::move(req.handler)};
 

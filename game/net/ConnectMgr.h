@@ -8,6 +8,7 @@
 // success steps to the apply methods named after the flag.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ class Game;
 class InGame;
 class Intro;
 class Main;
+class VuviduData;
 
 // Base addresses (scheme, host and port) of the two hosts.
 struct ConnectSettings {
@@ -42,11 +44,6 @@ struct VuviduSave {
     int64_t itemIdx = 0;
     int64_t skin = 0;
     int64_t lv = 0;
-};
-
-// The seven upgrade levels of the player state.
-struct ShopLevels {
-    int64_t feedLv = 0, roomLv = 0, washLv = 0, drugLv = 0, toyLv = 0, feedMakerLv = 0, goldMakerLv = 0;
 };
 
 struct ItemUpgrade {
@@ -81,6 +78,12 @@ public:
     // Null: the message box and the local store.
     void setView(ConnView* view) { view_ = view; }
     void setAccount(ConnAccount* account) { account_ = account; }
+    // Every request body as it is built (flag, body; upload fields as an object); tests record
+    // the traffic with it.
+    using RequestTap = std::function<void(const std::string& flag, const eng::Json& body)>;
+    void setRequestTap(RequestTap tap) { tap_ = std::move(tap); }
+    // The six purse members, from the player state and the feed production.
+    static eng::Json purseSnapshot();
 
     // Posts one request (the flag methods build theirs; tests may send their own).
     void send(ConnRequest req);
@@ -100,10 +103,12 @@ public:
     void connAttend();
     void buyVuvidu(int64_t price);
     void openVuviduBoxRuby(const VuviduSave& vuvidu, std::any actor);
-    void saveOneVuvidu(const VuviduSave& vuvidu);
+    // After a feeding completed a level or a box was opened at once; the caller changed the record.
+    void saveOneVuvidu(const VuviduData* data);
     void sellVuvidu(int64_t idx, std::any record);
     void evolVuvidu(int64_t targetIdx, int64_t addIdx, int64_t price, std::any popup);
-    void upgradeShop(const ShopLevels& levels);
+    // The seven upgrade levels of the player state, as they are now.
+    void upgradeShop();
     void chargeFeedGold(const std::string& chargeType, int64_t packIndex);
 
     // Items.
@@ -249,6 +254,7 @@ private:
     eng::HttpClient* http_ = nullptr;
     ConnView* view_ = nullptr;
     ConnAccount* account_ = nullptr;
+    RequestTap tap_;
     eng::Json verEnvelope_;
     std::string iosUrl_, moreUrl_;
     std::optional<Retry> retry_;

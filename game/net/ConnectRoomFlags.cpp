@@ -1,6 +1,8 @@
 // Check-in, animal, shop, feed and item requests.
 #include "Main.h"
 #include "custom/InGameConst.h"
+#include "gameManager/DataMgr.h"
+#include "gameManager/VuviduData.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
@@ -71,10 +73,11 @@ void ConnectMgr::onOpenBoxRuby(ConnReply& r) {
     hide();
 }
 
-void ConnectMgr::saveOneVuvidu(const VuviduSave& vuvidu) {
+void ConnectMgr::saveOneVuvidu(const VuviduData* data) {
+    if (!data) return;
     ConnRequest req = flat("save_one_vuvidu");
-    req.body["idx"] = vuvidu.idx;
-    req.body["vuvidu_data"] = saveObject(vuvidu);
+    req.body["idx"] = data->idx();
+    req.body["vuvidu_data"] = data->getSaveObj();
     withPurse(req);
     req.indicator = Indicator::None;
     req.failKey = "network_err_intro";
@@ -120,15 +123,16 @@ void ConnectMgr::onEvolVuvidu(ConnReply& r) {
     hide();
 }
 
-void ConnectMgr::upgradeShop(const ShopLevels& l) {
+void ConnectMgr::upgradeShop() {
+    const DataMgr& l = DataMgr::getInstance();
     ConnRequest req = flat("shop_upgrade");
-    req.body["feed_lv"] = l.feedLv;
-    req.body["room_lv"] = l.roomLv;
-    req.body["wash_lv"] = l.washLv;
-    req.body["drug_lv"] = l.drugLv;
-    req.body["toy_lv"] = l.toyLv;
-    req.body["feed_maker_lv"] = l.feedMakerLv;
-    req.body["gold_maker_lv"] = l.goldMakerLv;
+    req.body["feed_lv"] = l.getFeedLv();
+    req.body["room_lv"] = l.getRoomLv();
+    req.body["wash_lv"] = l.getWashLv();
+    req.body["drug_lv"] = l.getDrugLv();
+    req.body["toy_lv"] = l.getToyLv();
+    req.body["feed_maker_lv"] = l.getFeedMakerLv();
+    req.body["gold_maker_lv"] = l.getGoldMakerLv();
     withPurse(req);
     req.failKey = "network_err_continue";
     // Not read: the next login's merge reports again what a lost report left out.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Main.h"
+#include "gameManager/VuviduData.h"
 #include "engine/LoopbackServer.h"
 #include "engine/json/Json.h"
 #include "server/store/Store.h"
@@ -94,7 +95,10 @@ TEST_F(ConnectTest, NetworkFailuresShowTheFlagsFailureKey) {
         {"500 to the account check", true, [](vn::ConnectMgr& c) { c.chkUserDataDB(); }, {"network_err_exit"}, true},
         {"refused check-in", false, [](vn::ConnectMgr& c) { c.connAttend(); }, {"network_err_continue"}, true},
         {"refused game info", false, [](vn::ConnectMgr& c) { c.getGameInfo(); }, {"network_err_exit"}, false},
-        {"refused animal save", false, [](vn::ConnectMgr& c) { c.saveOneVuvidu({7, 0, 1, 2}); }, {"network_err_intro"},
+        {"refused animal save", false, [](vn::ConnectMgr& c) {
+             const vn::VuviduData animal(7, vn::Main::VUVIDU_ID, 0, 1, 2, 0, 1, 1, 1, 0, 0, 0, 0);
+             c.saveOneVuvidu(&animal);
+         }, {"network_err_intro"},
          false},
         {"refused ruby check is silent", false, [](vn::ConnectMgr& c) { c.getUpRuby(); }, {}, false},
         {"refused contest report", false, [](vn::ConnectMgr& c) { c.endContest(1, 10, 20, 0, 0, 5); }, {"conn_resave"},

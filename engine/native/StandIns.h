@@ -1,6 +1,8 @@
 #pragma once
 // Installs the desktop stand-ins of every outside service on a host, each with its own settings;
 // an entry in `missing` leaves that extension uninstalled ("not installed").
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +16,8 @@ struct StandInConfig {
     StandInSettings defaults;
     std::map<std::string, StandInSettings> perId;   // by extension id
     std::set<std::string> missing;                  // extension ids to leave out
+    // Where the offerwall stand-ins send completed offers: network ("tnk", "adpop", "nas"), user, rubies.
+    std::function<void(const std::string& network, const std::string& user, int64_t rubies)> credit;
 };
 
 void installStandIns(ExtensionHost& host, const StandInConfig& config = {});

@@ -3,6 +3,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/text/TextField.h"
 
 namespace eng {
 
@@ -108,7 +109,9 @@ void TextInputField::refresh() {
         }
     if (model_.focused()) {
         auto c = std::make_unique<Quad>(2, h_ * 0.7, style_.color);
-        const double textW = label_ ? label_->width() : 0;
+        double textW = 0;
+        if (auto* tf = dynamic_cast<TextField*>(label_)) textW = tf->textBounds().right();
+        else if (label_) textW = label_->width();
         c->setPosition(std::min(w_ - 2, textW + 1), h_ * 0.15);
         c->setTouchable(false);
         caret_ = addChild(std::move(c));

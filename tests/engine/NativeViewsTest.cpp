@@ -162,3 +162,34 @@ TEST(TextInputField, TapFocusesTypingGoesToTheFocusedFieldTapElsewhereBlurs) {
     tap(g.stage, {150, 120});
     EXPECT_EQ(router.focused(), nullptr);
 }
+
+#include "engine/native/TextLabels.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/texture/BitmapIO.h"
+
+TEST(AlertModal, DrawsDimLayerPanelTextAndButtons) {
+    if (!FontLibrary::shared().available()) GTEST_SKIP() << "no font";
+    Stage stage(480, 800);
+    stage.createRoot(std::make_unique<Quad>(480, 800, 0xFFFFFF));
+    AlertService alerts;
+    auto* modal = stage.addChild(std::make_unique<AlertModal>(alerts, 480, 800, textFieldLabels()));
+    alerts.show("사진 저장", "사진을 저장했습니다.", {{"확인", AlertRole::Confirm}});
+    auto renderer = SdlRenderer::createSoftware(480, 800);
+    ASSERT_TRUE(renderer);
+    stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
+    stage.render(*renderer);
+    auto pic = renderer->readPixels({0, 0, 480, 800});
+    ASSERT_TRUE(pic);
+    if (const char* keep = std::getenv("VN_KEEP_PICTURES")) savePng(*pic, std::string(keep) + "/alert_modal.png");
+    // Outside the panel the white game is dimmed; the panel is light; the title row has dark text.
+    EXPECT_LT(pic->get(10, 10) >> 24, 0x80u);
+    EXPECT_GT(pic->get(45, 275) >> 24, 0xE0u);
+    int dark = 0;
+    for (int y = 286; y < 322; ++y)
+        for (int x = 60; x < 420; ++x) dark += (pic->get(x, y) >> 24) < 0x60;
+    EXPECT_GT(dark, 40);
+    const auto ok = modal->buttonCentre(0);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(pic->get(static_cast<int>(ok->x) - 60, static_cast<int>(ok->y)) >> 8, 0x3C8CE7u);
+}

@@ -130,6 +130,22 @@ TEST(ExtensionHost, MissingExtensionUnknownFunctionAndDisposedContext) {
     EXPECT_EQ(r.host.functionsCalled(eng::DeviceServicesStandIn::kId), (Seq{"NoSuchThing", "GetDp"}));
 }
 
+TEST(ExtensionHost, ACallErrorSettingFailsEveryCallWithItsNumber) {
+    eng::StandInConfig cfg;
+    eng::StandInSettings failing;
+    failing.callError = 3500;
+    cfg.perId[std::string(eng::AdNetworkStandIn::kId)] = failing;
+    Rig r(cfg);
+    const auto res = r.ctx->call("init", {std::string("app")});
+    ASSERT_FALSE(res.ok());
+    EXPECT_EQ(res.error->id, 3500);
+    r.frames(30);
+    EXPECT_TRUE(r.seen.empty());
+    // Other extensions keep the defaults.
+    auto dev = r.host.createContext(eng::DeviceServicesStandIn::kId);
+    EXPECT_TRUE(dev->call("GetDp").ok());
+}
+
 TEST(ExtensionHost, EveryCallIsRecordedWithItsArgumentsInOrder) {
     Rig r;
     r.ctx->call("init", {std::string("app")});

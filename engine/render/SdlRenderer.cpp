@@ -160,7 +160,9 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
     };
     for (size_t qi = 0; qi < quads; ++qi) {
         const Vertex* q = &verts[qi * 4];
-        if (blitFriendly(q, t != nullptr, mode)) continue;
+        // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
+        const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
+        if (!uniform || blitFriendly(q, t != nullptr, mode)) continue;
         flushRun(qi);
         runStart = qi + 1;
         if (sdlPending_) {

@@ -71,11 +71,19 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
             const double dfu = k.dsdx * k.tu1 + k.dtdx * k.tu2, dfv = k.dsdx * k.tv1 + k.dtdx * k.tv2;
             int u = static_cast<int>(fu * 65536.0), v = static_cast<int>(fv * 65536.0);
             const int du = static_cast<int>(dfu * 65536.0), dv = static_cast<int>(dfv * 65536.0);
-            for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv) {
-                const int tx = std::clamp(u, 0, maxU) >> 16, ty = std::clamp(v, 0, maxV) >> 16;
-                const uint8_t* p = tex->pixels + static_cast<ptrdiff_t>(ty) * tex->pitch + tx * 4;
-                if constexpr (White) put<M>(out, p[0], p[1], p[2], p[3]);
-                else put<M>(out, mul8(p[0], k.cr), mul8(p[1], k.cg), mul8(p[2], k.cb), mul8(p[3], k.ca));
+            auto texel = [&](int tu, int tv, uint8_t* o) {
+                const uint8_t* p = tex->pixels + static_cast<ptrdiff_t>(tv >> 16) * tex->pitch + (tu >> 16) * 4;
+                if constexpr (White) put<M>(o, p[0], p[1], p[2], p[3]);
+                else put<M>(o, mul8(p[0], k.cr), mul8(p[1], k.cg), mul8(p[2], k.cb), mul8(p[3], k.ca));
+            };
+            // Linear along the row: when both ends stay inside the texture, every texel between does.
+            const int64_t n = xe - xs - 1;
+            const int64_t ue = u + du * n, ve = v + dv * n;
+            if (u >= 0 && v >= 0 && u <= maxU && v <= maxV && ue >= 0 && ve >= 0 && ue <= maxU && ve <= maxV) {
+                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv) texel(u, v, out);
+            } else {
+                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv)
+                    texel(std::clamp(u, 0, maxU), std::clamp(v, 0, maxV), out);
             }
         }
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -130,6 +131,12 @@ TEST(RenderBatch, DriverDescriptionOverride) {
     auto sw = SdlRenderer::createSoftware(8, 8);
     ASSERT_TRUE(sw);
     EXPECT_NE(sw->driverDescription().find("software"), std::string::npos);
+    // Headless runs can pretend to have a GPU so that GPU-only paths run.
+    ::setenv("VN_FAKE_GPU", "1", 1);
+    const std::string fake = sw->driverDescription();
+    ::unsetenv("VN_FAKE_GPU");
+    EXPECT_EQ(fake.find("software"), std::string::npos);
+    EXPECT_FALSE(fake.empty());
 }
 
 TEST(RenderBatch, TexturesMayOutliveTheirRenderer) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -153,7 +154,18 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                 const int* order = (tl == 0 || tl == 3) ? kMain : kOther;
                 for (int k = 0; k < 6; ++k) quadScratch_.push_back(b + order[k]);
             }
-            submitGeometry(t, verts.subspan(runStart * 4, (end - runStart) * 4), quadScratch_, mode, clip);
+            // Whole-pixel corners: a width like 47.99997 would send SDL down its slow stretching blit.
+            snapScratch_.assign(verts.begin() + static_cast<std::ptrdiff_t>(runStart * 4),
+                                verts.begin() + static_cast<std::ptrdiff_t>(end * 4));
+            for (size_t qi = 0; qi < end - runStart; ++qi) {
+                Vertex* q = &snapScratch_[qi * 4];
+                if (!blitFriendly(q, t != nullptr, mode)) continue;   // gradients keep their exact corners
+                for (int k = 0; k < 4; ++k) {
+                    q[k].x = std::round(q[k].x);
+                    q[k].y = std::round(q[k].y);
+                }
+            }
+            submitGeometry(t, snapScratch_, quadScratch_, mode, clip);
             sdlPending_ = true;
         }
         runStart = end;
@@ -162,6 +174,23 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         const Vertex* q = &verts[qi * 4];
         // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
         const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
+        const bool plainFill = !t && uniform && blitFriendly(q, true, mode) &&
+                               (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF));
+        if (plainFill) {
+            // An opaque solid rectangle replaces what is under it: a plain fill, many times faster than blending.
+            flushRun(qi);
+            runStart = qi + 1;
+            applyClip(clip);
+            const SDL_Color c = sdlColor(q[0].rgba);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            const float l = std::round(std::min(q[0].x, q[3].x)), tp = std::round(std::min(q[0].y, q[3].y));
+            const float r = std::round(std::max(q[0].x, q[3].x)), b = std::round(std::max(q[0].y, q[3].y));
+            const SDL_FRect fr{l, tp, r - l, b - tp};
+            SDL_RenderFillRectF(renderer_, &fr);
+            sdlPending_ = true;
+            continue;
+        }
         if (!uniform || blitFriendly(q, t != nullptr, mode)) continue;
         flushRun(qi);
         runStart = qi + 1;

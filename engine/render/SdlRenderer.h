@@ -51,6 +51,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<uint8_t> vertexScratch_;
     std::vector<int> quadScratch_;
+    std::vector<Vertex> snapScratch_;
     bool sdlPending_ = false;   // SDL has queued drawing not yet on the surface
     bool clipOn_ = false;
     IntRect clip_;

@@ -40,7 +40,7 @@ nlohmann::json atlasRecipes() {
     return atlases;
 }
 
-LoadedAtlas loadAtlas(const std::string& picture, const std::string& xml) {
+LoadedAtlas loadAtlas(const std::string& picture, const std::string& xml, bool decode) {
     LoadedAtlas a;
     a.picture = picture;
     a.xml = xml;
@@ -61,11 +61,13 @@ LoadedAtlas loadAtlas(const std::string& picture, const std::string& xml) {
         a.error = xml + ".xml: imagePath '" + imagePath + "' is not " + picture + ".png";
         return a;
     }
-    std::string pngError;
-    a.image = readPng(kAssetDir / "atlases" / imagePath, &pngError);
-    if (!a.image) {
-        a.error = pngError;
-        return a;
+    if (decode) {
+        std::string pngError;
+        a.image = readPng(kAssetDir / "atlases" / imagePath, &pngError);
+        if (!a.image) {
+            a.error = pngError;
+            return a;
+        }
     }
     for (const pugi::xml_node sub : root.children("SubTexture")) {
         const std::string name = sub.attribute("name").as_string();
@@ -75,8 +77,8 @@ LoadedAtlas loadAtlas(const std::string& picture, const std::string& xml) {
             a.error = xml + ".xml: empty or repeated name '" + name + "'";
             return a;
         }
-        if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > a.image->width ||
-            r.y + r.height > a.image->height) {
+        if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 ||
+            (a.image && (r.x + r.width > a.image->width || r.y + r.height > a.image->height))) {
             a.error = xml + ".xml: " + name + " lies outside the picture";
             return a;
         }

@@ -35,8 +35,9 @@ struct LoadedAtlas {
     std::map<std::string, SubRect> rects; // by full name
 };
 
-// Loads one atlas pair from the output folder; fills error on any problem.
-LoadedAtlas loadAtlas(const std::string& picture, const std::string& xml);
+// Loads one atlas pair from the output folder; fills error on any problem. Without decoding only the names and
+// rectangles are read (the picture is not checked).
+LoadedAtlas loadAtlas(const std::string& picture, const std::string& xml, bool decode = true);
 
 // The frame names a recipe picture must produce, independent of the generator's own code.
 std::vector<std::string> expectedFrames(const nlohmann::json& picture);

@@ -1,6 +1,8 @@
 // The generated atlases against their recipes: every atlas loads, every stem has its frames, text follows language.
 #include "AssetFixture.h"
 
+#include "engine/texture/TextureAtlas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +130,20 @@ TEST_F(AtlasAssets, PicturesWithTextDifferBetweenLanguages) {
         }
     }
     EXPECT_GT(compared, 20u);
+}
+
+// The engine's own atlas reads the same files and hands out each stem's frames in order.
+TEST_F(AtlasAssets, EngineAtlasServesEveryStem) {
+    for (const auto& a : recipe()) {
+        const std::string dir = (testutil::kAssetDir / "atlases").string() + "/";
+        auto atlas = eng::TextureAtlas::loadFiles(dir + a.value("picture", "") + ".png", dir + a.value("xml", "") + ".xml");
+        ASSERT_TRUE(atlas) << a.value("picture", "");
+        for (const auto& p : a["pictures"]) {
+            const std::vector<std::string> expected = testutil::expectedFrames(p);
+            EXPECT_EQ(atlas->getNames(p.value("stem", "")), expected) << a.value("picture", "") << ": " << p.value("stem", "");
+            for (const std::string& name : expected) EXPECT_TRUE(atlas->findTexture(name)) << name;
+        }
+    }
 }
 
 TEST_F(AtlasAssets, DigitFramesShowDifferentDigits) {

@@ -41,6 +41,15 @@ std::vector<Lookup> scanLookups(const std::string& text, const std::string& file
     return out;
 }
 
+// Any literal that reads like a frame name ("xBtn0000") is a picture the code will ask for, however it is passed.
+std::vector<std::string> frameLiterals(const std::string& text) {
+    static const std::regex frame(R"re("([a-z][A-Za-z]*[A-Za-z_][0-9]{4})")re");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), frame); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
 std::vector<std::string> soundNames(const std::string& text) {
     static const std::regex sound(R"re("((?:SOUND_[A-Z0-9_]+)|(?:music[0-9])|(?:csound[0-9]))")re");
     std::vector<std::string> out;
@@ -57,7 +66,7 @@ struct Catalogue {
         const auto recipe = testutil::atlasRecipes();
         if (recipe.is_discarded()) return c;
         for (const auto& a : recipe)
-            c.byGetter[a.value("getter", "")] = testutil::loadAtlas(a.value("picture", ""), a.value("xml", ""));
+            c.byGetter[a.value("getter", "")] = testutil::loadAtlas(a.value("picture", ""), a.value("xml", ""), false);
         return c;
     }
     bool has(const testutil::LoadedAtlas& a, const Lookup& l) const {
@@ -104,6 +113,8 @@ TEST(GameNames, ScannerFindsLookupsAndTheirAtlas) {
     EXPECT_TRUE(found[2].stem);
     EXPECT_EQ(bitmaps, std::vector<std::string>{"GameBgA2"});
     EXPECT_EQ(soundNames(code), (std::vector<std::string>{"SOUND_CLICK", "music3"}));
+    EXPECT_EQ(frameLiterals("kClose = \"xBtn0000\"; code = \"R0030\"; f = \"GameBgA1\";"),
+              std::vector<std::string>{"xBtn0000"});
 
     // the check itself: a name in the wrong atlas or absent everywhere is reported
     const Catalogue cat = Catalogue::load();
@@ -130,6 +141,10 @@ TEST(GameNames, EveryNameTheGameAsksForExists) {
                 EXPECT_TRUE(cat.has(l)) << l.where << ": picture " << (l.stem ? "stem " : "") << l.name
                                         << (l.getter.empty() ? "" : " in " + l.getter) << " is not generated";
             for (const std::string& s : soundNames(text)) sounds.push_back(s);
+            for (const std::string& f : frameLiterals(text))
+                EXPECT_TRUE(cat.has(Lookup{f, false, "", ""}))
+                    << std::filesystem::relative(e.path(), testutil::kSourceDir).string() << ": picture " << f
+                    << " is not generated";
         }
     }
     for (const std::string& b : bitmaps)

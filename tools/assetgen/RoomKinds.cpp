@@ -350,9 +350,73 @@ void creature(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     drawCreature(c.cr(), w / 2, h * 0.52, std::min(w, h) * 0.36, col, f.index % 3);
 }
 
+// A fence that stands at frame 0 and breaks apart over the later frames.
+void hurdle(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), t = progress(r, f);
+    const double spread = t * w * 0.35, drop = t * t * h * 0.3;
+    for (int post = 0; post < 3; ++post) {
+        const double x = w * (0.18 + 0.32 * post) + (post - 1) * spread;
+        cairo_save(cr);
+        cairo_translate(cr, x, h * 0.55 + drop);
+        cairo_rotate(cr, (post - 1) * t * 0.9);
+        roundedRect(cr, -w * 0.05, -h * 0.4, w * 0.1, h * 0.8, 3);
+        setColour(cr, f.colour);
+        cairo_fill_preserve(cr);
+        setColour(cr, f.colour.darker(0.5));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    for (int bar = 0; bar < 2; ++bar) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h * (0.35 + 0.3 * bar) + drop * (1 + bar));
+        cairo_rotate(cr, (bar ? -1 : 1) * t * 0.6);
+        roundedRect(cr, -w * 0.45 - spread * 0.3, -h * 0.07, w * 0.9 + spread * 0.6, h * 0.14, 3);
+        setColour(cr, f.colour.lighter(0.2), 1.0 - 0.5 * t);
+        cairo_fill_preserve(cr);
+        setColour(cr, f.colour.darker(0.5), 1.0 - 0.5 * t);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
+// Race track pieces by frame: 0 straight, 1 up corner, 2 down corner, 3 left corner, 4 right corner.
+void track(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), band = std::min(w, h) * 0.42;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    auto path = [&] {
+        switch (f.index % 5) {
+        case 0: cairo_move_to(cr, 0, h); cairo_line_to(cr, w, 0); break;
+        case 1: cairo_move_to(cr, 0, h); cairo_curve_to(cr, w * 0.5, h * 0.5, w * 0.5, h * 0.5, w, h); break;
+        case 2: cairo_move_to(cr, 0, 0); cairo_curve_to(cr, w * 0.5, h * 0.5, w * 0.5, h * 0.5, w, 0); break;
+        case 3: cairo_move_to(cr, w, 0); cairo_curve_to(cr, w * 0.5, h * 0.5, w * 0.5, h * 0.5, w, h); break;
+        default: cairo_move_to(cr, 0, 0); cairo_curve_to(cr, w * 0.5, h * 0.5, w * 0.5, h * 0.5, 0, h); break;
+        }
+    };
+    path();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, band + 6);
+    cairo_stroke(cr);
+    path();
+    setColour(cr, f.colour);
+    cairo_set_line_width(cr, band);
+    cairo_stroke(cr);
+    path();
+    const double dash[] = {10, 10};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColour(cr, f.colour.darker(0.2));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 void addRoomKinds(KindTable& t) {
+    t["hurdle"] = hurdle;
+    t["track"] = track;
     t["menuButton"] = menuButton;
     t["coin"] = coin;
     t["poo"] = poo;

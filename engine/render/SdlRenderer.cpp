@@ -170,16 +170,36 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         }
         runStart = end;
     };
+    // Sort each quad first, so a texture that cannot be read fails before anything is drawn.
+    enum Kind : uint8_t { Sdl, Fill, Raster };
+    kinds_.resize(quads);
+    bool anyRaster = false;
     for (size_t qi = 0; qi < quads; ++qi) {
         const Vertex* q = &verts[qi * 4];
         // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
         const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
-        const bool plainFill = !t && uniform && blitFriendly(q, true, mode) &&
-                               (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF));
-        if (plainFill) {
+        if (!t && uniform && blitFriendly(q, true, mode) &&
+            (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF)))
+            kinds_[qi] = Fill;
+        else if (!uniform || blitFriendly(q, t != nullptr, mode))
+            kinds_[qi] = Sdl;
+        else
+            kinds_[qi] = Raster, anyRaster = true;
+    }
+    if (anyRaster && t) {
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
+        locked = true;
+        texels = {static_cast<const uint8_t*>(px), pitch, tex->width(), tex->height()};
+    }
+    for (size_t qi = 0; qi < quads; ++qi) {
+        const Vertex* q = &verts[qi * 4];
+        if (kinds_[qi] == Sdl) continue;
+        flushRun(qi);
+        runStart = qi + 1;
+        if (kinds_[qi] == Fill) {
             // An opaque solid rectangle replaces what is under it: a plain fill, many times faster than blending.
-            flushRun(qi);
-            runStart = qi + 1;
             applyClip(clip);
             const SDL_Color c = sdlColor(q[0].rgba);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -191,19 +211,9 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             sdlPending_ = true;
             continue;
         }
-        if (!uniform || blitFriendly(q, t != nullptr, mode)) continue;
-        flushRun(qi);
-        runStart = qi + 1;
         if (sdlPending_) {
             SDL_RenderFlush(renderer_);   // what SDL queued lands before we draw over it
             sdlPending_ = false;
-        }
-        if (t && !locked) {
-            void* px = nullptr;
-            int pitch = 0;
-            if (SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
-            locked = true;
-            texels = {static_cast<const uint8_t*>(px), pitch, tex->width(), tex->height()};
         }
         rasterQuad(out, t ? &texels : nullptr, q, mode, area);
     }

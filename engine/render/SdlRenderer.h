@@ -52,6 +52,7 @@ private:
     std::vector<uint8_t> vertexScratch_;
     std::vector<int> quadScratch_;
     std::vector<Vertex> snapScratch_;
+    std::vector<uint8_t> kinds_;
     bool sdlPending_ = false;   // SDL has queued drawing not yet on the surface
     bool clipOn_ = false;
     IntRect clip_;

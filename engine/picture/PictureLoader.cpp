@@ -1,0 +1,37 @@
+#include "engine/picture/PictureLoader.h"
+
+#include "engine/net/HttpClient.h"
+
+namespace eng {
+
+void PictureLoader::load(const std::string& url, LifetimeRef owner, Loaded onLoaded, Failed onFailed) {
+    loadWithBytes(
+        url, std::move(owner), [cb = std::move(onLoaded)](Bitmap b, const std::vector<uint8_t>&) { cb(std::move(b)); },
+        std::move(onFailed));
+}
+
+void PictureLoader::loadWithBytes(const std::string& url, LifetimeRef owner,
+                                  std::function<void(Bitmap, const std::vector<uint8_t>&)> onLoaded,
+                                  Failed onFailed) {
+    const DecodeLimits limits = limits_;
+    HttpRequest req;
+    req.url = url;
+    HttpLimits hl = http_.limits();
+    hl.maxBodyBytes = std::min<uint64_t>(hl.maxBodyBytes, limits.maxBytes);
+    req.limits = hl;
+    http_.send(
+        std::move(req),
+        [limits, owner, ok = std::move(onLoaded), fail = std::move(onFailed)](const HttpResponse& r) {
+            if (!owner.alive()) return;
+            std::optional<Bitmap> bmp;
+            if (r.ok) bmp = decodePicture(r.body, limits);
+            if (bmp) {
+                if (ok) ok(std::move(*bmp), r.body);
+            } else if (fail) {
+                fail();
+            }
+        },
+        owner);
+}
+
+} // namespace eng

@@ -1,7 +1,128 @@
-// The game executable: starts the client (and, unless told otherwise, an embedded server).
+// The game executable: a window when there is a display, otherwise (or with --headless) a
+// headless run that plays a script and saves screenshots.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
-int main(int, char**) {
-    std::puts("vuvidu: not built yet");
-    return 0;
+#include "Main.h"
+#include "engine/app/AppOptions.h"
+#include "engine/app/Application.h"
+#include "engine/app/DeviceBridge.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/Script.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Storage.h"
+
+namespace {
+
+// Played when a headless run gets no script: the first screen, a tap, the screen after it.
+constexpr const char* kBuiltInScript =
+    "wait 30\n"
+    "screenshot start\n"
+    "tap 240 220\n"
+    "wait 30\n"
+    "screenshot after-tap\n";
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    // A window-less video driver chosen for the whole environment means the same as no display.
+    const char* drv = std::getenv("SDL_VIDEODRIVER");
+    if (drv && (std::string(drv) == "dummy" || std::string(drv) == "offscreen")) return false;
+    return (x && *x) || (wl && *wl);
+}
+
+std::unique_ptr<eng::DisplayObject> makeRoot(eng::Application& app) { return std::make_unique<Main>(app); }
+
+int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::string& dataDir) {
+    eng::ScriptParseResult script;
+    if (!opts.scriptPath.empty()) script = eng::loadScript(opts.scriptPath);
+    else if (opts.frames) script = eng::parseScript("wait " + std::to_string(*opts.frames) + "\nscreenshot final\n");
+    else script = eng::parseScript(kBuiltInScript);
+    if (!script.ok()) {
+        const std::string where = opts.scriptPath.empty() ? "" : opts.scriptPath + ": ";
+        std::fprintf(stderr, "vuvidu: %s%s\n", where.c_str(), script.error.c_str());
+        return 2;
+    }
+    const std::string shotDir = opts.screenshotDir.empty() ? dataDir + "/screenshots" : opts.screenshotDir;
+
+    eng::HeadlessRunner runner(app);
+    auto result = runner.run(script.commands, shotDir);
+    if (result.ok && !opts.scriptPath.empty() && opts.frames) runner.runFrames(*opts.frames);
+    if (!result.ok) {
+        std::fprintf(stderr, "vuvidu: %s\n", result.error.c_str());
+        return 1;
+    }
+    std::printf("headless run: %d frames\n", runner.framesRun());
+    if (!result.screenshots.empty()) {
+        std::printf("screenshots saved in %s:\n", shotDir.c_str());
+        for (const auto& p : result.screenshots) std::printf("  %s\n", p.c_str());
+    }
+    return app.exitCode();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = eng::parseAppOptions(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "vuvidu: %s\nTry 'vuvidu --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    const eng::AppOptions& opts = parsed.options;
+    if (opts.help) {
+        std::fputs(eng::appUsage("vuvidu").c_str(), stdout);
+        return 0;
+    }
+
+    const std::string dataDir = opts.dataDir.empty() ? eng::defaultDataDir() : opts.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) eng::logWarn("cannot create the data folder " + dataDir + ": " + ec.message());
+
+    bool headless = opts.headless || !hasDisplay();
+    if (!opts.headless && headless) std::printf("no display found: running headless\n");
+    // Headless runs repeat exactly: a fixed seed unless one is given.
+    const auto seedRandom = [&opts](bool fixed) {
+        if (opts.seed) eng::Random::global().reseed(*opts.seed);
+        else if (fixed) eng::Random::global() = eng::Random();
+        else eng::Random::global().reseed(static_cast<uint64_t>(eng::wallMillis()));
+    };
+
+    auto app = std::make_unique<eng::Application>();
+    eng::AppConfig config;
+    config.headless = headless;
+    seedRandom(headless);
+    if (!app->start(config, makeRoot)) {
+        if (headless) {
+            std::fprintf(stderr, "vuvidu: %s\n", app->error().c_str());
+            return 1;
+        }
+        std::printf("cannot open a window (%s): running headless\n", app->error().c_str());
+        app = std::make_unique<eng::Application>();
+        config.headless = headless = true;
+        seedRandom(true);
+        if (!app->start(config, makeRoot)) {
+            std::fprintf(stderr, "vuvidu: %s\n", app->error().c_str());
+            return 1;
+        }
+    }
+
+    eng::Storage storage(dataDir);
+    eng::DeviceSettings deviceSettings;
+    deviceSettings.headless = headless;
+    eng::Device device(storage, deviceSettings);
+    eng::connectDevice(*app, device);
+
+    const int code = headless ? runHeadless(*app, opts, dataDir) : app->run();
+    app.reset();   // before the device it is wired to
+    return code;
 }

@@ -1,0 +1,47 @@
+#pragma once
+// Drives a headless Application frame by frame: the commands of a play script, and the same
+// steps as a C++ API for tests. Touches are in stage points.
+#include <string>
+#include <vector>
+
+#include "engine/app/Script.h"
+
+namespace eng {
+
+class Application;
+
+struct ScriptRunResult {
+    bool ok = true;
+    std::string error;                       // with the script line when one failed
+    std::vector<std::string> screenshots;    // paths written, in order
+    bool quit = false;                       // the application asked to quit mid-script
+};
+
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(Application& app) : app_(app) {}
+
+    void runFrames(int n);
+    // Touch down, one frame, touch up, one frame.
+    void tap(double x, double y, int touchId = 0);
+    // Down at the start and one frame; then `frames` moves evenly along the line, a frame after
+    // each (the last at the end point); then up at the end point and one frame.
+    void drag(double x1, double y1, double x2, double y2, int frames, int touchId = 0);
+    void typeText(const std::string& text);
+    bool back();   // true when consumed (else the application quits)
+    void activate();
+    void deactivate();
+    bool screenshot(const std::string& path);
+
+    // Plays the commands in order; stops at a failed screenshot or a quit request.
+    // Screenshot names are file names inside screenshotDir, which is created when missing.
+    ScriptRunResult run(const std::vector<ScriptCommand>& commands, const std::string& screenshotDir);
+
+    int framesRun() const { return frames_; }
+
+private:
+    Application& app_;
+    int frames_ = 0;
+};
+
+} // namespace eng

@@ -19,6 +19,9 @@ struct StandInSettings {
     // and closes; < 0 waits for act("close") / act("watch").
     double autoFinish = -1;
     double videoLength = 15;   // seconds a rewarded video plays before it has earned its reward
+    // Non-zero: every call fails with this error number (3500: the native side is not there on
+    // this platform), to exercise the callers' error paths.
+    int callError = 0;
 };
 
 // What a stand-in shows now, for the placeholder layer.
@@ -28,6 +31,7 @@ struct StandInView {
     std::string halign, valign;   // "left"/"center"/"right", "top"/"middle"/"bottom"
     double progress = 0;          // videos: 0..1
     bool closable = false;
+    std::string extension;        // filled in by standInViews()
 };
 
 class StandIn : public ExtensionContext {

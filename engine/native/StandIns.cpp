@@ -31,23 +31,41 @@ void installStandIns(ExtensionHost& host, const StandInConfig& config) {
     put(AdNetworkStandIn::kId, [s = settingsOf(AdNetworkStandIn::kId)] { return std::make_shared<AdNetworkStandIn>(s); });
     put(DeviceServicesStandIn::kId,
         [s = settingsOf(DeviceServicesStandIn::kId)] { return std::make_shared<DeviceServicesStandIn>(s); });
-    put(OfferwallBridgeStandIn::kId,
-        [s = settingsOf(OfferwallBridgeStandIn::kId)] { return std::make_shared<OfferwallBridgeStandIn>(s); });
+    auto creditFor = [credit = config.credit](std::string network) -> std::function<void(const std::string&, int64_t)> {
+        if (!credit) return {};
+        return [credit, network](const std::string& user, int64_t rubies) { credit(network, user, rubies); };
+    };
+    put(OfferwallBridgeStandIn::kId, [s = settingsOf(OfferwallBridgeStandIn::kId), c = creditFor("tnk")] {
+        auto t = std::make_shared<OfferwallBridgeStandIn>(s);
+        t->credit = c;
+        return t;
+    });
     put(VideoAdServiceStandIn::kId,
         [s = settingsOf(VideoAdServiceStandIn::kId)] { return std::make_shared<VideoAdServiceStandIn>(s); });
     put(InterstitialServiceStandIn::kId,
         [s = settingsOf(InterstitialServiceStandIn::kId)] { return std::make_shared<InterstitialServiceStandIn>(s); });
     put(AnalyticsStandIn::kId, [s = settingsOf(AnalyticsStandIn::kId)] { return std::make_shared<AnalyticsStandIn>(s); });
-    for (auto id : {OfferwallServiceStandIn::kAdpopId, OfferwallServiceStandIn::kNasId})
-        put(id, [s = settingsOf(id), id] { return std::make_shared<OfferwallServiceStandIn>(std::string(id), s); });
+    for (auto [id, network] : {std::pair{OfferwallServiceStandIn::kAdpopId, "adpop"}, std::pair{OfferwallServiceStandIn::kNasId, "nas"}})
+        put(id, [s = settingsOf(id), id, c = creditFor(network)] {
+            auto o = std::make_shared<OfferwallServiceStandIn>(std::string(id), s);
+            o->credit = c;
+            return o;
+        });
+}
+
+bool actOnStandIn(ExtensionHost& host, std::string_view id, std::string_view action) {
+    auto ctx = host.context(id);
+    return ctx && !ctx->disposed() && ctx->act(action);
 }
 
 std::vector<StandInView> standInViews(const ExtensionHost& host) {
     std::vector<StandInView> out;
     for (const auto& id : standInIds())
         if (auto s = host.standIn<StandIn>(id)) {
-            auto v = s->views();
-            out.insert(out.end(), v.begin(), v.end());
+            for (auto& v : s->views()) {
+                v.extension = id;
+                out.push_back(std::move(v));
+            }
         }
     return out;
 }

@@ -130,6 +130,22 @@ TEST(ExtensionHost, MissingExtensionUnknownFunctionAndDisposedContext) {
     EXPECT_EQ(r.host.functionsCalled(eng::DeviceServicesStandIn::kId), (Seq{"NoSuchThing", "GetDp"}));
 }
 
+TEST(ExtensionHost, ACallErrorSettingFailsEveryCallWithItsNumber) {
+    eng::StandInConfig cfg;
+    eng::StandInSettings failing;
+    failing.callError = 3500;
+    cfg.perId[std::string(eng::AdNetworkStandIn::kId)] = failing;
+    Rig r(cfg);
+    const auto res = r.ctx->call("init", {std::string("app")});
+    ASSERT_FALSE(res.ok());
+    EXPECT_EQ(res.error->id, 3500);
+    r.frames(30);
+    EXPECT_TRUE(r.seen.empty());
+    // Other extensions keep the defaults.
+    auto dev = r.host.createContext(eng::DeviceServicesStandIn::kId);
+    EXPECT_TRUE(dev->call("GetDp").ok());
+}
+
 TEST(ExtensionHost, EveryCallIsRecordedWithItsArgumentsInOrder) {
     Rig r;
     r.ctx->call("init", {std::string("app")});
@@ -214,4 +230,49 @@ TEST(VideoAdServiceStandIn, LoadsByItselfAndReportsCompletedThenClosed) {
     r.ctx->act("close");
     r.frames(15);
     EXPECT_EQ(r.seen, (Seq{"loaded", "completed", "closed", "loaded"}));
+}
+
+#include "engine/native/OfferwallCredit.h"
+#include "engine/net/HttpClient.h"
+#include "engine/json/Json.h"
+#include "tests/engine/LoopbackServer.h"
+
+TEST(OfferwallCredit, CompletedOfferIsCreditedServerToServer) {
+    test::LoopbackServer srv;
+    std::mutex m;
+    std::vector<eng::Json> bodies;
+    std::string key;
+    srv.server.Post("/server/offerwall_credit", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard l(m);
+        bodies.push_back(*eng::parseJson(req.get_param_value("myObject")));
+        key = req.get_header_value("X-Credit-Key");
+        res.set_content(R"({"info":{"errcode":"TRUE","flag":"offerwall_credit"},"result":{"credited":5}})",
+                        "application/json");
+    });
+    srv.start();
+    eng::HttpClient http;
+    Rig r({}, eng::OfferwallBridgeStandIn::kId);
+    auto tnk = r.host.standIn<eng::OfferwallBridgeStandIn>(eng::OfferwallBridgeStandIn::kId);
+    std::vector<bool> outcomes;
+    tnk->credit = eng::offerwallCreditHook(http, {srv.url("/server/offerwall_credit"), "k3y"}, "tnk",
+                                           [&](bool ok) { outcomes.push_back(ok); });
+    r.ctx->call("tnk_setCustno", {std::string("C77")});
+    for (int i = 0; i < 2; ++i) {
+        r.ctx->call("tnk_showAdList", {std::string("Get free ruby")});
+        EXPECT_TRUE(eng::actOnStandIn(r.host, eng::OfferwallBridgeStandIn::kId, "complete:5"));
+    }
+    EXPECT_FALSE(eng::actOnStandIn(r.host, eng::OfferwallBridgeStandIn::kId, "complete:5"));   // list closed
+    for (int i = 0; i < 500 && http.inFlight(); ++i) {
+        http.wait(10);
+        http.poll();
+    }
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(key, "k3y");
+    EXPECT_EQ(bodies[0]["flag"], "offerwall_credit");
+    EXPECT_EQ(bodies[0]["custno"], "C77");
+    EXPECT_EQ(bodies[0]["ruby"], 5);
+    EXPECT_EQ(bodies[0]["network"], "tnk");
+    EXPECT_EQ(bodies[0]["tx_id"].get<std::string>().size(), 32u);
+    EXPECT_NE(bodies[0]["tx_id"], bodies[1]["tx_id"]);
 }

@@ -1,7 +1,94 @@
 // vuvidu-server: the game server and portal as a stand-alone service.
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
-int main(int, char**) {
-    std::puts("vuvidu-server: not built yet");
+#include <unistd.h>
+
+#include "server/Server.h"
+#include "server/config/Settings.h"
+#include "server/util/Log.h"
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void onSignal(int) { gStop = 1; }
+
+void usage(FILE* out) {
+    std::fputs(
+        "usage: vuvidu-server [options]\n"
+        "  --data-dir DIR         data folder (database, pictures, content); default .\n"
+        "  --db URL               database: a SQLite file path (default DIR/server.db) or postgresql://...\n"
+        "  --settings FILE        settings file (default DIR/settings.json when present)\n"
+        "  --content-dir DIR      contest archives and helper pictures (default DIR/content)\n"
+        "  --game-listen H:P      game host address (default 127.0.0.1:0, 0 = any free port)\n"
+        "  --portal-listen H:P    portal address (default 127.0.0.1:0)\n"
+        "  --log-level LEVEL      debug, info, warn, error or off (default info)\n"
+        "  --print-settings       write the built-in default settings and exit\n"
+        "  --help                 this text\n"
+        "The first two lines of output are \"game http://HOST:PORT\" and \"portal http://HOST:PORT\".\n",
+        out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    srv::ServerOptions opt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "vuvidu-server: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            out = argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (a == "--print-settings") {
+            std::puts(srv::Settings::defaults().dump(2).c_str());
+            return 0;
+        } else if (a == "--data-dir") value(opt.dataDir);
+        else if (a == "--db") value(opt.dbUrl);
+        else if (a == "--settings") value(opt.settingsFile);
+        else if (a == "--content-dir") value(opt.contentDir);
+        else if (a == "--game-listen") value(opt.gameListen);
+        else if (a == "--portal-listen") value(opt.portalListen);
+        else if (a == "--log-level") {
+            std::string level;
+            value(level);
+            auto l = srv::parseLogLevel(level);
+            if (!l) {
+                std::fprintf(stderr, "vuvidu-server: unknown log level %s\n", level.c_str());
+                return 2;
+            }
+            srv::setLogLevel(*l);
+        } else {
+            std::fprintf(stderr, "vuvidu-server: unknown option %s\n", a.c_str());
+            usage(stderr);
+            return 2;
+        }
+    }
+
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    srv::Server server(opt);
+    std::string error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "vuvidu-server: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("game %s\nportal %s\n", server.gameUrl().c_str(), server.portalUrl().c_str());
+    std::fflush(stdout);
+    while (!gStop) usleep(50 * 1000);
+    srv::logInfo("stopping");
+    server.stop();
     return 0;
 }

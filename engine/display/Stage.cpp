@@ -13,7 +13,8 @@ Stage::Stage(double width, double height) : stageW_(width), stageH_(height) {
 }
 
 Stage::~Stage() {
-    removeChildren(true);
+    // No removal events while tearing down: handlers might reach objects already gone.
+    dispose();
     flushDisposed();
 }
 

@@ -114,7 +114,8 @@ void RenderSupport::drawQuad(const Texture* tex, const Rect& local, uint32_t col
     Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {float(p[i].x), float(p[i].y), float(uv[i].x), float(uv[i].y), rgba};
-    add(gpu, s.blend, v);
+    const bool axisAligned = std::fabs(s.matrix.b) < 1e-9 && std::fabs(s.matrix.c) < 1e-9;
+    add(gpu, s.blend, v, axisAligned && (tex ? !tex->rotated() : s.blend == BlendMode::Normal));
 }
 
 void RenderSupport::drawQuad(const Texture* tex, const Point corners[4], const Point uvIn[4], const uint32_t rgba[4]) {
@@ -134,7 +135,7 @@ void RenderSupport::drawQuad(const Texture* tex, const Point corners[4], const P
         const Point uv = tex ? tex->sourceUV(uvIn[i].x, uvIn[i].y) : Point{};
         v[i] = {float(p[i].x), float(p[i].y), float(uv.x), float(uv.y), (rgb << 8) | (rgba[i] & 0xFF)};
     }
-    add(gpu, s.blend, v);
+    add(gpu, s.blend, v, false);
 }
 
 void RenderSupport::drawDeviceQuad(const Texture* tex, const Rect& d, uint32_t rgba) {
@@ -151,11 +152,11 @@ void RenderSupport::drawDeviceQuad(const Texture* tex, const Rect& d, uint32_t r
     for (int i = 0; i < 4; ++i) v[i] = {float(p[i].x), float(p[i].y), float(uv[i].x), float(uv[i].y), rgba};
     const auto saved = std::move(clips_);
     clips_.clear();
-    add(gpu, BlendMode::Normal, v);
+    add(gpu, BlendMode::Normal, v, !tex || !tex->rotated());
     clips_ = saved;
 }
 
-void RenderSupport::add(const GpuTexture* tex, BlendMode blend, const Vertex v[4]) {
+void RenderSupport::add(const GpuTexture* tex, BlendMode blend, const Vertex v[4], bool asRect) {
     const bool hasClip = !clips_.empty();
     const IntRect clip = hasClip ? clips_.back() : IntRect{};
     if (!verts_.empty() &&
@@ -165,7 +166,19 @@ void RenderSupport::add(const GpuTexture* tex, BlendMode blend, const Vertex v[4
     if (verts_.empty()) batch_ = {tex, blend, hasClip, clip};
     const int base = static_cast<int>(verts_.size());
     verts_.insert(verts_.end(), v, v + 4);
-    for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+    // The software renderer blits two triangles sharing the screen's top-left/bottom-right diagonal as a
+    // rectangle: fast, but it reads the picture from those two corners only and always blends normally.
+    // So only plain quads share that diagonal; the rest (turned texture coordinates, additive or opaque
+    // solid fills) split along the other one and are drawn as true triangles.
+    int tl = 0;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].x + v[i].y < v[tl].x + v[tl].y) tl = i;
+    const bool mainDiagonalIsScreenTopLeft = tl == 0 || tl == 3;
+    if (asRect == mainDiagonalIsScreenTopLeft) {
+        for (int i : {0, 1, 3, 0, 3, 2}) indices_.push_back(base + i);
+    } else {
+        for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+    }
     ++quads_;
 }
 

@@ -61,7 +61,7 @@ private:
         bool hasClip = false;
         IntRect clip;
     };
-    void add(const GpuTexture* tex, BlendMode blend, const Vertex v[4]);
+    void add(const GpuTexture* tex, BlendMode blend, const Vertex v[4], bool asRect);
     bool culled(const Point p[4]) const;
     const GpuTexture* gpuFor(const Texture& tex);
     static uint32_t mulColor(uint32_t rgb, uint32_t tint);

@@ -7,6 +7,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/TextField.h"
 #include "engine/texture/BitmapIO.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,40 @@ void buildScene(Stage& stage, const TextureAtlas& atlas) {
     frame->setPosition(50, 155);
     frame->setAlpha(0.25);
 
+    // A quarter turn keeps the quad axis-aligned: the picture must still turn, not flip.
+    auto* quarter = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    quarter->setPosition(110, 154);
+    quarter->setScale(2);
+    quarter->setRotation(std::numbers::pi / 2);
+    auto* flipped = stage.addChild(std::make_unique<Image>(atlas.texture("arrow")));
+    flipped->setPosition(120, 186);
+    flipped->setScale(2);
+    flipped->setScaleY(-2);
+
+    // Text in the three languages of the game, on a tinted, slightly turned line.
+    const char* lines[] = {"Hello, Nupa!", "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94",
+                           "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF"};
+    for (int i = 0; i < 3; ++i) {
+        auto* t = stage.addChild(std::make_unique<TextField>(110, 20, lines[i], "Verdana", 14, 0xFFFFFF, i == 0));
+        t->setPosition(10 + (i % 2) * 115, 200 + (i / 2) * 28);
+    }
+    auto* label = stage.addChild(std::make_unique<TextField>(110, 20, "x2 bonus", "Verdana", 12, 0xFFFFFF, true));
+    label->setPosition(125, 228);
+    label->setRotation(-0.15);
+    label->setTint(0xFFC040);
+
+    // The software layer on top: a dim strip, a stretched white-tinted logo and frame 1 of a symbol.
+    SoftwareLayer& layer = *stage.overlay();
+    layer.addRect(Rect{180, 150, 60, 110}, 0x000000, 0.5);
+    auto logo = std::make_shared<Bitmap>(4, 4, 0x2040C0FF);
+    logo->set(0, 0, 0xFF0000FF);
+    layer.addBitmap(logo, Rect{190, 160, 40, 20}, 0xFFFFFF, 1);
+    layer.addBitmap(logo, Rect{190, 185, 40, 20}, 0x80FF80, 0.75);
+    auto sheet = std::make_shared<Bitmap>(16, 8, 0xFFFF00FF);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 8; x < 16; ++x) sheet->set(x, y, (x + y) % 2 ? 0x00FFFFFFu : 0xFF00FFFFu);
+    layer.addSymbol({sheet, {Rect{0, 0, 8, 8}, Rect{8, 0, 8, 8}}}, Rect{195, 215, 32, 32}, 1);
+
     auto* hidden = stage.addChild(std::make_unique<Quad>(40, 40, 0xFF0000));
     hidden->setPosition(100, 150);
     hidden->setVisible(false);
@@ -91,13 +126,13 @@ int channelDiff(uint32_t a, uint32_t b) {
 TEST(GoldenScene, SoftwareRendererMatchesStoredPicture) {
     auto atlas = scenetest::makeAtlas();
     ASSERT_TRUE(atlas);
-    Stage stage(240, 200);
-    auto renderer = SdlRenderer::createSoftware(240, 200);
+    Stage stage(240, 260);
+    auto renderer = SdlRenderer::createSoftware(240, 260);
     ASSERT_TRUE(renderer);
     stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
     buildScene(stage, *atlas);
     stage.render(*renderer);
-    auto pic = renderer->readPixels({0, 0, 240, 200});
+    auto pic = renderer->readPixels({0, 0, 240, 260});
     ASSERT_TRUE(pic);
 
     const std::string path = std::string(VN_TEST_DATA_DIR) + "/golden/scene.png";
@@ -120,12 +155,12 @@ TEST(GoldenScene, SoftwareRendererMatchesStoredPicture) {
 
 TEST(GoldenScene, CaptureMatchesRegionOfTheFrame) {
     auto atlas = scenetest::makeAtlas();
-    Stage stage(240, 200);
-    auto renderer = SdlRenderer::createSoftware(240, 200);
+    Stage stage(240, 260);
+    auto renderer = SdlRenderer::createSoftware(240, 260);
     ASSERT_TRUE(renderer);
     buildScene(stage, *atlas);
     stage.render(*renderer);
-    auto frame = renderer->readPixels({0, 0, 240, 200});
+    auto frame = renderer->readPixels({0, 0, 240, 260});
     auto cap = stage.capture(*renderer, Rect{80, 20, 60, 40});
     ASSERT_TRUE(frame);
     ASSERT_TRUE(cap);

@@ -1,0 +1,224 @@
+#include "server/Server.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <httplib.h>
+
+#include "server/config/Settings.h"
+#include "server/flags/Pages.h"
+#include "server/http/Routes.h"
+#include "server/service/Services.h"
+#include "server/store/Store.h"
+#include "server/util/Log.h"
+
+namespace srv {
+
+namespace fs = std::filesystem;
+
+bool parseListen(const std::string& text, std::string* host, int* port) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;
+    std::string h = text.substr(0, colon);
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    int p = 0;
+    for (size_t i = colon + 1; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        p = p * 10 + (text[i] - '0');
+        if (p > 65535) return false;
+    }
+    *host = h;
+    *port = p;
+    return true;
+}
+
+namespace {
+
+// One bound host serving on its own thread.
+struct Host {
+    httplib::Server http;
+    std::thread thread;
+    std::string host;
+    int port = 0;
+
+    bool bind(const std::string& listen, std::string* error) {
+        int wanted = 0;
+        if (!parseListen(listen, &host, &wanted)) {
+            if (error) *error = "bad listen address: " + listen;
+            return false;
+        }
+        if (wanted == 0) {
+            port = http.bind_to_any_port(host);
+        } else if (http.bind_to_port(host, wanted)) {
+            port = wanted;
+        } else {
+            port = -1;
+        }
+        if (port <= 0) {
+            if (error) *error = "cannot listen on " + listen;
+            return false;
+        }
+        return true;
+    }
+    void run() {
+        thread = std::thread([this] { http.listen_after_bind(); });
+        // stop() only ends a loop that has begun, so wait for it.
+        for (int i = 0; i < 5000 && !http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void stop() {
+        http.stop();
+        if (thread.joinable()) thread.join();
+    }
+    std::string url() const {
+        const bool v6 = host.find(':') != std::string::npos;
+        return "http://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+    }
+};
+
+void configure(httplib::Server& http, const Settings& s, const char* name) {
+    // Without it every reply waits for the peer's delayed acknowledgement.
+    http.set_tcp_nodelay(true);
+    // SO_REUSEADDR only: with SO_REUSEPORT a second server could share a port that is in use.
+    http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+    });
+    http.set_payload_max_length(std::max(s.maxBodyBytes(), s.maxUploadBytes() + 16384));
+    http.set_read_timeout(static_cast<time_t>(std::max<int64_t>(1, s.integer("server", "read_timeout_s"))), 0);
+    const auto threads = static_cast<size_t>(std::max<int64_t>(2, s.integer("server", "http_threads")));
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content("{\"info\":{\"errcode\":\"E9500\",\"flag\":\"\"},\"result\":{}}", "application/json");
+    });
+    // Method, path (without the query) and status only: never a body or a customer number.
+    http.set_logger([name](const httplib::Request& req, const httplib::Response& res) {
+        if (logLevel() > LogLevel::Debug) return;
+        logDebug(std::string(name) + " " + req.method + " " + req.path + " " + std::to_string(res.status));
+    });
+}
+
+int64_t systemSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+fs::path settingDir(const Settings& s, const char* key, const fs::path& fallback) {
+    const std::string v = s.text("server", key);
+    return v.empty() ? fallback : fs::path(v);
+}
+
+} // namespace
+
+struct Server::Impl {
+    ServerOptions options;
+    Settings settings;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<Services> services;
+    Pages pages;
+    RouteContext routes;
+    std::unique_ptr<Host> game, portal;
+    bool running = false;
+};
+
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    if (!impl_->options.clock) impl_->options.clock = systemSeconds;
+}
+
+Server::~Server() { stop(); }
+
+bool Server::start(std::string* error) {
+    auto& m = *impl_;
+    if (m.running) return true;
+    const fs::path dataDir = m.options.dataDir.empty() ? fs::path(".") : fs::path(m.options.dataDir);
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+
+    std::string settingsFile = m.options.settingsFile;
+    if (settingsFile.empty() && fs::exists(dataDir / "settings.json", ec)) settingsFile = (dataDir / "settings.json").string();
+    if (!settingsFile.empty() && !m.settings.loadFile(settingsFile, error)) return false;
+    if (!m.options.settingsPatch.is_null() && !m.settings.mergeJson(m.options.settingsPatch, error)) return false;
+
+    m.store = Store::open(m.options.dbUrl, dataDir.string(), error);
+    if (!m.store) return false;
+
+    m.routes.store = m.store.get();
+    m.routes.pages = &m.pages;
+    m.routes.settings = &m.settings;
+    m.routes.clock = m.options.clock;
+    m.routes.contentDir = m.options.contentDir.empty() ? settingDir(m.settings, "content_dir", dataDir / "content")
+                                                       : fs::path(m.options.contentDir);
+    m.routes.uploadDir = settingDir(m.settings, "upload_dir", dataDir / "fileupload");
+    m.routes.portalDir = settingDir(m.settings, "portal_dir", dataDir / "portal");
+    for (const auto& d : {m.routes.contentDir, m.routes.uploadDir, m.routes.portalDir}) fs::create_directories(d, ec);
+
+    m.game = std::make_unique<Host>();
+    m.portal = std::make_unique<Host>();
+    configure(m.game->http, m.settings, "game");
+    configure(m.portal->http, m.settings, "portal");
+    const std::string gameListen = m.options.gameListen.empty() ? m.settings.text("server", "game_listen") : m.options.gameListen;
+    const std::string portalListen =
+        m.options.portalListen.empty() ? m.settings.text("server", "portal_listen") : m.options.portalListen;
+    if (!m.game->bind(gameListen, error) || !m.portal->bind(portalListen, error)) {
+        m.game.reset();
+        m.portal.reset();
+        m.store.reset();
+        return false;
+    }
+
+    ServiceContext ctx;
+    ctx.settings = &m.settings;
+    ctx.uploadDir = m.routes.uploadDir;
+    const std::string gameBase = m.settings.text("server", "game_base_url");
+    const std::string portalBase = m.settings.text("server", "portal_base_url");
+    ctx.gameBaseUrl = gameBase.empty() ? m.game->url() : gameBase;
+    ctx.portalBaseUrl = portalBase.empty() ? m.portal->url() : portalBase;
+    m.services = std::make_unique<Services>(std::move(ctx));
+    m.pages = Pages{};
+    registerAllFlags(m.pages, *m.services);
+    // The content list follows the archives actually present; the board follows the settings.
+    const auto contentDir = m.routes.contentDir;
+    if (m.store->transact(TxMode::Write, [&](Tx& tx) {
+            m.services->content.sync(tx, contentDir);
+            return m.services->board.sync(tx);
+        }) != TxStatus::Committed) {
+        if (error) *error = "cannot build the content list and the board";
+        m.game.reset();
+        m.portal.reset();
+        m.services.reset();
+        m.store.reset();
+        return false;
+    }
+
+    mountGameHost(m.game->http, m.routes);
+    mountPortalHost(m.portal->http, m.routes);
+    m.game->run();
+    m.portal->run();
+    // Both hosts accept connections once their loops run; the sockets are bound already, so a
+    // client connecting earlier simply waits in the backlog.
+    m.running = true;
+    logInfo("serving game " + m.game->url() + " and portal " + m.portal->url());
+    return true;
+}
+
+void Server::stop() {
+    auto& m = *impl_;
+    if (m.game) m.game->stop();
+    if (m.portal) m.portal->stop();
+    m.game.reset();
+    m.portal.reset();
+    m.services.reset();
+    m.store.reset();
+    m.running = false;
+}
+
+bool Server::running() const { return impl_->running; }
+std::string Server::gameUrl() const { return impl_->game ? impl_->game->url() : std::string(); }
+std::string Server::portalUrl() const { return impl_->portal ? impl_->portal->url() : std::string(); }
+int Server::gamePort() const { return impl_->game ? impl_->game->port : 0; }
+int Server::portalPort() const { return impl_->portal ? impl_->portal->port : 0; }
+const Settings& Server::settings() const { return impl_->settings; }
+Store* Server::store() { return impl_->store.get(); }
+
+} // namespace srv

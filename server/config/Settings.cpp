@@ -1,0 +1,169 @@
+#include "server/config/Settings.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace srv {
+
+namespace {
+// Built-in defaults. Addresses may contain "{game}" and "{portal}", replaced by the base
+// addresses the server serves.
+const char* const kDefaults = R"JSON({
+  "server": {
+    "game_listen": "127.0.0.1:0",
+    "portal_listen": "127.0.0.1:0",
+    "game_base_url": "",
+    "portal_base_url": "",
+    "http_threads": 64,
+    "read_timeout_s": 10,
+    "max_body_bytes": 262144,
+    "max_upload_bytes": 131072,
+    "content_dir": "",
+    "upload_dir": "",
+    "portal_dir": "",
+    "offerwall_credit_key": "",
+    "offerwall_max_credit": 100000
+  },
+  "portal": {
+    "version": 1.0,
+    "ios_url": "https://store.example.com/app/vuvidu-nupa",
+    "more_url": "{portal}/?LANG=en",
+    "housead_list": "",
+    "housead_path": "{portal}/minigame/housead/",
+    "housead_time": 10,
+    "housealert_prob": 0.0,
+    "adsoo": "false",
+    "full_banner_prob": 0.5,
+    "full_banner_prob2": 0.3,
+    "admob_exit_house": [],
+    "install_applist": [
+      {"install_reward": "Y", "enActiveYN": "Y", "package_name": "com.example.partner.one",
+       "install_reward_big": 5, "img_vuvidu": "partner1.png", "install_link": ""}
+    ],
+    "install_rewardlist": [],
+    "install_click": "FALSE",
+    "premium_applist": [],
+    "video_value_unityads": 1,
+    "video_value_rew_admob": 1
+  },
+  "new_account": {
+    "ruby": 10,
+    "gold": 0,
+    "feed": 0,
+    "powerup": 1,
+    "free_draw_g1": 1,
+    "free_draw_g2": 0,
+    "free_draw_r1": 0,
+    "nick_max_chars": 12
+  },
+  "content": {
+    "species": [
+      {"idx": 1, "fcode": "R0030", "name_k": "뷔비두 누파", "name_e": "Vuvidu Nupa", "cf_ver": 1,
+       "eqp_pos": "-68,-65,1", "thumb_pos": "-5,-40,0.9", "con_scale": 1}
+    ]
+  },
+  "board": {
+    "notices": [],
+    "new_games": []
+  },
+  "rewards": {
+    "install_ruby_per_unit": 10,
+    "install_grants_remad": true
+  }
+})JSON";
+
+bool isNumber(const nlohmann::json& j) { return j.is_number(); }
+} // namespace
+
+const nlohmann::json& Settings::defaults() {
+    static const nlohmann::json d = nlohmann::json::parse(kDefaults, nullptr, false);
+    return d;
+}
+
+Settings::Settings() : doc_(defaults()) {}
+
+const nlohmann::json& Settings::section(const char* name) const {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = doc_.find(name);
+    return it != doc_.end() && it->is_object() ? *it : empty;
+}
+
+std::string Settings::text(const char* sec, const char* key) const {
+    const auto& s = section(sec);
+    auto it = s.find(key);
+    return it != s.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int64_t Settings::integer(const char* sec, const char* key) const {
+    const auto& s = section(sec);
+    auto it = s.find(key);
+    if (it == s.end()) return 0;
+    if (it->is_number_integer()) return it->get<int64_t>();
+    if (it->is_number()) return static_cast<int64_t>(it->get<double>());
+    if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+    return 0;
+}
+
+double Settings::real(const char* sec, const char* key) const {
+    const auto& s = section(sec);
+    auto it = s.find(key);
+    return it != s.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+bool Settings::mergeJson(const nlohmann::json& patch, std::string* error) {
+    if (!patch.is_object()) {
+        if (error) *error = "settings must be a JSON object";
+        return false;
+    }
+    nlohmann::json merged = doc_;
+    merged.merge_patch(patch);
+    std::swap(doc_, merged);
+    if (!validate(error)) {
+        std::swap(doc_, merged);
+        return false;
+    }
+    return true;
+}
+
+bool Settings::loadFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read settings file " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded()) {
+        if (error) *error = "settings file is not valid JSON: " + path;
+        return false;
+    }
+    return mergeJson(j, error);
+}
+
+// Every member present in the defaults must keep its kind (number, text, list, ...), except the
+// lists that the client also accepts as the empty text.
+bool Settings::validate(std::string* error) const {
+    const auto& d = defaults();
+    for (auto sec = d.begin(); sec != d.end(); ++sec) {
+        auto have = doc_.find(sec.key());
+        if (have == doc_.end() || !have->is_object()) {
+            if (error) *error = "settings section \"" + sec.key() + "\" must be an object";
+            return false;
+        }
+        for (auto m = sec->begin(); m != sec->end(); ++m) {
+            auto v = have->find(m.key());
+            if (v == have->end()) continue;
+            const bool textOrList = m.key() == "housead_list";
+            bool ok = isNumber(*m) ? isNumber(*v) : (m->type() == v->type());
+            if (textOrList) ok = v->is_string() || v->is_array();
+            if (!ok) {
+                if (error) *error = "setting " + sec.key() + "." + m.key() + " has the wrong type";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace srv

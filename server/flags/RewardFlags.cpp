@@ -1,0 +1,36 @@
+// "upruby" (action page) and the offerwall credit entry.
+#include "server/flags/Pages.h"
+
+namespace srv {
+
+void registerRewardFlags(Pages& pages, Services& s) {
+    pages.action.add("upruby", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+        auto custno = req.fields.text("custno");
+        req.fields.textOr("fcode", "");
+        if (!custno) return Reply::invalid();
+        auto report = s.rewards.takeUpRuby(tx, *custno, req.now);
+        // The reply is read without its code: an unknown account gets no `ruby` to apply.
+        if (!report) return Reply::error(code::kUnknownAccount);
+        return Reply::ok({{"upruby", report->upruby}, {"remad", report->remad ? 1 : 0}, {"ruby", report->ruby}});
+    });
+
+    pages.credit.add("offerwall_credit", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+        auto custno = req.fields.text("custno");
+        auto ruby = req.fields.integer("ruby");
+        auto txId = req.fields.text("tx_id");
+        const std::string network = req.fields.textOr("network", "offerwall");
+        if (!custno || !ruby || !txId || !req.fields.valid()) return Reply::invalid();
+        switch (s.rewards.creditOfferwall(tx, *custno, *ruby, *txId, network, req.now)) {
+        case CreditStatus::Credited: return Reply::ok({{"credited", *ruby}});
+        case CreditStatus::Duplicate: return Reply::error(code::kAlreadyDone);
+        case CreditStatus::UnknownAccount: return Reply::error(code::kUnknownAccount);
+        case CreditStatus::Invalid:
+        case CreditStatus::NotOffered: break;
+        }
+        Reply r = Reply::error(code::kRefused);
+        r.rollback = true;
+        return r;
+    });
+}
+
+} // namespace srv

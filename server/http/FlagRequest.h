@@ -1,0 +1,26 @@
+#pragma once
+// One decoded request, whatever its form (flat, enveloped, multipart).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/http/Fields.h"
+
+namespace srv {
+
+struct UploadedFile {
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
+struct FlagRequest {
+    std::string flag;
+    Fields fields;  // the flat members, the envelope's `info`, or the form's text fields
+    Fields value;   // the envelope's `value` (version check); empty otherwise
+    std::optional<UploadedFile> img;
+    std::string remoteAddr;
+    int64_t now = 0;  // server seconds, taken once per request
+};
+
+} // namespace srv

@@ -1,0 +1,62 @@
+#include "server/service/AccountService.h"
+
+#include "server/store/AccountRepo.h"
+#include "server/util/SecureRandom.h"
+#include "server/util/Text.h"
+
+namespace srv {
+
+namespace {
+constexpr uint32_t kMaxPictureSide = 256;
+}
+
+bool AccountService::validNick(std::string_view nick, size_t maxChars) {
+    const auto n = utf8Length(nick);
+    return n && *n >= 1 && *n <= maxChars;
+}
+
+bool AccountService::validDeviceId(std::string_view id) {
+    const auto n = utf8Length(id);
+    return n && *n >= 1 && id.size() <= 128;
+}
+
+DeviceAccount AccountService::findForDevice(Tx& tx, const std::string& deviceId) {
+    if (auto acc = AccountRepo::byDevice(tx, deviceId)) return {acc->custno, acc->nick};
+    return {"none", ""};
+}
+
+NewAccountResult AccountService::create(Tx& tx, const NewAccountInput& in, int64_t now) {
+    const auto& s = *ctx_.settings;
+    if (!validDeviceId(in.deviceId) || in.adid.size() > 128 || in.fcode.size() > 16) return {NewAccountStatus::BadDevice, {}};
+    if (!validNick(in.nick, static_cast<size_t>(s.integer("new_account", "nick_max_chars")))) return {NewAccountStatus::BadNick, {}};
+
+    Account a;
+    a.deviceId = in.deviceId;
+    a.adid = in.adid;
+    a.fcode = in.fcode;
+    a.nick = in.nick;
+    a.ruby = s.integer("new_account", "ruby");
+    a.gold = s.integer("new_account", "gold");
+    a.feed = s.integer("new_account", "feed");
+    a.powerup = s.integer("new_account", "powerup");
+    a.freeDrawG1 = s.integer("new_account", "free_draw_g1");
+    a.freeDrawG2 = s.integer("new_account", "free_draw_g2");
+    a.freeDrawR1 = s.integer("new_account", "free_draw_r1");
+    a.createdAt = a.updatedAt = a.lastVisit = now;
+    if (in.png) {
+        auto thumb = pictures_.store(*in.png, s.maxUploadBytes(), kMaxPictureSide);
+        if (!thumb) return {NewAccountStatus::BadPicture, {}};
+        a.thumb = *thumb;
+    }
+    // A clash of two random 143-bit numbers does not happen, but a retry costs nothing.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto custno = SecureRandom::customerNumber();
+        if (!custno) return {NewAccountStatus::Fault, {}};
+        a.custno = *custno;
+        if (AccountRepo::insert(tx, a)) return {NewAccountStatus::Created, a.custno};
+        if (tx.failed()) break;
+    }
+    return {NewAccountStatus::Fault, {}};
+}
+
+} // namespace srv

@@ -1,0 +1,47 @@
+#pragma once
+// Accounts: which account a device has, and new accounts with their starting values.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/service/PictureStore.h"
+#include "server/service/ServiceContext.h"
+#include "server/store/Store.h"
+
+namespace srv {
+
+struct DeviceAccount {
+    std::string custno;  // "none" when the device has no account
+    std::string nick;
+};
+
+struct NewAccountInput {
+    std::string deviceId, adid, fcode, nick;
+    std::optional<std::string> png;
+};
+
+enum class NewAccountStatus { Created, BadNick, BadDevice, BadPicture, Fault };
+
+struct NewAccountResult {
+    NewAccountStatus status = NewAccountStatus::Fault;
+    std::string custno;
+};
+
+class AccountService {
+public:
+    explicit AccountService(const ServiceContext& ctx) : ctx_(ctx), pictures_(ctx.uploadDir) {}
+
+    DeviceAccount findForDevice(Tx& tx, const std::string& deviceId);
+    NewAccountResult create(Tx& tx, const NewAccountInput& in, int64_t now);
+
+    // 1 to maxChars characters (code points) of valid UTF-8; any characters otherwise.
+    static bool validNick(std::string_view nick, size_t maxChars);
+    static bool validDeviceId(std::string_view id);
+
+private:
+    const ServiceContext& ctx_;
+    PictureStore pictures_;
+};
+
+} // namespace srv

@@ -1,0 +1,25 @@
+#pragma once
+// The services of one server, sharing one context. Not copyable: the services refer to ctx.
+#include "server/service/AccountService.h"
+#include "server/service/BoardService.h"
+#include "server/service/ContentService.h"
+#include "server/service/PortalService.h"
+#include "server/service/RewardService.h"
+#include "server/service/ServiceContext.h"
+
+namespace srv {
+
+struct Services {
+    explicit Services(ServiceContext c) : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx), board(ctx) {}
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    ServiceContext ctx;
+    AccountService accounts;
+    RewardService rewards;
+    PortalService portal;
+    ContentService content;
+    BoardService board;
+};
+
+} // namespace srv

@@ -1,0 +1,39 @@
+#pragma once
+// PostgreSQL backend through libpq: a pool of connections, READ COMMITTED transactions in which
+// the repositories lock the rows they change (SELECT ... FOR UPDATE); serialisation failures
+// and deadlocks are retried.
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/store/Store.h"
+
+namespace srv {
+
+class PgConnection;
+
+class PgStore final : public Store {
+public:
+    ~PgStore() override;
+    static std::unique_ptr<PgStore> open(const std::string& url, std::string* error);
+    Dialect dialect() const override { return Dialect::Postgres; }
+    TxStatus transact(TxMode mode, const std::function<bool(Tx&)>& fn) override;
+
+private:
+    explicit PgStore(std::string url);
+    std::unique_ptr<PgConnection> acquire();
+    void release(std::unique_ptr<PgConnection> c);
+
+    std::string url_;
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    std::vector<std::unique_ptr<PgConnection>> idle_;
+    // Connections open at most at once: requests beyond them wait for a free one, so that a few
+    // server processes stay within the cluster's connection limit.
+    static constexpr int kMaxConnections = 32;
+    int open_ = 0;
+};
+
+} // namespace srv

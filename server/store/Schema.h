@@ -1,0 +1,23 @@
+#pragma once
+// The one schema of both backends, as numbered migrations. A migration is a list of statements
+// with two dialect tokens: {ID} (an auto-numbered primary key) and {REAL}.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/store/Store.h"
+
+namespace srv {
+
+struct Migration {
+    int version;
+    std::vector<std::string_view> statements;
+};
+
+const std::vector<Migration>& schemaMigrations();
+std::string dialectSql(std::string_view sql, Dialect d);
+// Brings the schema to the newest version inside one write transaction; false on failure.
+bool migrate(Store& store, std::string* error);
+int schemaVersion(Store& store);
+
+} // namespace srv

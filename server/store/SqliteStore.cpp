@@ -1,0 +1,224 @@
+#include "server/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+#include <unordered_map>
+
+#include "server/util/Log.h"
+
+namespace srv {
+
+namespace {
+// "$3" becomes "?3": SQLite numbers "?NNN" parameters by their digits.
+std::string toSqliteParams(std::string_view sql) {
+    std::string out;
+    out.reserve(sql.size());
+    for (size_t i = 0; i < sql.size(); ++i) {
+        if (sql[i] == '$' && i + 1 < sql.size() && sql[i + 1] >= '0' && sql[i + 1] <= '9') out += '?';
+        else out += sql[i];
+    }
+    return out;
+}
+} // namespace
+
+class SqliteConnection {
+public:
+    ~SqliteConnection() {
+        for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+        if (db_) sqlite3_close_v2(db_);
+    }
+    static std::unique_ptr<SqliteConnection> open(const std::string& path, std::string* error) {
+        auto c = std::unique_ptr<SqliteConnection>(new SqliteConnection());
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(path.c_str(), &c->db_, flags, nullptr) != SQLITE_OK) {
+            if (error) *error = std::string("cannot open database: ") + (c->db_ ? sqlite3_errmsg(c->db_) : "?");
+            return nullptr;
+        }
+        sqlite3_busy_timeout(c->db_, 15000);
+        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
+            if (sqlite3_exec(c->db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+                if (error) *error = std::string("cannot set up database: ") + sqlite3_errmsg(c->db_);
+                return nullptr;
+            }
+        }
+        return c;
+    }
+    sqlite3* db() { return db_; }
+
+    sqlite3_stmt* prepare(std::string_view sql) {
+        std::string key(sql);
+        if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+        sqlite3_stmt* stmt = nullptr;
+        const std::string translated = toSqliteParams(sql);
+        if (sqlite3_prepare_v2(db_, translated.c_str(), static_cast<int>(translated.size()), &stmt, nullptr) != SQLITE_OK) {
+            logError(std::string("sqlite prepare: ") + sqlite3_errmsg(db_));
+            return nullptr;
+        }
+        // Schema statements are run once; keep only statements worth reusing.
+        if (cache_.size() < 512) cache_.emplace(std::move(key), stmt);
+        else temp_.push_back(stmt);
+        return stmt;
+    }
+    // BEGIN, COMMIT and ROLLBACK as cached statements: they run on every request.
+    bool control(const char* sql) {
+        sqlite3_stmt* stmt = prepare(sql);
+        if (!stmt) return false;
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        return rc == SQLITE_DONE;
+    }
+    void dropTemporaries() {
+        for (auto* s : temp_) sqlite3_finalize(s);
+        temp_.clear();
+    }
+
+private:
+    SqliteConnection() = default;
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    std::vector<sqlite3_stmt*> temp_;
+};
+
+namespace {
+
+class SqliteTx final : public Tx {
+public:
+    explicit SqliteTx(SqliteConnection& c) : c_(c) {}
+    Dialect dialect() const override { return Dialect::Sqlite; }
+    bool failed() const override { return failed_; }
+    void abort() override { aborted_ = true; }
+    bool aborted() const { return aborted_; }
+    bool busy() const { return busy_; }
+
+    std::optional<DbResult> query(std::string_view sql, const std::vector<DbValue>& params) override {
+        if (failed_) return std::nullopt;
+        sqlite3_stmt* stmt = c_.prepare(sql);
+        if (!stmt) return fail();
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        for (size_t i = 0; i < params.size(); ++i) {
+            const int idx = static_cast<int>(i + 1);
+            int rc = SQLITE_OK;
+            if (std::holds_alternative<std::nullptr_t>(params[i])) rc = sqlite3_bind_null(stmt, idx);
+            else if (auto* v = std::get_if<int64_t>(&params[i])) rc = sqlite3_bind_int64(stmt, idx, *v);
+            else if (auto* d = std::get_if<double>(&params[i])) rc = sqlite3_bind_double(stmt, idx, *d);
+            else {
+                const auto& s = std::get<std::string>(params[i]);
+                rc = sqlite3_bind_text(stmt, idx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            }
+            if (rc != SQLITE_OK) return fail();
+        }
+        DbResult result;
+        for (;;) {
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                const int n = sqlite3_column_count(stmt);
+                std::vector<std::optional<std::string>> cols;
+                cols.reserve(static_cast<size_t>(n));
+                for (int k = 0; k < n; ++k) {
+                    if (sqlite3_column_type(stmt, k) == SQLITE_NULL) {
+                        cols.emplace_back(std::nullopt);
+                    } else {
+                        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, k));
+                        cols.emplace_back(std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(stmt, k))));
+                    }
+                }
+                result.rows.emplace_back(std::move(cols));
+            } else if (rc == SQLITE_DONE) {
+                break;
+            } else {
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) busy_ = true;
+                else if ((rc & 0xff) != SQLITE_CONSTRAINT) logError(std::string("sqlite step: ") + sqlite3_errmsg(c_.db()));
+                sqlite3_reset(stmt);
+                return fail();
+            }
+        }
+        result.affected = sqlite3_changes(c_.db());
+        sqlite3_reset(stmt);
+        return result;
+    }
+
+private:
+    std::nullopt_t fail() {
+        failed_ = true;
+        return std::nullopt;
+    }
+    SqliteConnection& c_;
+    bool failed_ = false;
+    bool aborted_ = false;
+    bool busy_ = false;
+};
+
+} // namespace
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
+SqliteStore::~SqliteStore() = default;
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string* error) {
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path));
+    auto first = SqliteConnection::open(path, error);
+    if (!first) return nullptr;
+    store->idle_.push_back(std::move(first));
+    return store;
+}
+
+std::unique_ptr<SqliteConnection> SqliteStore::acquire() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            auto c = std::move(idle_.back());
+            idle_.pop_back();
+            return c;
+        }
+    }
+    std::string err;
+    auto c = SqliteConnection::open(path_, &err);
+    if (!c) logError(err);
+    return c;
+}
+
+void SqliteStore::release(std::unique_ptr<SqliteConnection> c) {
+    c->dropTemporaries();
+    std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(c));
+}
+
+TxStatus SqliteStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) {
+    auto conn = acquire();
+    if (!conn) return TxStatus::Failed;
+    std::unique_lock<std::mutex> writer(writeMutex_, std::defer_lock);
+    if (mode == TxMode::Write) writer.lock();
+    TxStatus status = TxStatus::Failed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const char* begin = mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN";
+        if (!conn->control(begin)) {
+            logWarn(std::string("sqlite begin: ") + sqlite3_errmsg(conn->db()));
+            continue;
+        }
+        SqliteTx tx(*conn);
+        const bool want = fn(tx);
+        if (want && !tx.failed() && !tx.aborted()) {
+            if (conn->control("COMMIT")) {
+                status = TxStatus::Committed;
+                break;
+            }
+            logWarn(std::string("sqlite commit: ") + sqlite3_errmsg(conn->db()));
+            conn->control("ROLLBACK");
+            status = TxStatus::Failed;
+            continue;
+        }
+        conn->control("ROLLBACK");
+        if (!tx.failed()) {
+            status = TxStatus::RolledBack;
+            break;
+        }
+        status = TxStatus::Failed;
+        if (!tx.busy()) break;
+    }
+    if (writer.owns_lock()) writer.unlock();
+    release(std::move(conn));
+    return status;
+}
+
+} // namespace srv

@@ -1,0 +1,161 @@
+// Offerwall credits and partner-install rewards, reported once by "upruby", over loopback on
+// both backends; and many clients on one account at once.
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "ServerTestSupport.h"
+
+using namespace srvtest;
+
+namespace {
+
+class RewardFlowTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (!db.available()) GTEST_SKIP() << "VN_TEST_PG_URL is not set";
+        server = std::make_unique<TestServer>(db.url(), patch());
+        ASSERT_TRUE(server->started()) << server->error();
+        custno = server->newAccount("reward-device");
+        ASSERT_FALSE(custno.empty());
+    }
+    virtual nlohmann::json patch() const { return nullptr; }
+    HttpReply upruby() { return server->action({{"flag", "upruby"}, {"custno", custno}, {"fcode", "R0030"}}); }
+    HttpReply credit(int64_t ruby, const std::string& txId) {
+        return server->credit({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", ruby}, {"tx_id", txId}});
+    }
+    HttpReply partner(const std::string& flag, const std::string& app) {
+        return server->enveloped("/minigame/rozev_action.php",
+                                 {{"info",
+                                   {{"flag", flag},
+                                    {"uid", custno},
+                                    {"appid", "air.com.ulo.VuviduNupa030"},
+                                    {"adid", "ad"},
+                                    {"gcode", "R0287"},
+                                    {"fcode", "R0030"},
+                                    {"reward_type", 1},
+                                    {"reward_code", 1},
+                                    {"reward_app", app},
+                                    {"version", 2.3}}}});
+    }
+
+    TempDir dir;
+    TestDatabase db{GetParam(), dir};
+    std::unique_ptr<TestServer> server;
+    std::string custno;
+};
+
+TEST_P(RewardFlowTest, OfferwallCreditIsReportedOnceByUpruby) {
+    auto first = upruby();
+    ASSERT_EQ(first.errcode(), "TRUE");
+    const int64_t start = first.result()["ruby"].get<int64_t>();
+    EXPECT_EQ(first.result()["upruby"], 0);
+
+    EXPECT_EQ(credit(30, "tx-1").errcode(), "TRUE");
+    // The provider repeats its call: credited once.
+    EXPECT_EQ(credit(30, "tx-1").errcode(), "E9005");
+    EXPECT_EQ(credit(12, "tx-2").errcode(), "TRUE");
+
+    auto report = upruby();
+    EXPECT_EQ(report.flag(), "upruby");
+    EXPECT_EQ(report.result()["upruby"], 42);
+    EXPECT_EQ(report.result()["ruby"], start + 42);
+    EXPECT_EQ(report.result()["remad"], 0);
+    auto again = upruby();
+    EXPECT_EQ(again.result()["upruby"], 0);
+    EXPECT_EQ(again.result()["ruby"], start + 42);
+}
+
+TEST_P(RewardFlowTest, CreditEntryRefusesBadCredits) {
+    struct Case {
+        const char* name;
+        nlohmann::json body;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {"zero", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 0}, {"tx_id", "a"}}, "E9004"},
+        {"negative", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", -5}, {"tx_id", "b"}}, "E9004"},
+        {"above the cap", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 100001}, {"tx_id", "c"}}, "E9004"},
+        {"no transaction", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}}, "E9001"},
+        {"ruby as text", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", "5"}, {"tx_id", "d"}}, "E9001"},
+        {"unknown account", {{"flag", "offerwall_credit"}, {"custno", "nobody"}, {"ruby", 5}, {"tx_id", "e"}}, "E9003"},
+        {"game flag", {{"flag", "upruby"}, {"custno", custno}}, "E9002"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(server->credit(c.body).errcode(), c.code) << c.name;
+    EXPECT_EQ(upruby().result()["upruby"], 0);
+    // The credit entry is not a flag of the action page.
+    EXPECT_EQ(server->action({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "f"}}).errcode(),
+              "E9002");
+}
+
+TEST_P(RewardFlowTest, InstallRewardCreditsRubiesAndAdFreeOncePerPartner) {
+    const int64_t start = upruby().result()["ruby"].get<int64_t>();
+    EXPECT_EQ(partner("rozev_view", "com.example.partner.one").errcode(), "TRUE");
+    EXPECT_EQ(partner("install_click", "com.example.partner.one").errcode(), "TRUE");
+    EXPECT_EQ(upruby().result()["upruby"], 0);
+
+    EXPECT_EQ(partner("install_reward", "com.example.partner.one").errcode(), "TRUE");
+    auto report = upruby();
+    // The default partner list offers 5 units, shown to the player as 50.
+    EXPECT_EQ(report.result()["upruby"], 50);
+    EXPECT_EQ(report.result()["ruby"], start + 50);
+    EXPECT_EQ(report.result()["remad"], 1);
+
+    EXPECT_EQ(partner("install_reward", "com.example.partner.one").errcode(), "E9005");
+    EXPECT_NE(partner("install_reward", "com.example.not.listed").errcode(), "TRUE");
+    EXPECT_EQ(upruby().result()["upruby"], 0);
+}
+
+TEST_P(RewardFlowTest, ManyClientsOnOneAccountLoseNoUpdate) {
+    constexpr int kClients = 12, kEach = 15;
+    std::atomic<int64_t> reported{0};
+    std::atomic<int> badReplies{0};
+    std::vector<std::thread> threads;
+    for (int c = 0; c < kClients; ++c) {
+        threads.emplace_back([&, c] {
+            for (int i = 0; i < kEach; ++i) {
+                auto r = credit(1 + (i % 3), "c" + std::to_string(c) + "-" + std::to_string(i));
+                if (r.errcode() != "TRUE") ++badReplies;
+                // Every third client also collects while others credit.
+                if (c % 3 == 0) {
+                    auto u = upruby();
+                    if (u.errcode() != "TRUE") ++badReplies;
+                    else reported += u.result()["upruby"].get<int64_t>();
+                }
+                // Replays of an earlier credit must not count.
+                if (i > 0 && credit(5, "c" + std::to_string(c) + "-0").errcode() != "E9005") ++badReplies;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(badReplies.load(), 0);
+    int64_t credited = 0;
+    for (int i = 0; i < kEach; ++i) credited += 1 + (i % 3);
+    credited *= kClients;
+    auto last = upruby();
+    reported += last.result()["upruby"].get<int64_t>();
+    EXPECT_EQ(reported.load(), credited);
+    EXPECT_EQ(last.result()["ruby"].get<int64_t>(), 10 + credited);  // 10: the starting rubies
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RewardFlowTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& p) { return backendName(p.param); });
+
+class CreditKeyTest : public RewardFlowTest {
+protected:
+    nlohmann::json patch() const override { return {{"server", {{"offerwall_credit_key", "s3cret"}}}}; }
+};
+
+TEST_P(CreditKeyTest, CreditEntryNeedsTheKeyWhenOneIsSet) {
+    const nlohmann::json body = {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "k"}};
+    auto none = server->credit(body);
+    EXPECT_EQ(none.status, 403);
+    EXPECT_EQ(none.errcode(), "E9006");
+    EXPECT_EQ(server->credit(body, "wrong").status, 403);
+    EXPECT_EQ(server->credit(body, "s3cret").errcode(), "TRUE");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CreditKeyTest, ::testing::Values(Backend::Sqlite),
+                         [](const auto& p) { return backendName(p.param); });
+
+} // namespace

@@ -1,0 +1,255 @@
+// One storage suite, run on SQLite and on PostgreSQL (VN_TEST_PG_URL; skipped when unset).
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "ServerTestSupport.h"
+#include "server/store/AccountRepo.h"
+#include "server/store/PossessionRepo.h"
+#include "server/store/RewardRepo.h"
+#include "server/store/Schema.h"
+
+using namespace srvtest;
+using srv::Tx;
+using srv::TxMode;
+using srv::TxStatus;
+
+namespace {
+
+class StoreTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (!db.available()) GTEST_SKIP() << "VN_TEST_PG_URL is not set";
+        std::string err;
+        store = srv::Store::open(db.url(), dir.str(), &err);
+        ASSERT_TRUE(store) << err;
+    }
+    int64_t insertAccount(const std::string& custno, const std::string& device) {
+        srv::Account a;
+        a.custno = custno;
+        a.deviceId = device;
+        a.createdAt = 100;
+        std::optional<int64_t> id;
+        EXPECT_EQ(store->transact(TxMode::Write, [&](Tx& tx) { return (id = srv::AccountRepo::insert(tx, a)).has_value(); }),
+                  TxStatus::Committed);
+        return id.value_or(0);
+    }
+    std::optional<srv::Account> load(const std::string& custno) {
+        std::optional<srv::Account> a;
+        store->transact(TxMode::Read, [&](Tx& tx) {
+            a = srv::AccountRepo::byCustno(tx, custno);
+            return true;
+        });
+        return a;
+    }
+
+    TempDir dir;
+    TestDatabase db{GetParam(), dir};
+    std::unique_ptr<srv::Store> store;
+};
+
+TEST_P(StoreTest, MigrationsAreIdempotent) {
+    const int v = srv::schemaVersion(*store);
+    EXPECT_EQ(v, srv::schemaMigrations().back().version);
+    std::string err;
+    auto again = srv::Store::open(db.url(), dir.str(), &err);
+    ASSERT_TRUE(again) << err;
+    EXPECT_EQ(srv::schemaVersion(*again), v);
+}
+
+TEST_P(StoreTest, AccountRoundTripKeepsEveryColumn) {
+    const int64_t id = insertAccount("CUSTNO0000000000000000001", "dev-a");
+    ASSERT_GT(id, 0);
+    auto a = load("CUSTNO0000000000000000001");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->id, id);
+    EXPECT_EQ(a->feedLv, 1);
+    EXPECT_EQ(a->gdTuto, "Y");
+    EXPECT_FALSE(a->tutoReply);
+
+    // Text that would break naive SQL is stored verbatim (bound parameters only).
+    a->nick = "Robert'); DROP TABLE accounts;--";
+    a->thumb = "/x.png";
+    a->gold = 9'000'000'000'000LL;
+    a->ruby = 77;
+    a->toyLv = 10;
+    a->tutoReply = "{\"item\":{}}";
+    a->remad = true;
+    a->lastVisit = 1'800'000'123;
+    bool updated = false;
+    ASSERT_EQ(store->transact(TxMode::Write, [&](Tx& tx) { return updated = srv::AccountRepo::update(tx, *a); }),
+              TxStatus::Committed);
+    ASSERT_TRUE(updated);
+    auto b = load("CUSTNO0000000000000000001");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->nick, a->nick);
+    EXPECT_EQ(b->gold, 9'000'000'000'000LL);
+    EXPECT_EQ(b->ruby, 77);
+    EXPECT_EQ(b->toyLv, 10);
+    EXPECT_EQ(b->tutoReply, a->tutoReply);
+    EXPECT_TRUE(b->remad);
+    EXPECT_EQ(b->lastVisit, 1'800'000'123);
+}
+
+TEST_P(StoreTest, CustomerNumbersAreUniqueAndDevicesFindTheNewest) {
+    EXPECT_GT(insertAccount("SAME", "dev-1"), 0);
+    srv::Account dup;
+    dup.custno = "SAME";
+    std::optional<int64_t> id;
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        id = srv::AccountRepo::insert(tx, dup);
+        return true;
+    });
+    EXPECT_FALSE(id);
+    const int64_t newer = insertAccount("OTHER", "dev-1");
+    std::optional<srv::Account> found;
+    store->transact(TxMode::Read, [&](Tx& tx) {
+        found = srv::AccountRepo::byDevice(tx, "dev-1");
+        return true;
+    });
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->id, newer);
+}
+
+TEST_P(StoreTest, RollbackAndFailureLeaveNothingBehind) {
+    EXPECT_EQ(store->transact(TxMode::Write,
+                              [&](Tx& tx) {
+                                  srv::Account a;
+                                  a.custno = "ROLLED";
+                                  srv::AccountRepo::insert(tx, a);
+                                  return false;
+                              }),
+              TxStatus::RolledBack);
+    EXPECT_FALSE(load("ROLLED"));
+
+    EXPECT_EQ(store->transact(TxMode::Write,
+                              [&](Tx& tx) {
+                                  srv::Account a;
+                                  a.custno = "FAILED";
+                                  srv::AccountRepo::insert(tx, a);
+                                  tx.exec("SELECT no_such_column FROM accounts");
+                                  // Later statements fail at once.
+                                  EXPECT_FALSE(tx.exec("SELECT 1"));
+                                  return true;
+                              }),
+              TxStatus::Failed);
+    EXPECT_FALSE(load("FAILED"));
+}
+
+TEST_P(StoreTest, RewardEntriesHappenOncePerExternalId) {
+    const int64_t id = insertAccount("REWARD", "dev-r");
+    std::vector<srv::InsertOutcome> outcomes;
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        srv::RewardEntry e{id, "offerwall", "wall", std::string("tx-1"), 5, 10};
+        outcomes.push_back(srv::RewardRepo::insertOnce(tx, e));
+        outcomes.push_back(srv::RewardRepo::insertOnce(tx, e));
+        e.extId = "tx-2";
+        outcomes.push_back(srv::RewardRepo::insertOnce(tx, e));
+        // Entries without an id never collide (video rewards).
+        e.extId.reset();
+        outcomes.push_back(srv::RewardRepo::insertOnce(tx, e));
+        outcomes.push_back(srv::RewardRepo::insertOnce(tx, e));
+        return true;
+    });
+    using O = srv::InsertOutcome;
+    EXPECT_EQ(outcomes, (std::vector<O>{O::Inserted, O::Duplicate, O::Inserted, O::Inserted, O::Inserted}));
+    std::optional<int64_t> count, last;
+    store->transact(TxMode::Read, [&](Tx& tx) {
+        count = srv::RewardRepo::countSince(tx, id, "offerwall", "wall", 0);
+        last = srv::RewardRepo::lastAt(tx, id, "offerwall", "wall");
+        return true;
+    });
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(last, 10);
+}
+
+TEST_P(StoreTest, ConcurrentLockedUpdatesLoseNothing) {
+    const int64_t id = insertAccount("CONCURRENT", "dev-c");
+    constexpr int kThreads = 8, kEach = 25;
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) {
+                // Read, decide, write: the pattern of every rule, on one locked row.
+                auto st = store->transact(TxMode::Write, [&](Tx& tx) {
+                    auto a = srv::AccountRepo::byId(tx, id, true);
+                    if (!a) return false;
+                    a->gold += 3;
+                    a->powerup += 1;
+                    return srv::AccountRepo::update(tx, *a) && srv::AccountRepo::creditRuby(tx, id, 2, 1);
+                });
+                if (st != TxStatus::Committed) ++failures;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failures.load(), 0);
+    auto a = load("CONCURRENT");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->gold, 3 * kThreads * kEach);
+    EXPECT_EQ(a->powerup, kThreads * kEach);
+    EXPECT_EQ(a->ruby, 2 * kThreads * kEach);
+    EXPECT_EQ(a->upRuby, 2 * kThreads * kEach);
+}
+
+TEST_P(StoreTest, CreditSaturatesInsteadOfOverflowing) {
+    const int64_t id = insertAccount("HUGE", "dev-h");
+    for (int i = 0; i < 3; ++i)
+        store->transact(TxMode::Write, [&](Tx& tx) {
+            return srv::AccountRepo::creditRuby(tx, id, std::numeric_limits<int64_t>::max() / 8, 1);
+        });
+    auto a = load("HUGE");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->ruby, std::numeric_limits<int64_t>::max() / 4);
+}
+
+TEST_P(StoreTest, IndexesResolveOnlyForTheirOwnAccount) {
+    const int64_t alice = insertAccount("ALICE", "dev-alice");
+    const int64_t bob = insertAccount("BOB", "dev-bob");
+    std::optional<int64_t> animal, item, helper;
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        item = srv::ItemRepo::insert(tx, srv::Item{0, alice, 12, 3, 1, 0, 5, 6, 7, 100});
+        animal = srv::AnimalRepo::insert(tx, srv::Animal{0, alice, "R0030", item.value_or(0), 2, 11, 20, 21, 22, 10, 0, 100});
+        helper = srv::HelperRepo::insert(tx, srv::Helper{0, alice, "A0005", 30, 4, 50, 51, 52, 0});
+        return animal && item && helper;
+    });
+    ASSERT_TRUE(animal && item && helper);
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        EXPECT_TRUE(srv::AnimalRepo::owned(tx, alice, *animal));
+        EXPECT_FALSE(srv::AnimalRepo::owned(tx, bob, *animal));
+        EXPECT_TRUE(srv::ItemRepo::owned(tx, alice, *item, true));
+        EXPECT_FALSE(srv::ItemRepo::owned(tx, bob, *item, true));
+        EXPECT_FALSE(srv::HelperRepo::owned(tx, bob, *helper));
+        // Someone else's index changes nothing.
+        EXPECT_FALSE(srv::ItemRepo::remove(tx, bob, *item));
+        EXPECT_FALSE(srv::AnimalRepo::update(tx, srv::Animal{*animal, bob, "R0030", 0, 0, 70}));
+        EXPECT_EQ(srv::AnimalRepo::count(tx, alice), 1);
+        EXPECT_EQ(srv::AnimalRepo::count(tx, bob), 0);
+        // Selling a worn item leaves its wearer without it.
+        EXPECT_TRUE(srv::AnimalRepo::unequipItem(tx, alice, *item));
+        EXPECT_TRUE(srv::ItemRepo::remove(tx, alice, *item));
+        return true;
+    });
+    store->transact(TxMode::Read, [&](Tx& tx) {
+        auto a = srv::AnimalRepo::owned(tx, alice, *animal);
+        EXPECT_TRUE(a);
+        if (a) {
+            EXPECT_EQ(a->itemIdx, 0);
+            EXPECT_EQ(a->lv, 11);
+            EXPECT_EQ(a->evolStop, 10);
+        }
+        EXPECT_EQ(srv::ItemRepo::count(tx, alice), 0);
+        auto helpers = srv::HelperRepo::ofAccount(tx, alice);
+        EXPECT_EQ(helpers.size(), 1u);
+        if (!helpers.empty()) {
+            EXPECT_EQ(helpers[0].tSNum, 52);
+        }
+        return true;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& p) { return backendName(p.param); });
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Draws one frame of a recipe picture by its kind (button, panel, digits, particle, ...).
+#include "Painter.h"
+#include "Recipe.h"
+
+#include <map>
+#include <string>
+
+namespace gen {
+
+using KindFn = void (*)(Canvas&, const PictureRecipe&, const FrameSpec&);
+using KindTable = std::map<std::string, KindFn>;
+
+// Kinds of room objects, effects and icons (RoomKinds.cpp).
+void addRoomKinds(KindTable& table);
+
+// False when the kind is unknown.
+bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& frame);
+
+} // namespace gen

@@ -1,0 +1,187 @@
+#include "SkeletonSets.h"
+
+#include "CreatureArt.h"
+#include "CreatureRig.h"
+#include "Species.h"
+
+#include <fstream>
+#include <set>
+
+namespace gen {
+
+bool writeSkeletonSet(const SkeletonSet& set, const std::filesystem::path& png, const std::filesystem::path& atlasXml,
+                      const std::filesystem::path& skeletonPath, std::string* error) {
+    std::set<std::string> names;
+    AtlasPacker packer(AtlasPacker::Options{4096, 2, true});
+    for (const auto& p : set.pictures) {
+        names.insert(p.name);
+        if (!packer.add(p)) {
+            if (error) *error = set.name + ": picture added twice or empty: " + p.name;
+            return false;
+        }
+    }
+    for (const auto& a : set.armatures)
+        for (const auto& b : a.bones)
+            for (const auto& d : b.displays)
+                if (d.type == "image" && !names.count(d.name)) {
+                    if (error) *error = set.name + ": " + a.name + "." + b.name + " shows a missing picture " + d.name;
+                    return false;
+                }
+    std::filesystem::create_directories(png.parent_path());
+    if (!packer.write(png, atlasXml, error)) return false;
+    std::ofstream out(skeletonPath, std::ios::binary);
+    out << skeletonXml(set.name, 30, set.armatures);
+    if (!out) {
+        if (error) *error = "cannot write " + skeletonPath.string();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void append(std::vector<SkArmature>& to, std::vector<SkArmature> from) {
+    for (auto& a : from) to.push_back(std::move(a));
+}
+
+const std::vector<std::string> kRoomAnims = {"d",      "move",   "draw",   "drop",   "act",    "ready0", "ready1",
+                                             "ready2", "ready3", "ready4", "ready5", "ready6", "ready7"};
+const std::vector<std::string> kContestAnims = {"d", "run", "up", "down", "push", "act", "move", "drop"};
+
+// The effects of the room's popups and fever: placeholder bursts with the names, bones and animations the
+// room code plays.
+void addRoomEffects(SkeletonSet& set) {
+    auto& p = set.pictures;
+    p.push_back(drawBurst("fxFeverBurst", 0xFFD040, 200));
+    p.push_back(drawRing("fxFeverRing", 0xFFF0A0, 220));
+    p.push_back(drawRing("fxLight", 0xFFFFE0, 200));
+    p.push_back(drawBurst("fxLightStar", 0xFFFFFF, 120));
+    p.push_back(drawBurst("fxEvol", 0xA0F0FF, 220));
+    p.push_back(drawRing("fxEvolRing", 0xFFFFFF, 240));
+    p.push_back(drawBurst("fxUpgrade", 0xFFE080, 140));
+    p.push_back(drawBurst("fxShop", 0xFFF060, 80));
+    p.push_back(drawRing("fxShopFlash", 0xFFFFFF, 90));
+    const uint32_t boxColours[3] = {0xE0B040, 0xF0D060, 0xE04070};
+    const uint32_t lightColours[3] = {0xFFF0A0, 0xFFE060, 0xFF80C0};
+    for (int i = 1; i <= 3; ++i) {
+        p.push_back(drawPlate("fxBox_b" + std::to_string(i), boxColours[i - 1], 110, 80, i));
+        p.push_back(drawPlate("fxBoxCover_b" + std::to_string(i), boxColours[i - 1], 124, 30, 0));
+        p.push_back(drawRing("fxBoxLight_c" + std::to_string(i), lightColours[i - 1], 180));
+    }
+    auto& a = set.armatures;
+    a.push_back(effectArmature("A_fever", {"fxFeverRing", "fxFeverBurst"}, 45));
+    a.push_back(effectArmature("A_fever_light", {"fxLight"}, 60, 0));
+    a.push_back(effectArmature("A_show_01", {"fxBox_b1", "fxLightStar"}, 60));
+    SkArmature show2 = effectArmature("A_show_02", {"fxLightStar"}, 60);
+    addChildBone(show2, "light", "A_show_02_light", 0, -10);
+    addChildBone(show2, "box", "A_show_02_box", 0, 10);
+    addChildBone(show2, "box_cover", "A_show_02_box_cover", 0, -35);
+    a.push_back(show2);
+    a.push_back(variantArmature("A_show_02_light", "fxBoxLight_c", "c", 3));
+    a.push_back(variantArmature("A_show_02_box", "fxBox_b", "b", 3));
+    a.push_back(variantArmature("A_show_02_box_cover", "fxBoxCover_b", "b", 3));
+    a.push_back(effectArmature("A_light1", {"fxLight"}, 90, 0));
+    SkArmature light2 = effectArmature("A_light2", {"fxLightStar"}, 90, 0);
+    addChildBone(light2, "light", "A_light2_light", 0, 0);
+    a.push_back(light2);
+    a.push_back(variantArmature("A_light2_light", "fxBoxLight_c", "c", 3));
+    SkArmature evol = effectArmature("A_evol", {"fxEvolRing", "fxEvol"}, 90);
+    evol.anims[0].labels = {{60, "act1"}};
+    a.push_back(evol);
+    a.push_back(effectArmature("A_upgrade", {"fxUpgrade"}, 30));
+    a.push_back(effectArmature("A_ShopEff", {"fxShopFlash", "fxShop"}, 24));
+}
+
+} // namespace
+
+SkeletonSet roomSet(const Species& own) {
+    SkeletonSet set;
+    set.name = "CharTexture";
+    set.pictures = drawCreatureParts(own.look, "vu", 0, 7, 0, 9).images;
+
+    RigOptions grown;
+    grown.armature = "A_vuvidu";
+    grown.childPrefix = "A_vuvidu";
+    grown.img = "vu";
+    grown.nose = own.look.nose;
+    grown.skinMin = 0; grown.skinMax = 7; grown.faceMin = 0; grown.faceMax = 9;
+    grown.anims = kRoomAnims;
+    append(set.armatures, buildCreatureRig(grown));
+
+    RigOptions mini = grown;
+    mini.armature = "A_vuvidu_mini";
+    mini.childPrefix = "A_vuvidu_mini";
+    mini.item = false;
+    mini.bodySkins = false;
+    mini.scale = 0.72;
+    append(set.armatures, buildCreatureRig(mini));
+
+    set.pictures.push_back(drawPlate("sellBox", 0xE0A040, 70, 56, 0));
+    set.pictures.push_back(drawBurst("sellStar", 0xFFF080, 48));
+    set.armatures.push_back(effectArmature("A_sell", {"sellBox", "sellStar"}, 60));
+    addRoomEffects(set);
+    return set;
+}
+
+SkeletonSet contestCommonSet() {
+    SkeletonSet set;
+    set.name = "ContestTexture";
+    set.pictures.push_back(drawBurst("ctItemBurst", 0xFFE040, 80));
+    set.pictures.push_back(drawRing("ctItemRing", 0xFFFFFF, 90));
+    set.pictures.push_back(drawPlate("ctReady", 0x40A0F0, 220, 80, 3));
+    set.pictures.push_back(drawPlate("ctFinish", 0xF06040, 240, 90, 0));
+    set.pictures.push_back(drawRing("ctPowerRing", 0xFF60C0, 160));
+    set.pictures.push_back(drawBurst("ctPowerBurst", 0xFF80E0, 120));
+    for (int i = 1; i <= 4; ++i) {
+        set.pictures.push_back(drawPlate("ctNum_i" + std::to_string(i), 0xFFD040, 60, 60, i));
+        set.pictures.push_back(drawPlate("ctNumSub_i" + std::to_string(i), 0xFFFFFF, 40, 30, i));
+    }
+    set.armatures.push_back(effectArmature("A_item", {"ctItemRing", "ctItemBurst"}, 20));
+    set.armatures.push_back(effectArmature("A_ready", {"ctReady"}, 60));
+    set.armatures.push_back(effectArmature("A_powerup", {"ctPowerRing", "ctPowerBurst"}, 24));
+
+    SkArmature finish = effectArmature("A_finish", {"ctFinish"}, 60);
+    for (const char* bone : {"num", "num_sub"}) {
+        const std::string child = std::string("A_finish_") + bone;
+        SkBone b{bone, {}};
+        b.y = std::string(bone) == "num" ? -70 : 50;
+        b.displays = {{"armature", child}};
+        finish.bones.push_back(b);
+        SkArmature c;
+        c.name = child;
+        SkBone part{"part", {}};
+        const std::string pic = std::string(bone) == "num" ? "ctNum_i" : "ctNumSub_i";
+        for (int i = 1; i <= 4; ++i) part.displays.push_back({"image", pic + std::to_string(i)});
+        c.bones.push_back(part);
+        for (int i = 1; i <= 4; ++i) {
+            SkAnim an;
+            an.name = "i" + std::to_string(i);
+            an.duration = 1;
+            an.loop = 1;
+            SkKey k{0};
+            k.display = i - 1;
+            an.tracks["part"] = {k};
+            c.anims.push_back(an);
+        }
+        set.armatures.push_back(c);
+    }
+    set.armatures.push_back(finish);
+    return set;
+}
+
+SkeletonSet contestSpeciesSet(const Species& s) {
+    SkeletonSet set;
+    set.name = s.fcode;
+    set.pictures = drawCreatureParts(s.look, s.fcode, 0, 7, 0, 7).images;
+    RigOptions o;
+    o.armature = "A_" + s.fcode;
+    o.childPrefix = "A_" + s.fcode;
+    o.img = s.fcode;
+    o.nose = s.look.nose;
+    o.bubble = false;
+    o.anims = kContestAnims;
+    append(set.armatures, buildCreatureRig(o));
+    return set;
+}
+
+} // namespace gen

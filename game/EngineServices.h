@@ -14,6 +14,7 @@ class HttpClient;
 class PhotoLibrary;
 class Random;
 class Renderer;
+class Services;
 class SocialShare;
 class Stage;
 } // namespace eng
@@ -32,6 +33,9 @@ struct EngineServices {
     eng::Random* random = nullptr;   // null: eng::Random::global()
 
     static EngineServices& get() { return GameContext::current().get<EngineServices>(); }
+    // Takes the HTTP client, extension host, external folders, alerts and photo album of the
+    // engine's service set; the stage, renderer, social sheets and random source stay as they are.
+    void attach(eng::Services& services);
 };
 
 } // namespace vn

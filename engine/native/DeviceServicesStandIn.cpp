@@ -47,7 +47,7 @@ DeviceServicesStandIn::DeviceServicesStandIn(StandInSettings settings) : StandIn
 
 std::vector<StandInView> DeviceServicesStandIn::views() const {
     std::vector<StandInView> out;
-    for (const auto& [label, left] : showing_) out.push_back({"toast", label, "center", "bottom", 0, false});
+    for (const auto& s : showing_) out.push_back({"toast", s.first, "center", "bottom", 0, false, {}});
     return out;
 }
 

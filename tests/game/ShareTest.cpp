@@ -13,8 +13,11 @@
 #include "engine/native/PhotoLibrary.h"
 #include "engine/native/SocialShare.h"
 #include "engine/native/StandIns.h"
-#include "engine/native/ToastOverlay.h"
+#include "engine/native/StandInOverlay.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "engine/picture/PictureCodec.h"
+#include "engine/services/Services.h"
 #include "engine/storage/ExternalFolders.h"
 #include "engine/storage/Storage.h"
 #include "tests/engine/TempDir.h"
@@ -116,17 +119,28 @@ TEST(ContactMgrMissing, WithoutTheNativeHalfEveryCallAnswersEmpty) {
 }
 
 TEST_F(ShareFixture, ToastsShowOnTheStageForTheirTimeAndLeave) {
-    eng::ToastOverlay overlay(host);
+    eng::Stage stage;
+    std::vector<std::string> labels;
+    auto* overlay = stage.addChild(std::make_unique<eng::StandInOverlay>(
+        host, 480, 800, [&](const std::string& text, const eng::LabelStyle& st) {
+            labels.push_back(text);
+            return std::make_unique<eng::TextField>(st.width, st.height, text);
+        }));
     vn::ContactMgr::getInstance().toastMsg("File saved! /sdcard/VUVIDU_NUPA/1.jpg");
-    overlay.refresh();
-    EXPECT_TRUE(overlay.visible());
-    EXPECT_EQ(overlay.shown(), "File saved! /sdcard/VUVIDU_NUPA/1.jpg");
+    overlay->refresh();
+    const eng::DisplayObject* band = overlay->getChildByName("standInToast");
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->touchable());
+    EXPECT_GT(band->y(), 400);   // in the lower half
+    EXPECT_EQ(labels, std::vector<std::string>{"File saved! /sdcard/VUVIDU_NUPA/1.jpg"});
+    // A touch under the toast reaches the game below it.
+    EXPECT_EQ(stage.hitTestStage({240, band->y() + 10}), &stage);
     for (int i = 0; i < 60; ++i) host.poll(1.0 / 60);
-    overlay.refresh();
-    EXPECT_TRUE(overlay.visible());
+    overlay->refresh();
+    EXPECT_NE(overlay->getChildByName("standInToast"), nullptr);
     for (int i = 0; i < 70; ++i) host.poll(1.0 / 60);
-    overlay.refresh();
-    EXPECT_FALSE(overlay.visible());
+    overlay->refresh();
+    EXPECT_EQ(overlay->getChildByName("standInToast"), nullptr);
 }
 
 TEST_F(ShareFixture, SavedScreenshotIsAJpegNamedJpgWithItsToastAndScan) {
@@ -288,6 +302,27 @@ TEST_F(ShareFixture, PhotoAlbumSaveShowsItsAlertOnlyOnSuccess) {
     saver("en", "ios").savePhotoAlbum(picture());
     photos.poll();
     EXPECT_EQ(alerts.current(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShareOnEngineServices, ScreenshotSavedThroughTheEnginesServiceSet) {
+    test::TempDir dir;
+    eng::ServicesConfig cfg;
+    cfg.dataDir = dir.path() / "data";
+    cfg.withSound = false;
+    cfg.externalFolders = {{vn::ScreenshotSaver::SAVE_FOLDER, dir.path() / "sd"}};
+    eng::Services services(cfg);
+    vn::GameContext ctx;
+    vn::EngineServices::get().attach(services);
+    const std::string path = vn::ScreenshotSaver::getInstance().saveFile(eng::Bitmap(8, 8, 0x000000FF));
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(std::filesystem::exists(*services.external().resolve(path)));
+    auto device = services.extensions().standIn<eng::DeviceServicesStandIn>(eng::DeviceServicesStandIn::kId);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->scanned(), std::vector<std::string>{path});
 }
 
 } // namespace

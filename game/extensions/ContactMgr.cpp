@@ -1,13 +1,13 @@
 #include "extensions/ContactMgr.h"
 
-#include "EngineServices.h"
+#include "AppLinks.h"
 #include "engine/core/Log.h"
 #include "engine/native/ExtensionHost.h"
 
 namespace vn {
 
 ContactMgr::ContactMgr() {
-    eng::ExtensionHost* host = EngineServices::get().extensions;
+    eng::ExtensionHost* host = AppLinks::getInstance().extensions;
     if (host) context_ = host->createContext(EXTENSION_ID);
     if (!context_) eng::logInfo("[ContactMgr] context is null.");
 }

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "EngineServices.h"
+#include "AppLinks.h"
+#include "Main.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/native/NativeAlert.h"
@@ -14,6 +15,10 @@
 #include "extensions/ContactMgr.h"
 
 namespace vn {
+
+std::string ScreenshotSaver::language() const { return lang ? lang() : Main::LANG; }
+
+std::string ScreenshotSaver::platformCode() const { return platform ? platform() : Main::PLATFORM; }
 
 std::string ScreenshotSaver::subject() const { return korean() ? "동물누파! " : "Vuvidu Nupa! "; }
 
@@ -27,7 +32,7 @@ std::string ScreenshotSaver::storeLink() const {
 std::string ScreenshotSaver::saveFile(const eng::Bitmap& picture) {
     ContactMgr& bridge = ContactMgr::getInstance();
     const auto jpeg = eng::encodeJpeg(picture, JPEG_QUALITY);
-    const eng::ExternalFolders* folders = EngineServices::get().externalFolders;
+    const eng::ExternalFolders* folders = AppLinks::getInstance().externalFolders;
     // The name says what the bytes are; a save in the same millisecond takes the next number.
     int64_t stamp = eng::wallMillis();
     std::string path = SAVE_FOLDER + std::to_string(stamp) + ".jpg";
@@ -56,7 +61,7 @@ void ScreenshotSaver::savePhotoAlbum(const eng::Bitmap& picture) {
 }
 
 void ScreenshotSaver::savePhotoAlbum(std::span<const uint8_t> jpeg) {
-    auto& s = EngineServices::get();
+    auto& s = AppLinks::getInstance();
     if (!s.photos) return;
     const bool ko = korean();
     eng::AlertService* alerts = s.alerts;
@@ -71,7 +76,7 @@ void ScreenshotSaver::savePhotoAlbum(std::span<const uint8_t> jpeg) {
 
 void ScreenshotSaver::shareImage(const eng::Bitmap& picture, const std::string& text) {
     if (ios()) {
-        eng::SocialShare* social = EngineServices::get().social;
+        eng::SocialShare* social = AppLinks::getInstance().social;
         const auto jpeg = eng::encodeJpeg(picture, JPEG_QUALITY);
         // The sheet carries the fixed subject; the caller's text is not used on this road.
         if (social && jpeg) social->post(eng::SocialShare::kFacebook, subject(), *jpeg, storeLink());
@@ -83,7 +88,7 @@ void ScreenshotSaver::shareImage(const eng::Bitmap& picture, const std::string& 
 
 void ScreenshotSaver::shareTxt(const std::string& text) {
     if (ios()) {
-        if (eng::SocialShare* social = EngineServices::get().social)
+        if (eng::SocialShare* social = AppLinks::getInstance().social)
             social->post(eng::SocialShare::kTwitter, text, {}, storeLink());
     } else if (android()) {
         ContactMgr::getInstance().shareTxt(chooserTitle(), subject(), text);

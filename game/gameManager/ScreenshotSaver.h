@@ -25,9 +25,9 @@ public:
     static ScreenshotSaver& getInstance() { return GameContext::current().get<ScreenshotSaver>(); }
 
     // Where the language ("ko", "ja", "en"), the platform ("android", "ios") and the iOS store
-    // address come from; the start-up points them at Main and ConnectMgr.
-    std::function<std::string()> lang = [] { return std::string("en"); };
-    std::function<std::string()> platform = [] { return std::string("android"); };
+    // address come from: Main's, unless a test or the client (the version-check reply) says otherwise.
+    std::function<std::string()> lang;
+    std::function<std::string()> platform;
     std::function<std::string()> iosUrl = [] { return std::string(); };
 
     // Android: the device path of the saved file, or "" when it could not be written.
@@ -46,9 +46,11 @@ private:
     friend class GameContext;
     ScreenshotSaver() = default;
 
-    bool korean() const { return lang() == "ko"; }
-    bool ios() const { return platform() == "ios"; }
-    bool android() const { return platform() == "android"; }
+    std::string language() const;
+    std::string platformCode() const;
+    bool korean() const { return language() == "ko"; }
+    bool ios() const { return platformCode() == "ios"; }
+    bool android() const { return platformCode() == "android"; }
     std::string storeLink() const;
 
     eng::Lifetime lifetime_;

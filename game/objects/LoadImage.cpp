@@ -1,6 +1,6 @@
 #include "objects/LoadImage.h"
 
-#include "EngineServices.h"
+#include "AppLinks.h"
 #include "engine/core/Log.h"
 
 namespace vn {
@@ -10,7 +10,7 @@ constexpr uint64_t kMaxPictureBytes = 8ull << 20;
 } // namespace
 
 LoadImage::LoadImage(eng::Texture placeholder, eng::HttpClient* http)
-    : eng::Image(std::move(placeholder)), http_(http ? http : EngineServices::get().http) {
+    : eng::Image(std::move(placeholder)), http_(http ? http : AppLinks::getInstance().http) {
     limits_.maxBytes = kMaxPictureBytes;
 }
 

@@ -12,7 +12,7 @@ namespace vn {
 
 class LoadImage : public eng::Image {
 public:
-    // http null: the client of EngineServices.
+    // http null: the client of AppLinks.
     explicit LoadImage(eng::Texture placeholder, eng::HttpClient* http = nullptr);
     ~LoadImage() override;
 

@@ -1,5 +1,6 @@
 #include "objects/WidgetTextures.h"
 
+#include "Assets.h"
 #include "engine/core/Log.h"
 
 namespace vn {
@@ -16,8 +17,13 @@ eng::Texture WidgetTextures::get(WidgetAtlas atlas, const std::string& name) {
     if (auto& g = getterSlot()) {
         eng::Texture t = g(atlas, name);
         if (t.valid()) return t;
+        eng::logWarn("widget texture missing: " + name);
+        return eng::Texture::placeholder();
     }
-    eng::logWarn("widget texture missing: " + name);
+    switch (atlas) {
+    case WidgetAtlas::VuviduAddon: return Assets::getVuviduAddon().texture(name);
+    case WidgetAtlas::PopupGame: return Assets::getPopupGame().texture(name);
+    }
     return eng::Texture::placeholder();
 }
 

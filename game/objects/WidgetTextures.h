@@ -1,6 +1,6 @@
 #pragma once
-// Where the shared widgets take their pictures from: a getter by atlas and texture name that the
-// start-up points at Assets. Unset, or for a name the atlas lacks, the engine's visible placeholder.
+// Where the shared widgets take their pictures from: the atlases of Assets, unless a getter by atlas
+// and texture name is set (tests). A name the atlas lacks gives the engine's visible placeholder.
 #include <functional>
 #include <string>
 

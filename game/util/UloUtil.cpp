@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "EngineServices.h"
+#include "AppLinks.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
 namespace vn {
 
 eng::Random& UloUtil::gameRandom() {
-    auto* r = EngineServices::get().random;
+    auto* r = AppLinks::getInstance().random;
     return r ? *r : eng::Random::global();
 }
 
@@ -38,7 +38,7 @@ std::optional<eng::Bitmap> UloUtil::StageCapture(eng::Stage& stage, eng::Rendere
 }
 
 std::optional<eng::Bitmap> UloUtil::StageCapture(int x, int y, int width, int height) {
-    auto& s = EngineServices::get();
+    auto& s = AppLinks::getInstance();
     if (!s.stage || !s.renderer) return std::nullopt;
     return StageCapture(*s.stage, *s.renderer, x, y, width, height);
 }

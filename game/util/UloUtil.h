@@ -30,7 +30,7 @@ public:
             swap(list[a], list[b]);
         }
     }
-    // With the game's random source (EngineServices, else the global one).
+    // With the game's random source (AppLinks, else the global one).
     template <class T>
     static void shuffle(std::vector<T>& list) {
         shuffle(list, gameRandom());
@@ -45,7 +45,7 @@ public:
     // None when the renderer cannot draw offscreen.
     static std::optional<eng::Bitmap> StageCapture(eng::Stage& stage, eng::Renderer& renderer, int x, int y,
                                                    int width, int height);
-    // With the stage and renderer of EngineServices; none when they are not set.
+    // With the stage and renderer of AppLinks; none when they are not set.
     static std::optional<eng::Bitmap> StageCapture(int x, int y, int width, int height);
 
 private:

@@ -5,7 +5,8 @@
 #include <atomic>
 #include <thread>
 
-#include "EngineServices.h"
+#include "AppLinks.h"
+#include "GameContext.h"
 #include "engine/display/Sprite.h"
 #include "engine/picture/PictureCodec.h"
 #include "tests/engine/LoopbackServer.h"
@@ -38,7 +39,7 @@ protected:
             res.set_content("<html>not a picture</html>", "image/png");
         });
         srv.start();
-        vn::EngineServices::get().http = &http;
+        vn::AppLinks::getInstance().http = &http;
     }
     void TearDown() override { srv.release(); }
 

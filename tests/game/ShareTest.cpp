@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "EngineServices.h"
+#include "AppLinks.h"
+#include "GameContext.h"
 #include "engine/core/Clock.h"
 #include "engine/native/DeviceServicesStandIn.h"
 #include "engine/native/NativeAlert.h"
@@ -39,7 +40,7 @@ protected:
         device->outbox = std::make_shared<eng::ShareOutbox>(dir.path() / "outbox");
         device->folders = &folders;
         photos.settings().albumFolder = dir.path() / "album";
-        auto& s = vn::EngineServices::get();
+        auto& s = vn::AppLinks::getInstance();
         s.extensions = &host;
         s.externalFolders = &folders;
         s.alerts = &alerts;
@@ -109,7 +110,7 @@ TEST(ContactMgrMissing, WithoutTheNativeHalfEveryCallAnswersEmpty) {
     vn::GameContext ctx;
     eng::ExtensionHost host;
     eng::installStandIns(host, {.missing = {std::string(DeviceServicesStandIn::kId)}});
-    vn::EngineServices::get().extensions = &host;
+    vn::AppLinks::getInstance().extensions = &host;
     auto& mgr = vn::ContactMgr::getInstance();
     EXPECT_FALSE(mgr.hasContext());
     EXPECT_EQ(mgr.getDp(), 0);
@@ -308,7 +309,7 @@ TEST_F(ShareFixture, PhotoAlbumSaveShowsItsAlertOnlyOnSuccess) {
 
 namespace {
 
-TEST(ShareOnEngineServices, ScreenshotSavedThroughTheEnginesServiceSet) {
+TEST(ShareOnEngineServices, ScreenshotSavedThroughTheEngineServiceSet) {
     test::TempDir dir;
     eng::ServicesConfig cfg;
     cfg.dataDir = dir.path() / "data";
@@ -316,7 +317,7 @@ TEST(ShareOnEngineServices, ScreenshotSavedThroughTheEnginesServiceSet) {
     cfg.externalFolders = {{vn::ScreenshotSaver::SAVE_FOLDER, dir.path() / "sd"}};
     eng::Services services(cfg);
     vn::GameContext ctx;
-    vn::EngineServices::get().attach(services);
+    vn::AppLinks::getInstance().attach(services);
     const std::string path = vn::ScreenshotSaver::getInstance().saveFile(eng::Bitmap(8, 8, 0x000000FF));
     ASSERT_FALSE(path.empty());
     EXPECT_TRUE(std::filesystem::exists(*services.external().resolve(path)));

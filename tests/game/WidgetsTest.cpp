@@ -13,6 +13,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
+#include "GameContext.h"
 
 namespace {
 
@@ -246,6 +247,31 @@ TEST(UloUtil, StageCaptureIsOpaqueOnePointPerPixelWithWhiteBeyondTheViewport) {
     EXPECT_EQ(corner->get(0, 0) >> 8, full->get(470, 790) >> 8);
     EXPECT_EQ(corner->get(15, 5), 0xFFFFFFFFu);   // past the viewport's pixels
     EXPECT_EQ(corner->get(5, 15), 0xFFFFFFFFu);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WidgetPictures, BarsAndTheArrowTakeTheirPicturesFromTheGameAtlases) {
+    vn::GameContext ctx;
+    vn::WidgetTextures::set({});
+    struct Case {
+        const char* size;
+        double width;
+    };
+    for (const Case c : {Case{vn::BarObj::SMALL, 80}, Case{vn::BarObj::MEDIUM, 240}}) {
+        vn::BarObj bar(c.size);
+        for (size_t i = 0; i < bar.numChildren(); ++i) {
+            const auto* img = static_cast<const eng::Image*>(bar.getChildAt(i));
+            EXPECT_FALSE(img->texture().isPlaceholder()) << c.size << " layer " << i;
+            EXPECT_DOUBLE_EQ(img->x(), -c.width / 2);
+        }
+    }
+    vn::ArrowObj arrow;
+    const auto* img = static_cast<const eng::Image*>(arrow.getChildAt(0));
+    EXPECT_FALSE(img->texture().isPlaceholder());
+    EXPECT_DOUBLE_EQ(img->pivotY(), img->quadHeight());
 }
 
 } // namespace

@@ -22,7 +22,18 @@
 #include "engine/device/Device.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/display/Stage.h"
+#include "engine/native/DeviceServicesStandIn.h"
+#include "engine/native/ExtensionHost.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/native/PhotoLibrary.h"
+#include "engine/native/ShareOutbox.h"
+#include "engine/native/SocialShare.h"
+#include "engine/native/StandInOverlay.h"
+#include "engine/native/StandIns.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/ExternalFolders.h"
+#include "engine/text/TextField.h"
+#include "gameManager/ScreenshotSaver.h"
 #include "engine/sound/SoundSystem.h"
 #include "engine/storage/Storage.h"
 
@@ -150,6 +161,36 @@ int main(int argc, char** argv) {
         alerts.poll();
     });
 
+    // Outside services as desktop stand-ins: screenshots land in a mapped external folder, shares
+    // in an outbox folder, and what the device would show (toasts, ads) in an overlay on top.
+    eng::HttpClient http;
+    eng::ExtensionHost extensions;
+    eng::installStandIns(extensions);
+    eng::ExternalFolders external;
+    external.map(vn::ScreenshotSaver::SAVE_FOLDER, std::filesystem::path(dataDir) / "external" / "VUVIDU_NUPA");
+    auto outbox = std::make_shared<eng::ShareOutbox>(std::filesystem::path(dataDir) / "outbox");
+    if (auto ds = std::dynamic_pointer_cast<eng::DeviceServicesStandIn>(
+            extensions.createContext(eng::DeviceServicesStandIn::kId))) {
+        ds->outbox = outbox;
+        ds->folders = &external;
+    }
+    eng::PhotoLibrary photos(eng::PhotoSettings{.albumFolder = std::filesystem::path(dataDir) / "album"});
+    eng::SocialShare social;
+    social.setOutbox(outbox);
+    app->stage().addChild(std::make_unique<eng::StandInOverlay>(
+        extensions, app->stage().stageWidth(), app->stage().stageHeight(),
+        [](const std::string& text, const eng::LabelStyle& st) -> std::unique_ptr<eng::DisplayObject> {
+            auto t = std::make_unique<eng::TextField>(st.width, st.height, text, st.font, static_cast<int>(st.size),
+                                                      st.color, st.bold);
+            t->setAutoScale(true);
+            return t;
+        }));
+    app->addFrameHook([&http, &extensions, &photos](double dt) {
+        http.poll();
+        extensions.poll(dt);
+        photos.poll();
+    });
+
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();
     links.stage = &app->stage();
@@ -159,6 +200,12 @@ int main(int argc, char** argv) {
     links.urls = &urls;
     links.alerts = &alerts;
     links.assetDir = VN_ASSET_DIR;
+    links.renderer = &app->renderer();
+    links.http = &http;
+    links.extensions = &extensions;
+    links.externalFolders = &external;
+    links.photos = &photos;
+    links.social = &social;
     auto entry = std::make_unique<vn::Main>();
     entry->onAddedToStage();
 

@@ -22,7 +22,7 @@ ScrollSprite::~ScrollSprite() = default;
 
 double ScrollSprite::position() const { return _direction == ROW ? _sp->x() : _sp->y(); }
 
-void ScrollSprite::setPosition(double p) {
+void ScrollSprite::setScroll(double p) {
     if (_direction == ROW) _sp->setX(p);
     else _sp->setY(p);
 }
@@ -151,7 +151,7 @@ void ScrollSprite::dragHandler(eng::Event& e) {
         if (!_drag) break;
         {
             const eng::Point m = t.getMovement(this);
-            setPosition(position() + (_direction == ROW ? m.x : m.y));
+            setScroll(position() + (_direction == ROW ? m.x : m.y));
             cull();
         }
         break;
@@ -168,7 +168,7 @@ void ScrollSprite::enterHandler() {
         const auto pullTo = [&](double end) {
             p += (end - p) * kPull;
             if (std::fabs(end - p) < kSnap) p = end;
-            setPosition(p);
+            setScroll(p);
             cull();
         };
         if (p < _dragMin || p > _dragMax) {
@@ -182,7 +182,7 @@ void ScrollSprite::enterHandler() {
                 p = over ? _dragMax : _dragMin;
                 _dragSpeed = row ? _dragSpeed * kRowBounce : 0;
             }
-            setPosition(p);
+            setScroll(p);
             if (over || under) cull();
         }
     }

@@ -60,7 +60,7 @@ public:
 private:
     void dragHandler(eng::Event& e);
     void enterHandler();
-    void setPosition(double p);
+    void setScroll(double p);
     void layout();
     void attachRow(eng::DisplayObject* row);
     void computeRange();

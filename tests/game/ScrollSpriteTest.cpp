@@ -21,6 +21,7 @@ protected:
     void build(int direction, int n, double w, double h, eng::Rect view, double dist = -1,
                std::optional<eng::Rect> visible = std::nullopt) {
         list = stage.addChild(std::make_unique<ScrollSprite>());
+        list->setPosition(0, 0);   // owners place the list like any display object
         rows.clear();
         for (int i = 0; i < n; ++i) rows.push_back(list->adopt(std::make_unique<eng::Quad>(w, h)));
         list->initData(&rows, view, direction, dist, true, visible);

@@ -47,6 +47,7 @@ public:
     void chkRealVisible();
 
     bool drag() const { return _drag; }
+    // Between init() and destroy(): touches and the per-frame step are handled.
     bool live() const { return touchId_ != 0; }
 
     // For tests and owners that read the scroll state.

@@ -194,6 +194,20 @@ TEST_F(ScrollFixture, ReleasePastAnEndClearsRowSpeedButColumnsKeepItDecaying) {
     }
 }
 
+TEST_F(ScrollFixture, AnInwardRemainderGlidesOnOnlyForColumns) {
+    // Released 30 past the start while moving inwards at 10 a frame.
+    for (int direction : {ScrollSprite::ROW, ScrollSprite::COL}) {
+        build(direction, 10, 100, 100, {0, 0, 400, 400});
+        dragBy(100, {40, -10});
+        ASSERT_DOUBLE_EQ(p(), 30);
+        frame(200);
+        if (direction == ScrollSprite::ROW) EXPECT_DOUBLE_EQ(p(), 0);
+        else EXPECT_LT(p(), -1);   // the speed left after the pull carries the list inwards
+        EXPECT_DOUBLE_EQ(list->speed(), 0);
+        list->removeFromParent(true);
+    }
+}
+
 TEST_F(ScrollFixture, TouchStopsAGlideAndATapAfterAGlideDoesNotFling) {
     build(ScrollSprite::ROW, 40, 100, 100, {0, 0, 400, 400});
     dragBy(300, {-20, -20});

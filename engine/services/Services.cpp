@@ -12,7 +12,9 @@ Services::Services(ServicesConfig config)
     storage_.setSyncWrites(config.syncWrites);
     for (auto& [prefix, folder] : config.externalFolders) external_.map(prefix, folder);
     if (config.withSound) {
-        sound_ = std::make_unique<SoundSystem>(config.sound);
+        SoundSettings ss = config.sound;
+        ss.silent = ss.silent || config.device.headless;
+        sound_ = std::make_unique<SoundSystem>(ss);
         for (const auto& f : config.soundFolders) sound_->addFolder(f);
     }
     StandInConfig standIns = config.standIns;
@@ -34,6 +36,7 @@ Services::~Services() {
 
 void Services::poll(double dt) {
     http_.poll();
+    pictures_.poll();
     storage_.poll();
     device_.poll(dt);
     extensions_.poll(dt);

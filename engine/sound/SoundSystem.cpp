@@ -109,6 +109,7 @@ struct SoundSystem::Impl {
 SoundSystem::SoundSystem(SoundSettings settings) : impl_(std::make_unique<Impl>()) {
     impl_->settings = settings;
     impl_->slots.resize(static_cast<size_t>(impl_->total()));
+    if (settings.silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarn("sound: no audio subsystem");
         return;

@@ -183,17 +183,9 @@ int main(int argc, char** argv) {
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();
     links.stage = &app->stage();
-    links.device = &platform.device();
-    links.storage = &platform.storage();
-    links.sound = platform.sound();
-    links.urls = &platform.urls();
-    links.alerts = &platform.alerts();
+    links.attach(platform);
     links.assetDir = VN_ASSET_DIR;
     links.renderer = &app->renderer();
-    links.http = &platform.http();
-    links.extensions = &platform.extensions();
-    links.externalFolders = &platform.external();
-    links.photos = &platform.photos();
     links.social = &social;
     auto entry = std::make_unique<vn::Main>();
     entry->onAddedToStage();

@@ -68,8 +68,7 @@ Game::Game() {
     adMaskY = 0;
     if (Main::adFlag && !Main::debug) {
         if (Main::PLATFORM == Main::ANDROID) {
-            const int dp = ContactMgr::getInstance().getDp();
-            adMaskY = dp >= 1 && dp <= 400 ? 44 : 64;
+            adMaskY = ContactMgr::getInstance().getBannerBand();
         } else if (Main::PLATFORM == Main::IOS) {
             adMaskY = 64;
         }

@@ -26,6 +26,7 @@
 #include "engine/native/DeviceServicesStandIn.h"
 #include "engine/native/ExtensionHost.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/net/HttpClient.h"
 #include "engine/native/ShareOutbox.h"
 #include "engine/native/SocialShare.h"
 #include "engine/native/StandInOverlay.h"
@@ -161,7 +162,17 @@ int main(int argc, char** argv) {
     services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
     eng::Services platform(services);
     eng::connectDevice(*app, platform.device());
-    app->addFrameHook([&platform](double dt) { platform.poll(dt); });
+    app->addFrameHook([&platform, headless](double dt) {
+        // Headless runs repeat exactly: every request sent in one frame is answered by the next.
+        if (headless) {
+            eng::HttpClient& http = platform.http();
+            for (int i = 0; i < 2000 && http.inFlight() > 0; ++i) {
+                http.wait(5);
+                http.poll();
+            }
+        }
+        platform.poll(dt);
+    });
 
     // Outside services as desktop stand-ins: screenshots land in a mapped external folder, shares
     // in an outbox folder, and what the device would show (toasts, ads) in an overlay on top.

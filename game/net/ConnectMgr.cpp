@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
-#include "gameManager/DataMgr.h"
-#include "gameManager/FeedMgr.h"
 
 namespace vn {
 
@@ -53,21 +51,19 @@ ConnRequest ConnectMgr::flat(const std::string& flag, bool withCustno, bool with
     return req;
 }
 
-eng::Json ConnectMgr::purseSnapshot() {
-    const DataMgr& d = DataMgr::getInstance();
-    const FeedSaveObj f = FeedMgr::getInstance().getSaveObj();
-    return {{"gold", d.getUserGold()}, {"feed", d.getUserFeed()},       {"feedStartT", f.feedStartT},
-            {"feedEndT", f.feedEndT},  {"makingFeed", f.makingFeed}, {"makedFeed", f.makedFeed}};
+namespace {
+
+eng::Json purseJson(const PurseSnapshot& p) {
+    return {{"gold", p.gold},         {"feed", p.feed},             {"feedStartT", p.feedStartT},
+            {"feedEndT", p.feedEndT}, {"makingFeed", p.makingFeed}, {"makedFeed", p.makedFeed}};
 }
 
+} // namespace
+
+eng::Json ConnectMgr::purseSnapshot() { return purseJson(localAccount().purse()); }
+
 ConnRequest& ConnectMgr::withPurse(ConnRequest& req) {
-    const PurseSnapshot p = account().purse();
-    req.body["gold"] = p.gold;
-    req.body["feed"] = p.feed;
-    req.body["feedStartT"] = p.feedStartT;
-    req.body["feedEndT"] = p.feedEndT;
-    req.body["makingFeed"] = p.makingFeed;
-    req.body["makedFeed"] = p.makedFeed;
+    req.body.update(purseJson(account().purse()));
     return req;
 }
 

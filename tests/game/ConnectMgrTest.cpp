@@ -5,6 +5,8 @@
 #include <set>
 
 #include "Main.h"
+#include "gameManager/BoardMgr.h"
+#include "gameManager/DataMgr.h"
 #include "gameManager/VuviduData.h"
 #include "engine/LoopbackServer.h"
 #include "engine/json/Json.h"
@@ -404,6 +406,39 @@ TEST_F(ConnectTest, RepliesInOppositeOrderReachTheirOwnHandlers) {
     }
     settle();
     EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+}
+
+TEST_F(ConnectTest, ContinuedGameInfoWipesAdoptsTheAccountAndFillsTheState) {
+    const std::string result = R"({"svrtime":1800000000,
+        "user_info":{"reset_flag":"Y","remad":"0","ruby":"40","user_gold":900,"nick":"Nupa"},
+        "res_list":[],"item_list":[],"vuvidu_list":[],"helper_list":[],"new_list":[],"notice":[]})";
+    ScriptedHost host([&](const Seen&, size_t) {
+        return Answer{200, envelope("continue_user_db_gameinfo", "TRUE", result)};
+    });
+    useHost(host.url());
+    account.temp = "TEMP-ACCOUNT";
+    connect().continueUserDataDB();
+    settle();
+    const auto seen = host.seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(eng::getText(bodyOf(seen[0]), "custno"), "TEMP-ACCOUNT");
+    // The wipe before the continued account's number is stored; the indicator stays up for the
+    // title screen's change to the room.
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"show", "resetAllLocal", "saveCustnoLocal"}));
+    EXPECT_EQ(account.custno, "TEMP-ACCOUNT");
+    EXPECT_GE(vn::BoardMgr::getInstance().getSvrTime(), 1800000000);
+    EXPECT_EQ(vn::DataMgr::getInstance().getUserRuby(), 40);
+}
+
+TEST_F(ConnectTest, GameInfoOtherThanSuccessOrRejectionAppliesNothing) {
+    ScriptedHost host([](const Seen&, size_t) {
+        return Answer{200, envelope("gameinfo", "E9001", R"({"svrtime":1800000000,"user_info":{"ruby":"40"}})")};
+    });
+    useHost(host.url());
+    connect().getGameInfo();
+    settle();
+    EXPECT_EQ(rec.events, std::vector<std::string>{"hide"});
+    EXPECT_EQ(vn::DataMgr::getInstance().getUserRuby(), 0);
 }
 
 TEST_F(ConnectTest, PartnerLogGoesToThePortalAndAsksForRubies) {

@@ -26,7 +26,8 @@ namespace {
 int num(const eng::Json& row, const char* key) { return sat32(eng::getInt(row, key)); }
 } // namespace
 
-bool VuviduMgr::tutorialRuns() const { return room_ && room_->tutoFlag; }
+// The room screen given to init, or the one the local store was given.
+bool VuviduMgr::tutorialRuns() const { return room_ ? room_->tutoFlag : SaveMgr::getInstance().tutorialRuns(); }
 
 void VuviduMgr::initMyVuviduData(const eng::Json& rows) {
     mine_.clear();

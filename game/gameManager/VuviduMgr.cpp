@@ -241,9 +241,7 @@ VuviduAni* VuviduMgr::getVuviduAniAsData(const VuviduData* data) const {
 void VuviduMgr::removeMyVuviduAni(VuviduAni* actor, bool destroy) {
     if (!actor) return;
     if (selected_ == actor) selected_ = nullptr;
-    const auto it = std::find(actors_.begin(), actors_.end(), actor);
-    if (it == actors_.end()) return;
-    actors_.erase(it);
+    std::erase(actors_, actor);
     if (destroy) actor->destroy();
 }
 

@@ -20,11 +20,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/display/Stage.h"
+#include "engine/native/DeviceServicesStandIn.h"
+#include "engine/native/ExtensionHost.h"
 #include "engine/native/NativeAlert.h"
-#include "engine/sound/SoundSystem.h"
-#include "engine/storage/Storage.h"
+#include "engine/native/ShareOutbox.h"
+#include "engine/native/SocialShare.h"
+#include "engine/native/StandInOverlay.h"
+#include "engine/native/StandIns.h"
+#include "engine/services/Services.h"
+#include "engine/text/TextField.h"
+#include "gameManager/ScreenshotSaver.h"
 
 namespace {
 
@@ -53,7 +59,7 @@ bool hasDisplay() {
     return (x && *x) || (wl && *wl);
 }
 
-int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::string& dataDir) {
+int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOptions& opts, const std::string& dataDir) {
     eng::ScriptParseResult script;
     const bool builtIn = opts.scriptPath.empty() && !opts.frames;
     if (!opts.scriptPath.empty()) script = eng::loadScript(opts.scriptPath);
@@ -67,6 +73,13 @@ int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::s
     const std::string shotDir = opts.screenshotDir.empty() ? dataDir + "/screenshots" : opts.screenshotDir;
 
     eng::HeadlessRunner runner(app);
+    runner.setServiceHandler([&platform](const eng::ScriptCommand& c) -> std::string {
+        if (c.verb == eng::ScriptVerb::Alert) {
+            const auto role = c.text == "ok" ? eng::AlertRole::Confirm : eng::AlertRole::Cancel;
+            return platform.alerts().answer(role) ? "" : "no alert is shown";
+        }
+        return eng::actOnStandIn(platform.extensions(), c.text, c.text2) ? "" : "the stand-in cannot do that now";
+    });
     auto result = runner.run(script.commands, shotDir);
     if (result.ok && builtIn && !result.quit) {
         vn::PopMsg::getInstance().init("network_err_continue");
@@ -136,33 +149,48 @@ int main(int argc, char** argv) {
         }
     }
 
-    eng::Storage storage(dataDir);
-    eng::DeviceSettings deviceSettings;
-    deviceSettings.headless = headless;
-    eng::Device device(storage, deviceSettings);
-    eng::connectDevice(*app, device);
-    eng::SoundSystem sound;
-    eng::UrlOpener urls(eng::UrlOpenerSettings{.launch = !headless});
-    eng::AlertService alerts;
-    app->addFrameHook([&storage, &alerts, &sound](double dt) {
-        sound.advance(dt);
-        storage.poll();
-        alerts.poll();
-    });
+    eng::ServicesConfig services;
+    services.dataDir = dataDir;
+    services.syncWrites = !headless;
+    services.device.headless = headless;
+    services.urls.launch = !headless;
+    services.externalFolders.emplace_back(vn::ScreenshotSaver::SAVE_FOLDER,
+                                          std::filesystem::path(dataDir) / "external" / "VUVIDU_NUPA");
+    services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
+    eng::Services platform(services);
+    eng::connectDevice(*app, platform.device());
+    app->addFrameHook([&platform](double dt) { platform.poll(dt); });
+
+    // Outside services as desktop stand-ins: screenshots land in a mapped external folder, shares
+    // in an outbox folder, and what the device would show (toasts, ads) in an overlay on top.
+    auto outbox = std::make_shared<eng::ShareOutbox>(std::filesystem::path(dataDir) / "outbox");
+    if (auto ds = std::dynamic_pointer_cast<eng::DeviceServicesStandIn>(
+            platform.extensions().createContext(eng::DeviceServicesStandIn::kId))) {
+        ds->outbox = outbox;
+        ds->folders = &platform.external();
+    }
+    eng::SocialShare social;
+    social.setOutbox(outbox);
+    app->stage().addChild(std::make_unique<eng::StandInOverlay>(
+        platform.extensions(), app->stage().stageWidth(), app->stage().stageHeight(),
+        [](const std::string& text, const eng::LabelStyle& st) -> std::unique_ptr<eng::DisplayObject> {
+            auto t = std::make_unique<eng::TextField>(st.width, st.height, text, st.font, static_cast<int>(st.size),
+                                                      st.color, st.bold);
+            t->setAutoScale(true);
+            return t;
+        }));
 
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();
     links.stage = &app->stage();
-    links.device = &device;
-    links.storage = &storage;
-    links.sound = &sound;
-    links.urls = &urls;
-    links.alerts = &alerts;
+    links.attach(platform);
     links.assetDir = VN_ASSET_DIR;
+    links.renderer = &app->renderer();
+    links.social = &social;
     auto entry = std::make_unique<vn::Main>();
     entry->onAddedToStage();
 
-    const int code = headless ? runHeadless(*app, opts, dataDir) : app->run();
+    const int code = headless ? runHeadless(*app, platform, opts, dataDir) : app->run();
     entry.reset();
     app.reset();   // before the device it is wired to
     return code;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,14 +37,6 @@ class VuviduData;
 struct ConnectSettings {
     std::string gameHost = "http://127.0.0.1:8080";
     std::string portalHost = "http://127.0.0.1:8081";
-};
-
-// An animal's save object as requests carry it.
-struct VuviduSave {
-    int64_t idx = 0;
-    int64_t itemIdx = 0;
-    int64_t skin = 0;
-    int64_t lv = 0;
 };
 
 struct ItemUpgrade {
@@ -102,11 +95,13 @@ public:
     // Check-in, animals, shop and feed.
     void connAttend();
     void buyVuvidu(int64_t price);
-    void openVuviduBoxRuby(const VuviduSave& vuvidu, std::any actor);
+    // The room actor is kept with the request for its box to open on success.
+    void openVuviduBoxRuby(const VuviduData* data, std::any actor);
     // After a feeding completed a level or a box was opened at once; the caller changed the record.
     void saveOneVuvidu(const VuviduData* data);
-    void sellVuvidu(int64_t idx, std::any record);
-    void evolVuvidu(int64_t targetIdx, int64_t addIdx, int64_t price, std::any popup);
+    // The record is kept with the request for the registry to remove on success.
+    void sellVuvidu(std::shared_ptr<VuviduData> record);
+    void evolVuvidu(const VuviduData* target, const VuviduData* material, int64_t price, std::any popup);
     // The seven upgrade levels of the player state, as they are now.
     void upgradeShop();
     void chargeFeedGold(const std::string& chargeType, int64_t packIndex);

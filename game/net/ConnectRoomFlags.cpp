@@ -43,16 +43,11 @@ void ConnectMgr::onBuyVuvidu(ConnReply& r) {
     hide();
 }
 
-namespace {
-
-eng::Json saveObject(const VuviduSave& v) { return {{"item_idx", v.itemIdx}, {"skin", v.skin}, {"lv", v.lv}}; }
-
-} // namespace
-
-void ConnectMgr::openVuviduBoxRuby(const VuviduSave& vuvidu, std::any actor) {
+void ConnectMgr::openVuviduBoxRuby(const VuviduData* data, std::any actor) {
+    if (!data) return;
     ConnRequest req = flat("open_vuvidu_box_ruby");
-    req.body["idx"] = vuvidu.idx;
-    req.body["vuvidu_data"] = saveObject(vuvidu);
+    req.body["idx"] = data->idx();
+    req.body["vuvidu_data"] = data->getSaveObj();
     req.context = std::move(actor);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onOpenBoxRuby(r); };
@@ -89,9 +84,10 @@ void ConnectMgr::onSaveOneVuvidu(ConnReply& r) {
     if (r.ok()) applySaveOneVuvidu(r);
 }
 
-void ConnectMgr::sellVuvidu(int64_t idx, std::any record) {
+void ConnectMgr::sellVuvidu(std::shared_ptr<VuviduData> record) {
+    if (!record) return;
     ConnRequest req = flat("sell_vuvidu");
-    req.body["idx"] = idx;
+    req.body["idx"] = record->idx();
     withPurse(req);
     req.context = std::move(record);
     req.failKey = "network_err_intro";
@@ -105,10 +101,11 @@ void ConnectMgr::onSellVuvidu(ConnReply& r) {
     hide();
 }
 
-void ConnectMgr::evolVuvidu(int64_t targetIdx, int64_t addIdx, int64_t price, std::any popup) {
+void ConnectMgr::evolVuvidu(const VuviduData* target, const VuviduData* material, int64_t price, std::any popup) {
+    if (!target || !material) return;
     ConnRequest req = flat("evol_vuvidu");
-    req.body["targetIdx"] = targetIdx;
-    req.body["addIdx"] = addIdx;
+    req.body["targetIdx"] = target->idx();
+    req.body["addIdx"] = material->idx();
     req.body["price"] = price;
     withPurse(req);
     req.context = std::move(popup);

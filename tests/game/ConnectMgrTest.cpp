@@ -337,7 +337,10 @@ TEST_F(ConnectTest, AccountRejectionRunsTheWipesInOrder) {
     const std::vector<std::string> wipesFirst = {"resetAllLocal", "resetCustnoLocal", "msg:err_custno_exit", "hide"};
     const std::vector<Case> cases = {
         {"adoption E6001", "E6001", [](vn::ConnectMgr& c) { c.buyVuvidu(100); }, msgFirst},
-        {"box E6001", "E6001", [](vn::ConnectMgr& c) { c.openVuviduBoxRuby({1, 0, 0, 0}, {}); }, msgFirst},
+        {"box E6001", "E6001", [](vn::ConnectMgr& c) {
+             const vn::VuviduData box(1, vn::Main::VUVIDU_ID, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+             c.openVuviduBoxRuby(&box, {});
+         }, msgFirst},
         {"feed pack E6001", "E6001", [](vn::ConnectMgr& c) { c.chargeFeedGold("feed", 2); }, msgFirst},
         {"draw E6001", "E6001", [](vn::ConnectMgr& c) { c.drawItem("ruby1_1"); }, msgFirst},
         {"slots E6001", "E6001", [](vn::ConnectMgr& c) { c.extendSlot(); }, msgFirst},

@@ -3,6 +3,7 @@
 #include "server/service/AccountService.h"
 #include "server/service/BoardService.h"
 #include "server/service/ContentService.h"
+#include "server/service/GameInfoService.h"
 #include "server/service/PortalService.h"
 #include "server/service/RewardService.h"
 #include "server/service/ServiceContext.h"
@@ -10,7 +11,9 @@
 namespace srv {
 
 struct Services {
-    explicit Services(ServiceContext c) : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx), board(ctx) {}
+    explicit Services(ServiceContext c)
+        : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx), board(ctx),
+          gameInfo(ctx, content, board) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -20,6 +23,7 @@ struct Services {
     PortalService portal;
     ContentService content;
     BoardService board;
+    GameInfoService gameInfo;
 };
 
 } // namespace srv

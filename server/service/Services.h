@@ -4,6 +4,8 @@
 #include "server/service/BoardService.h"
 #include "server/service/ContentService.h"
 #include "server/service/GameInfoService.h"
+#include "server/service/ItemService.h"
+#include "server/service/RoomService.h"
 #include "server/service/PortalService.h"
 #include "server/service/RewardService.h"
 #include "server/service/ServiceContext.h"
@@ -13,7 +15,7 @@ namespace srv {
 struct Services {
     explicit Services(ServiceContext c)
         : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx), board(ctx),
-          gameInfo(ctx, content, board) {}
+          gameInfo(ctx, content, board), room(ctx), items(ctx) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -24,6 +26,8 @@ struct Services {
     ContentService content;
     BoardService board;
     GameInfoService gameInfo;
+    RoomService room;
+    ItemService items;
 };
 
 } // namespace srv

@@ -20,6 +20,7 @@ void registerRewardFlags(Pages& pages, Services& services);
 void registerPortalFlags(Pages& pages, Services& services);
 void registerRoomFlags(Pages& pages, Services& services);
 void registerItemFlags(Pages& pages, Services& services);
+void registerContestFlags(Pages& pages, Services& services);
 
 inline void registerAllFlags(Pages& pages, Services& services) {
     registerAccountFlags(pages, services);
@@ -27,6 +28,7 @@ inline void registerAllFlags(Pages& pages, Services& services) {
     registerPortalFlags(pages, services);
     registerRoomFlags(pages, services);
     registerItemFlags(pages, services);
+    registerContestFlags(pages, services);
 }
 
 } // namespace srv

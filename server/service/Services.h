@@ -3,6 +3,7 @@
 #include "server/service/AccountService.h"
 #include "server/service/BoardService.h"
 #include "server/service/ContentService.h"
+#include "server/service/ContestService.h"
 #include "server/service/GameInfoService.h"
 #include "server/service/ItemService.h"
 #include "server/service/RoomService.h"
@@ -15,7 +16,7 @@ namespace srv {
 struct Services {
     explicit Services(ServiceContext c)
         : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx), board(ctx),
-          gameInfo(ctx, content, board), room(ctx), items(ctx) {}
+          gameInfo(ctx, content, board), room(ctx), items(ctx), contests(ctx) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -28,6 +29,7 @@ struct Services {
     GameInfoService gameInfo;
     RoomService room;
     ItemService items;
+    ContestService contests;
 };
 
 } // namespace srv

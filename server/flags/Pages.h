@@ -21,6 +21,7 @@ void registerPortalFlags(Pages& pages, Services& services);
 void registerRoomFlags(Pages& pages, Services& services);
 void registerItemFlags(Pages& pages, Services& services);
 void registerContestFlags(Pages& pages, Services& services);
+void registerUpkeepFlags(Pages& pages, Services& services);
 
 inline void registerAllFlags(Pages& pages, Services& services) {
     registerAccountFlags(pages, services);
@@ -29,6 +30,7 @@ inline void registerAllFlags(Pages& pages, Services& services) {
     registerRoomFlags(pages, services);
     registerItemFlags(pages, services);
     registerContestFlags(pages, services);
+    registerUpkeepFlags(pages, services);
 }
 
 } // namespace srv

@@ -10,13 +10,14 @@
 #include "server/service/PortalService.h"
 #include "server/service/RewardService.h"
 #include "server/service/ServiceContext.h"
+#include "server/service/UpkeepService.h"
 
 namespace srv {
 
 struct Services {
     explicit Services(ServiceContext c)
         : ctx(std::move(c)), accounts(ctx), rewards(ctx), portal(ctx), content(ctx), board(ctx),
-          gameInfo(ctx, content, board), room(ctx), items(ctx), contests(ctx) {}
+          gameInfo(ctx, content, board), room(ctx), items(ctx), contests(ctx), upkeep(ctx) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -30,6 +31,7 @@ struct Services {
     RoomService room;
     ItemService items;
     ContestService contests;
+    UpkeepService upkeep;
 };
 
 } // namespace srv

@@ -80,7 +80,8 @@ Outcome UpkeepService::setDataCode(Tx& tx, const std::string& typed, const std::
     // Every attempt counts toward the device's limit, the failed ones included (they are kept).
     const int64_t perHour = std::max<int64_t>(1, ctx_.settings->integer("data_code", "attempts_per_hour"));
     auto tried = tx.query("SELECT COUNT(*) FROM data_code_attempts WHERE device_id = $1 AND at > $2", {deviceId, now - 3600});
-    if (!tried || tried->empty() || !tx.exec("INSERT INTO data_code_attempts (device_id, at) VALUES ($1, $2)", {deviceId, now}))
+    if (!tried || tried->empty() || !tx.exec("DELETE FROM data_code_attempts WHERE device_id = $1 AND at <= $2", {deviceId, now - 3600}) ||
+        !tx.exec("INSERT INTO data_code_attempts (device_id, at) VALUES ($1, $2)", {deviceId, now}))
         return Outcome::serverFault();
     if (tried->rows[0].integer(0) >= perHour) return Outcome::errorKept(code::kRefused);
 

@@ -1,5 +1,7 @@
 // Contests over loopback on both backends: the stake and caps from the server's rules, the end
 // paid once, opponents from the server's records, and rankings that keep customer numbers private.
+#include <thread>
+
 #include "GameFlagFixture.h"
 
 using namespace srvtest;
@@ -168,6 +170,22 @@ TEST_P(ContestFlagsTest, RestLiftAndPowerupsChargeTheTables) {
             EXPECT_EQ(r.result()["ruby"], c.ruby);
         }
     }
+}
+
+TEST_P(ContestFlagsTest, EndsSentAtOnceArePaidOnce) {
+    const int64_t idx = addAnimal(15, 10);
+    ASSERT_EQ(start({idx}).errcode(), "TRUE");
+    const int64_t ruby = account().ruby;
+    std::vector<std::thread> senders;
+    std::vector<HttpReply> replies(6);
+    for (size_t i = 0; i < replies.size(); ++i) senders.emplace_back([&, i] { replies[i] = end(1000, 3, 2); });
+    for (auto& t : senders) t.join();
+    for (const auto& r : replies) {
+        EXPECT_EQ(r.errcode(), "TRUE") << r.body;
+        EXPECT_EQ(r.result(), replies[0].result());
+    }
+    EXPECT_EQ(account().ruby, ruby + 3);
+    EXPECT_EQ(rank(1).result()["my_point"], 2);
 }
 
 VN_BOTH_BACKENDS(ContestFlagsTest);

@@ -40,7 +40,8 @@ Outcome RoomService::attend(Tx& tx, Account& a, const AttendInput& in, int64_t n
 
     const auto& rubies = cfg["ruby_by_day"];
     const size_t cycle = rubies.is_array() && !rubies.empty() ? rubies.size() : 1;
-    const auto slot = static_cast<size_t>(a.attendCnt % static_cast<int64_t>(cycle));
+    // The reward of the slot the popup shows: the new count modulo the cycle (day 7 is slot 0).
+    const auto slot = static_cast<size_t>((a.attendCnt + 1) % static_cast<int64_t>(cycle));
     const int64_t ruby = std::max<int64_t>(0, listInt(rubies, slot, 0));
     const int64_t power = std::max<int64_t>(0, listInt(cfg["powerup_by_day"], slot, 0));
     const int64_t g1 = std::max<int64_t>(0, listInt(cfg["free_g1_by_day"], slot, 0));

@@ -86,7 +86,7 @@ Outcome ContestService::removeLimit(Tx& tx, Account& a, int64_t idx, int64_t now
     return Outcome::ok({{"aidx", idx}, {"ruby", a.ruby}});
 }
 
-nlohmann::json ContestService::generatedRow(int64_t avgLv, size_t count) const {
+nlohmann::json ContestService::generatedRow(int64_t avgLv, size_t count, const std::vector<std::string>& species) const {
     const auto& cfg = ctx_.settings->section("contest");
     const auto& nicks = cfg.contains("bot_nicks") ? cfg["bot_nicks"] : nlohmann::json::array();
     std::string nick = "Nupa";
@@ -94,7 +94,6 @@ nlohmann::json ContestService::generatedRow(int64_t avgLv, size_t count) const {
         const auto& pick = nicks[static_cast<size_t>(randomBelow(static_cast<int64_t>(nicks.size())))];
         if (pick.is_string()) nick = pick.get<std::string>();
     }
-    const std::string species = ctx_.settings->section("animals").value("species", std::string("R0030"));
     nlohmann::json row = {{"nick", nick}, {"user_thumb", ""}};
     for (size_t i = 0; i < count; ++i) {
         const int64_t lv = std::clamp<int64_t>(avgLv - 2 + randomBelow(5), 1, b::kMaxLevel);
@@ -103,7 +102,8 @@ nlohmann::json ContestService::generatedRow(int64_t avgLv, size_t count) const {
         st.p += itemBonus;
         st.e += itemBonus;
         st.s += itemBonus;
-        row[kSlots[i]] = animalString(species, lv, 1 + randomBelow(b::kMaxItemCode), st);
+        const auto& fcode = species[static_cast<size_t>(randomBelow(static_cast<int64_t>(species.size())))];
+        row[kSlots[i]] = animalString(fcode, lv, 1 + randomBelow(b::kMaxItemCode), st);
     }
     return row;
 }
@@ -135,7 +135,16 @@ nlohmann::json ContestService::opponents(Tx& tx, const Account& a, int64_t avgLv
             rows.push_back(std::move(row));
         }
     }
-    while (rows.size() < 2) rows.push_back(generatedRow(avgLv, count));
+    // Made-up teams are of the species the content list offers that this title's contests show
+    // as themselves (a code numbered above the own one is drawn as the own species).
+    const std::string own = ctx_.settings->section("animals").value("species", std::string("R0030"));
+    std::vector<std::string> species{own};
+    if (auto listed = tx.query("SELECT fcode FROM content_list ORDER BY idx"))
+        for (const auto& r : listed->rows) {
+            const std::string f = r.text(0);
+            if (f != own && f.size() == 5 && own.size() == 5 && f.substr(1) <= own.substr(1)) species.push_back(f);
+        }
+    while (rows.size() < 2) rows.push_back(generatedRow(avgLv, count, species));
     return rows;
 }
 

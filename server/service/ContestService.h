@@ -42,7 +42,7 @@ public:
 private:
     std::string weekPeriod(int64_t now) const;
     nlohmann::json opponents(Tx& tx, const Account& a, int64_t avgLv, size_t count);
-    nlohmann::json generatedRow(int64_t avgLv, size_t count) const;
+    nlohmann::json generatedRow(int64_t avgLv, size_t count, const std::vector<std::string>& species) const;
     // Place (1-based) and points of the account on a board.
     std::pair<int64_t, int64_t> placeOf(Tx& tx, int64_t accountId, int64_t type, const std::string& period);
     nlohmann::json neighbours(Tx& tx, const Account& a, int64_t type, const std::string& period);

@@ -172,6 +172,29 @@ TEST_P(ContestFlagsTest, RestLiftAndPowerupsChargeTheTables) {
     }
 }
 
+TEST_P(ContestFlagsTest, WithoutOtherPlayersTheOpponentsAreMadeUpNearTheLevel) {
+    const int64_t a = addAnimal(33, 30), b = addAnimal(35, 30), c = addAnimal(34, 30);
+    auto s = start({a, b, c});
+    ASSERT_EQ(s.errcode(), "TRUE") << s.body;
+    for (const auto& row : s.result()["u_result"]) {
+        EXPECT_EQ(row["user_thumb"], "");
+        for (const char* slot : {"vuvidu_a", "vuvidu_b", "vuvidu_c"}) {
+            const std::string text = row[slot];
+            std::vector<std::string> f;
+            for (size_t p = 0, q; p <= text.size(); p = q + 1) {
+                q = std::min(text.find('|', p), text.size());
+                f.push_back(text.substr(p, q - p));
+            }
+            ASSERT_EQ(f.size(), 6u) << text;
+            EXPECT_EQ(f[0], "R0030");  // the only species this server's content list offers
+            EXPECT_GE(std::stoi(f[1]), 32) << text;
+            EXPECT_LE(std::stoi(f[1]), 36) << text;
+            EXPECT_GE(std::stoi(f[2]), 1);
+            EXPECT_LE(std::stoi(f[2]), 55);
+        }
+    }
+}
+
 TEST_P(ContestFlagsTest, EndsSentAtOnceArePaidOnce) {
     const int64_t idx = addAnimal(15, 10);
     ASSERT_EQ(start({idx}).errcode(), "TRUE");

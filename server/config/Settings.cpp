@@ -110,7 +110,8 @@ const char* const kDefaults = R"JSON({
   },
   "data_code": {
     "valid_days": 7,
-    "attempts_per_hour": 10
+    "attempts_per_hour": 10,
+    "attempts_per_hour_per_address": 60
   },
   "tutorial": {
     "item": {"itemcode": 1, "grade": 0},

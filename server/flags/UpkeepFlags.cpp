@@ -40,7 +40,7 @@ void registerUpkeepFlags(Pages& pages, Services& s) {
         auto device = req.fields.text("device_id");
         const std::string adid = req.fields.textOr("adid", "");
         if (!typed || !device || !req.fields.valid() || typed->size() > 64) return Reply::invalid();
-        return toReply(s.upkeep.setDataCode(tx, *typed, *device, adid, req.now));
+        return toReply(s.upkeep.setDataCode(tx, *typed, *device, adid, req.remoteAddr, req.now));
     });
 
     for (const char* flag : {"end_tutorial", "end_tutorial2"})

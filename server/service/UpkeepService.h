@@ -27,7 +27,8 @@ public:
     Outcome saveTempStatus(Tx& tx, Account& a, const std::string& saveType, const Purse& purse, int64_t now);
     Outcome resetUser(Tx& tx, Account& a, int64_t now);
     Outcome getDataCode(Tx& tx, Account& a, const Purse& purse, int64_t now);
-    Outcome setDataCode(Tx& tx, const std::string& code, const std::string& deviceId, const std::string& adid, int64_t now);
+    Outcome setDataCode(Tx& tx, const std::string& code, const std::string& deviceId, const std::string& adid,
+                        const std::string& remoteAddr, int64_t now);
     // "end_tutorial" and "end_tutorial2": the starting animals and item, once; a resend gets the
     // same answer.
     Outcome endTutorial(Tx& tx, Account& a, int64_t powerup, const Purse& purse, int64_t now);

@@ -184,3 +184,26 @@ TEST_P(UpkeepFlagsTest, LogoutKeepsThePurseAndProfilesAreChecked) {
 VN_BOTH_BACKENDS(UpkeepFlagsTest);
 
 } // namespace
+
+namespace {
+
+class DataCodeAddressLimitTest : public GameFlagTest {
+protected:
+    nlohmann::json patch() const override { return {{"data_code", {{"attempts_per_hour_per_address", 4}}}}; }
+};
+
+TEST_P(DataCodeAddressLimitTest, MadeUpDevicesBuyNoMoreGuesses) {
+    auto issued = call("get_data_code", purse());
+    const std::string code = issued.result()["data_code"];
+    auto redeem = [&](const std::string& typed, const std::string& device) {
+        return server->action({{"flag", "set_data_code"}, {"code", typed}, {"adid", ""}, {"device_id", device}}).errcode();
+    };
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(redeem("AAAAAAA" + std::to_string(i), "made-up-" + std::to_string(i)), "E9004");
+    EXPECT_EQ(redeem(code, "made-up-9"), "E9004");
+    advance(3601);
+    EXPECT_EQ(redeem(code, "made-up-9"), "TRUE");
+}
+
+VN_BOTH_BACKENDS(DataCodeAddressLimitTest);
+
+} // namespace

@@ -195,6 +195,16 @@ TEST_P(ContestFlagsTest, WithoutOtherPlayersTheOpponentsAreMadeUpNearTheLevel) {
     }
 }
 
+TEST_P(ContestFlagsTest, ANewStartReplacesAnAbandonedContest) {
+    const int64_t low = addAnimal(11, 10), high = addAnimal(30, 20);
+    ASSERT_EQ(start({high}).errcode(), "TRUE");  // stake 680, then the application closed
+    ASSERT_EQ(start({low}, "", 1).errcode(), "TRUE");  // stake 200, the other kind
+    EXPECT_EQ(end(999999, 0, 0).errcode(), "E9004");  // the abandoned kind is gone
+    auto e = call("end_contest", {{"contest_type", 1}, {"score", 1}, {"gold", 999999}, {"ruby", 0}, {"usepower", 0}, {"point_num", 0}});
+    ASSERT_EQ(e.errcode(), "TRUE");
+    EXPECT_EQ(e.result()["upgold"], 200 * 5 + 2000);
+}
+
 TEST_P(ContestFlagsTest, EndsSentAtOnceArePaidOnce) {
     const int64_t idx = addAnimal(15, 10);
     ASSERT_EQ(start({idx}).errcode(), "TRUE");

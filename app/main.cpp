@@ -8,7 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "AppLinks.h"
 #include "Main.h"
+#include "ui/PopMsg.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/DeviceBridge.h"
@@ -18,17 +20,35 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
-#include "engine/storage/Storage.h"
+#include "engine/display/Stage.h"
+#include "engine/native/DeviceServicesStandIn.h"
+#include "engine/native/ExtensionHost.h"
+#include "engine/native/NativeAlert.h"
+#include "engine/native/ShareOutbox.h"
+#include "engine/native/SocialShare.h"
+#include "engine/native/StandInOverlay.h"
+#include "engine/native/StandIns.h"
+#include "engine/services/Services.h"
+#include "engine/text/TextField.h"
+#include "gameManager/ScreenshotSaver.h"
 
 namespace {
 
-// Played when a headless run gets no script: the first screen, a tap, the screen after it.
+// Played when a headless run gets no script: the logo, the title screen, the cover of the change
+// into the room with its tip, the room, and a message box raised over it.
 constexpr const char* kBuiltInScript =
+    "wait 6\n"
+    "screenshot logo\n"
+    "wait 80\n"
+    "screenshot title\n"
+    "tap 240 400\n"
+    "wait 12\n"
+    "screenshot cover\n"
+    "wait 100\n"
+    "screenshot room\n";
+constexpr const char* kBuiltInMessage =
     "wait 30\n"
-    "screenshot start\n"
-    "tap 240 220\n"
-    "wait 30\n"
-    "screenshot after-tap\n";
+    "screenshot message\n";
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -39,10 +59,9 @@ bool hasDisplay() {
     return (x && *x) || (wl && *wl);
 }
 
-std::unique_ptr<eng::DisplayObject> makeRoot(eng::Application& app) { return std::make_unique<Main>(app); }
-
-int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::string& dataDir) {
+int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOptions& opts, const std::string& dataDir) {
     eng::ScriptParseResult script;
+    const bool builtIn = opts.scriptPath.empty() && !opts.frames;
     if (!opts.scriptPath.empty()) script = eng::loadScript(opts.scriptPath);
     else if (opts.frames) script = eng::parseScript("wait " + std::to_string(*opts.frames) + "\nscreenshot final\n");
     else script = eng::parseScript(kBuiltInScript);
@@ -54,7 +73,21 @@ int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::s
     const std::string shotDir = opts.screenshotDir.empty() ? dataDir + "/screenshots" : opts.screenshotDir;
 
     eng::HeadlessRunner runner(app);
+    runner.setServiceHandler([&platform](const eng::ScriptCommand& c) -> std::string {
+        if (c.verb == eng::ScriptVerb::Alert) {
+            const auto role = c.text == "ok" ? eng::AlertRole::Confirm : eng::AlertRole::Cancel;
+            return platform.alerts().answer(role) ? "" : "no alert is shown";
+        }
+        return eng::actOnStandIn(platform.extensions(), c.text, c.text2) ? "" : "the stand-in cannot do that now";
+    });
     auto result = runner.run(script.commands, shotDir);
+    if (result.ok && builtIn && !result.quit) {
+        vn::PopMsg::getInstance().init("network_err_continue");
+        auto more = runner.run(eng::parseScript(kBuiltInMessage).commands, shotDir);
+        result.ok = more.ok;
+        result.error = more.error;
+        result.screenshots.insert(result.screenshots.end(), more.screenshots.begin(), more.screenshots.end());
+    }
     if (result.ok && !opts.scriptPath.empty() && opts.frames) runner.runFrames(*opts.frames);
     if (!result.ok) {
         std::fprintf(stderr, "vuvidu: %s\n", result.error.c_str());
@@ -101,7 +134,7 @@ int main(int argc, char** argv) {
     eng::AppConfig config;
     config.headless = headless;
     seedRandom(headless);
-    if (!app->start(config, makeRoot)) {
+    if (!app->start(config, nullptr)) {
         if (headless) {
             std::fprintf(stderr, "vuvidu: %s\n", app->error().c_str());
             return 1;
@@ -110,19 +143,55 @@ int main(int argc, char** argv) {
         app = std::make_unique<eng::Application>();
         config.headless = headless = true;
         seedRandom(true);
-        if (!app->start(config, makeRoot)) {
+        if (!app->start(config, nullptr)) {
             std::fprintf(stderr, "vuvidu: %s\n", app->error().c_str());
             return 1;
         }
     }
 
-    eng::Storage storage(dataDir);
-    eng::DeviceSettings deviceSettings;
-    deviceSettings.headless = headless;
-    eng::Device device(storage, deviceSettings);
-    eng::connectDevice(*app, device);
+    eng::ServicesConfig services;
+    services.dataDir = dataDir;
+    services.syncWrites = !headless;
+    services.device.headless = headless;
+    services.urls.launch = !headless;
+    services.externalFolders.emplace_back(vn::ScreenshotSaver::SAVE_FOLDER,
+                                          std::filesystem::path(dataDir) / "external" / "VUVIDU_NUPA");
+    services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
+    eng::Services platform(services);
+    eng::connectDevice(*app, platform.device());
+    app->addFrameHook([&platform](double dt) { platform.poll(dt); });
 
-    const int code = headless ? runHeadless(*app, opts, dataDir) : app->run();
+    // Outside services as desktop stand-ins: screenshots land in a mapped external folder, shares
+    // in an outbox folder, and what the device would show (toasts, ads) in an overlay on top.
+    auto outbox = std::make_shared<eng::ShareOutbox>(std::filesystem::path(dataDir) / "outbox");
+    if (auto ds = std::dynamic_pointer_cast<eng::DeviceServicesStandIn>(
+            platform.extensions().createContext(eng::DeviceServicesStandIn::kId))) {
+        ds->outbox = outbox;
+        ds->folders = &platform.external();
+    }
+    eng::SocialShare social;
+    social.setOutbox(outbox);
+    app->stage().addChild(std::make_unique<eng::StandInOverlay>(
+        platform.extensions(), app->stage().stageWidth(), app->stage().stageHeight(),
+        [](const std::string& text, const eng::LabelStyle& st) -> std::unique_ptr<eng::DisplayObject> {
+            auto t = std::make_unique<eng::TextField>(st.width, st.height, text, st.font, static_cast<int>(st.size),
+                                                      st.color, st.bold);
+            t->setAutoScale(true);
+            return t;
+        }));
+
+    vn::AppLinks& links = vn::AppLinks::getInstance();
+    links.app = app.get();
+    links.stage = &app->stage();
+    links.attach(platform);
+    links.assetDir = VN_ASSET_DIR;
+    links.renderer = &app->renderer();
+    links.social = &social;
+    auto entry = std::make_unique<vn::Main>();
+    entry->onAddedToStage();
+
+    const int code = headless ? runHeadless(*app, platform, opts, dataDir) : app->run();
+    entry.reset();
     app.reset();   // before the device it is wired to
     return code;
 }

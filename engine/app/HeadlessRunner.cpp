@@ -55,6 +55,17 @@ ScriptRunResult HeadlessRunner::run(const std::vector<ScriptCommand>& commands, 
         case ScriptVerb::Back: back(); break;
         case ScriptVerb::Activate: activate(); break;
         case ScriptVerb::Deactivate: deactivate(); break;
+        case ScriptVerb::Alert:
+        case ScriptVerb::StandIn: {
+            const std::string err = services_ ? services_(c) : "no service answers this command";
+            if (!err.empty()) {
+                result.ok = false;
+                result.error = "line " + std::to_string(c.line) + ": " + err;
+                return result;
+            }
+            runFrames(1);
+            break;
+        }
         case ScriptVerb::Screenshot: {
             std::error_code ec;
             std::filesystem::create_directories(screenshotDir, ec);

@@ -1,6 +1,7 @@
 #pragma once
 // Drives a headless Application frame by frame: the commands of a play script, and the same
 // steps as a C++ API for tests. Touches are in stage points.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,13 @@ public:
 
     int framesRun() const { return frames_; }
 
+    // The "alert" and "standin" verbs act on services the engine's app layer does not own;
+    // whoever owns them answers here with an error text, or "" when done. Unset: an error.
+    using ServiceHandler = std::function<std::string(const ScriptCommand&)>;
+    void setServiceHandler(ServiceHandler h) { services_ = std::move(h); }
+
 private:
+    ServiceHandler services_;
     Application& app_;
     int frames_ = 0;
 };

@@ -57,6 +57,8 @@ constexpr Verb kVerbs[] = {
     {"screenshot", ScriptVerb::Screenshot, 1, "screenshot NAME"},
     {"activate", ScriptVerb::Activate, 0, "activate"},
     {"deactivate", ScriptVerb::Deactivate, 0, "deactivate"},
+    {"alert", ScriptVerb::Alert, 1, "alert ok|cancel"},
+    {"standin", ScriptVerb::StandIn, 2, "standin ID ACTION"},
 };
 
 // Parses one non-empty, non-comment line; returns an error text or "".
@@ -109,6 +111,14 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
     case ScriptVerb::Screenshot:
         cmd.text = screenshotFileName(words[0]);
         if (cmd.text.empty()) return "screenshot name '" + std::string(words[0]) + "' has no usable characters";
+        return "";
+    case ScriptVerb::Alert:
+        if (words[0] != "ok" && words[0] != "cancel") return usage;
+        cmd.text = std::string(words[0]);
+        return "";
+    case ScriptVerb::StandIn:
+        cmd.text = std::string(words[0]);
+        cmd.text2 = std::string(words[1]);
         return "";
     default:
         return "";

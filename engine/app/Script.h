@@ -1,6 +1,7 @@
 #pragma once
 // Scripted play for headless runs: one command per line, '#' starts a comment.
 //   wait N | tap X Y | drag X1 Y1 X2 Y2 N | type TEXT | back | screenshot NAME | activate | deactivate
+//   alert ok|cancel (answers the native alert) | standin ID ACTION (drives an outside-service stand-in)
 // Coordinates are stage points; N counts frames.
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace eng {
 
-enum class ScriptVerb { Wait, Tap, Drag, Type, Back, Screenshot, Activate, Deactivate };
+enum class ScriptVerb { Wait, Tap, Drag, Type, Back, Screenshot, Activate, Deactivate, Alert, StandIn };
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Wait;
@@ -17,7 +18,8 @@ struct ScriptCommand {
     int frames = 0;            // wait, drag
     double x1 = 0, y1 = 0;     // tap, drag start
     double x2 = 0, y2 = 0;     // drag end
-    std::string text;          // type: the text; screenshot: the file name
+    std::string text;          // type: the text; screenshot: the file name; alert: ok|cancel; standin: id
+    std::string text2;         // standin: the action
 };
 
 struct ScriptParseResult {

@@ -99,6 +99,14 @@ DisplayObject* DisplayObject::hitTest(Point local) {
     return localBounds().contains(local) ? this : nullptr;
 }
 
+bool DisplayObject::hitTestStagePoint(Point stagePt) const {
+    for (const Container* a = parent_; a; a = a->parent()) {
+        if (!a->visible() || !a->touchable()) return false;
+        if (a->clipRect() && !a->clipRect()->contains(a->globalToLocal(stagePt))) return false;
+    }
+    return const_cast<DisplayObject*>(this)->hitTest(globalToLocal(stagePt)) != nullptr;
+}
+
 void DisplayObject::render(RenderSupport&, double) {}
 
 void DisplayObject::renderChild(DisplayObject& child, RenderSupport& support, double parentAlpha) {

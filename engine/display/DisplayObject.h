@@ -80,6 +80,9 @@ public:
 
     // The object hit at a local point, or null; respects visible and touchable (alpha 0 still hits).
     virtual DisplayObject* hitTest(Point local);
+    // Whether a stage point lands on this object (or a descendant) as a touch would if nothing lay on
+    // top: visible and touchable here and in every ancestor, inside every enclosing clip.
+    bool hitTestStagePoint(Point stagePt) const;
     virtual void render(RenderSupport& support, double parentAlpha);
 
     // --- events: listeners are owned by this object and die with it

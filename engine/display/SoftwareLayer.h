@@ -50,7 +50,7 @@ public:
     bool hasModal() const;
     // True when the layer took the touch (the stage must not see it). Coordinates in device pixels.
     bool handleTouch(int id, TouchPhase phase, double px, double py);
-    // Draws the items (RenderSupport must be set up with an identity device matrix).
+    // Draws the items in device pixels (the support's matrix and clip do not apply).
     void render(RenderSupport& support);
 
 private:

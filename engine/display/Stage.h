@@ -31,10 +31,12 @@ public:
     T* createRoot(std::unique_ptr<T> root) {
         T* raw = addChildAt(std::move(root), 0);
         root_ = raw;
+        rootAlive_ = raw->lifetimeRef();
         dispatchEventWith(events::RootCreated);
         return raw;
     }
-    DisplayObject* rootObject() const { return root_; }
+    // Null once the root is disposed or taken off the stage.
+    DisplayObject* rootObject() const { return rootAlive_.alive() && root_->parent() == this ? root_ : nullptr; }
 
     // Rendering on/off (the app keeps showing the last frame while stopped).
     void start() { rendering_ = true; }
@@ -89,6 +91,7 @@ private:
     int viewW_ = 480, viewH_ = 800;
     double viewScale_ = 1, offX_ = 0, offY_ = 0;
     DisplayObject* root_ = nullptr;
+    LifetimeRef rootAlive_;
     std::map<int, TouchState> touches_;
     SoftwareLayer overlay_;
     int lastDrawCalls_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/picture/PictureLoader.h"
 
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Storage.h"
 
 namespace eng {
 
@@ -32,6 +33,30 @@ void PictureLoader::loadWithBytes(const std::string& url, LifetimeRef owner,
             }
         },
         owner);
+}
+
+void PictureLoader::loadCached(const std::string& url, Storage& storage, const std::string& cacheName,
+                               LifetimeRef owner, Loaded onLoaded, Failed onFailed) {
+    if (auto bytes = storage.readBytes(cacheName))
+        if (auto bmp = decodePicture(*bytes, limits_)) {
+            const bool hasOwner = owner.alive();
+            cached_.push_back({std::move(*bmp), std::move(owner), hasOwner, std::move(onLoaded)});
+            return;
+        }
+    loadWithBytes(
+        url, owner,
+        [&storage, cacheName, done = std::move(onLoaded)](Bitmap b, const std::vector<uint8_t>& bytes) {
+            storage.writeBytes(cacheName, bytes);   // a failed write only costs a download next time
+            if (done) done(std::move(b));
+        },
+        std::move(onFailed));
+}
+
+void PictureLoader::poll() {
+    auto ready = std::move(cached_);
+    cached_.clear();
+    for (auto& c : ready)
+        if (c.done && (!c.hasOwner || c.owner.alive())) c.done(std::move(c.bitmap));
 }
 
 } // namespace eng

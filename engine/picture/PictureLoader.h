@@ -11,6 +11,7 @@
 namespace eng {
 
 class HttpClient;
+class Storage;
 
 class PictureLoader {
 public:
@@ -24,9 +25,23 @@ public:
     void loadWithBytes(const std::string& url, LifetimeRef owner,
                        std::function<void(Bitmap, const std::vector<uint8_t>&)> onLoaded, Failed onFailed = {});
 
+    // As load, keeping the bytes in storage under cacheName: a cached copy that decodes is used
+    // without a download (delivered from poll()); a download that decodes replaces the copy.
+    void loadCached(const std::string& url, Storage& storage, const std::string& cacheName, LifetimeRef owner,
+                    Loaded onLoaded, Failed onFailed = {});
+    // Delivers the cached loads; once a frame.
+    void poll();
+
 private:
     HttpClient& http_;
     DecodeLimits limits_;
+    struct Cached {
+        Bitmap bitmap;
+        LifetimeRef owner;
+        bool hasOwner;
+        Loaded done;
+    };
+    std::vector<Cached> cached_;
 };
 
 } // namespace eng

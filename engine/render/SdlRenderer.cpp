@@ -1,9 +1,11 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftQuadRaster.h"
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -110,13 +112,130 @@ void SdlRenderer::beginFrame(uint32_t clearRgba) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    sdlPending_ = true;
+}
+
+namespace {
+// True when the software renderer's rectangle blit draws this quad right: axis-aligned, the picture
+// not turned, one colour, and (for solid fills) normal blending.
+bool blitFriendly(const Vertex* q, bool textured, BlendMode mode) {
+    if (q[0].y != q[1].y || q[0].x != q[2].x || q[3].x != q[1].x || q[3].y != q[2].y) return false;
+    if (q[0].rgba != q[1].rgba || q[0].rgba != q[2].rgba || q[0].rgba != q[3].rgba) return false;
+    if (!textured) return mode == BlendMode::Normal;
+    return q[0].v == q[1].v && q[0].u == q[2].u;
+}
+} // namespace
+
+bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Vertex> verts,
+                                      std::span<const int> indices, BlendMode mode, const IntRect* clip) {
+    if (!surface_ || target_ || verts.size() % 4 != 0 || indices.size() != verts.size() / 4 * 6) return false;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const int quad = static_cast<int>(i / 6);
+        if (indices[i] < quad * 4 || indices[i] > quad * 4 + 3) return false;
+    }
+    SDL_Texture* t = tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr;
+    RasterTexels texels;
+    bool locked = false;
+    const IntRect area = clip ? *clip : IntRect{0, 0, surface_->w, surface_->h};
+    RasterPixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
+    const size_t quads = verts.size() / 4;
+    size_t runStart = 0;
+    auto flushRun = [&](size_t end) {
+        if (end > runStart) {
+            // Rectangles go to SDL as tl-tr-br, tl-br-bl: the order it turns into a blit.
+            quadScratch_.clear();
+            for (size_t qi = runStart; qi < end; ++qi) {
+                const int b = static_cast<int>((qi - runStart) * 4);
+                int tl = 0;
+                const Vertex* q = &verts[qi * 4];
+                for (int k = 1; k < 4; ++k)
+                    if (q[k].x + q[k].y < q[tl].x + q[tl].y) tl = k;
+                static constexpr int kMain[6] = {0, 1, 3, 0, 3, 2}, kOther[6] = {0, 1, 2, 1, 3, 2};
+                const int* order = (tl == 0 || tl == 3) ? kMain : kOther;
+                for (int k = 0; k < 6; ++k) quadScratch_.push_back(b + order[k]);
+            }
+            // Whole-pixel corners: a width like 47.99997 would send SDL down its slow stretching blit.
+            snapScratch_.assign(verts.begin() + static_cast<std::ptrdiff_t>(runStart * 4),
+                                verts.begin() + static_cast<std::ptrdiff_t>(end * 4));
+            for (size_t qi = 0; qi < end - runStart; ++qi) {
+                Vertex* q = &snapScratch_[qi * 4];
+                if (!blitFriendly(q, t != nullptr, mode)) continue;   // gradients keep their exact corners
+                for (int k = 0; k < 4; ++k) {
+                    q[k].x = std::round(q[k].x);
+                    q[k].y = std::round(q[k].y);
+                }
+            }
+            submitGeometry(t, snapScratch_, quadScratch_, mode, clip);
+            sdlPending_ = true;
+        }
+        runStart = end;
+    };
+    // Sort each quad first, so a texture that cannot be read fails before anything is drawn.
+    enum Kind : uint8_t { Sdl, Fill, Raster };
+    kinds_.resize(quads);
+    bool anyRaster = false;
+    for (size_t qi = 0; qi < quads; ++qi) {
+        const Vertex* q = &verts[qi * 4];
+        // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
+        const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
+        if (!t && uniform && blitFriendly(q, true, mode) &&
+            (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF)))
+            kinds_[qi] = Fill;
+        else if (!uniform || blitFriendly(q, t != nullptr, mode))
+            kinds_[qi] = Sdl;
+        else
+            kinds_[qi] = Raster, anyRaster = true;
+    }
+    if (anyRaster && t) {
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
+        locked = true;
+        texels = {static_cast<const uint8_t*>(px), pitch, tex->width(), tex->height()};
+    }
+    for (size_t qi = 0; qi < quads; ++qi) {
+        const Vertex* q = &verts[qi * 4];
+        if (kinds_[qi] == Sdl) continue;
+        flushRun(qi);
+        runStart = qi + 1;
+        if (kinds_[qi] == Fill) {
+            // An opaque solid rectangle replaces what is under it: a plain fill, many times faster than blending.
+            applyClip(clip);
+            const SDL_Color c = sdlColor(q[0].rgba);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            const float l = std::round(std::min(q[0].x, q[3].x)), tp = std::round(std::min(q[0].y, q[3].y));
+            const float r = std::round(std::max(q[0].x, q[3].x)), b = std::round(std::max(q[0].y, q[3].y));
+            const SDL_FRect fr{l, tp, r - l, b - tp};
+            SDL_RenderFillRectF(renderer_, &fr);
+            sdlPending_ = true;
+            continue;
+        }
+        if (sdlPending_) {
+            SDL_RenderFlush(renderer_);   // what SDL queued lands before we draw over it
+            sdlPending_ = false;
+        }
+        rasterQuad(out, t ? &texels : nullptr, q, mode, area);
+    }
+    flushRun(quads);
+    if (locked) SDL_UnlockTexture(t);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(indices.size() / 3);
+    return true;
 }
 
 void SdlRenderer::drawTriangles(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
                                 BlendMode mode, const IntRect* clip) {
     if (verts.empty() || indices.empty()) return;
+    if (drawQuadsInSoftware(tex, verts, indices, mode, clip)) return;
+    submitGeometry(tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr, verts, indices, mode, clip);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(indices.size() / 3);
+}
+
+void SdlRenderer::submitGeometry(SDL_Texture* t, std::span<const Vertex> verts, std::span<const int> indices,
+                                 BlendMode mode, const IntRect* clip) {
     applyClip(clip);
-    SDL_Texture* t = tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr;
     if (t) SDL_SetTextureBlendMode(t, sdlBlend(mode));
     else SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(mode));
     vertexScratch_.resize(verts.size() * sizeof(SDL_Vertex));
@@ -129,12 +248,11 @@ void SdlRenderer::drawTriangles(const GpuTexture* tex, std::span<const Vertex> v
     }
     SDL_RenderGeometry(renderer_, t, out, static_cast<int>(verts.size()), indices.data(),
                        static_cast<int>(indices.size()));
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(indices.size() / 3);
 }
 
 void SdlRenderer::fillRect(const IntRect& r, uint32_t rgba) {
     applyClip(nullptr);
+    sdlPending_ = true;
     const SDL_Color c = sdlColor(rgba);
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -185,7 +303,10 @@ std::optional<Bitmap> SdlRenderer::endTarget() {
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bmp) {
     if (bmp.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bmp.width, bmp.height);
+    // Software mode: streaming, so the quad rasteriser can read the pixels in place.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                       surface_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, bmp.width,
+                                       bmp.height);
     if (!t) {
         logWarn(std::string("cannot create a texture: ") + SDL_GetError());
         return nullptr;

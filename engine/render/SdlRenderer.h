@@ -39,12 +39,21 @@ public:
 private:
     SdlRenderer() = default;
     void applyClip(const IntRect* clip);
+    void submitGeometry(SDL_Texture* t, std::span<const Vertex> verts, std::span<const int> indices, BlendMode mode,
+                        const IntRect* clip);
+    // Software surface only: turned and blended quads drawn by our own rasteriser, rectangles by SDL.
+    bool drawQuadsInSoftware(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
+                             BlendMode mode, const IntRect* clip);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;      // owned when software
     SDL_Texture* target_ = nullptr;       // offscreen target between beginTarget and endTarget
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<uint8_t> vertexScratch_;
+    std::vector<int> quadScratch_;
+    std::vector<Vertex> snapScratch_;
+    std::vector<uint8_t> kinds_;
+    bool sdlPending_ = false;   // SDL has queued drawing not yet on the surface
     bool clipOn_ = false;
     IntRect clip_;
 };

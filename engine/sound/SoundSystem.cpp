@@ -109,14 +109,22 @@ struct SoundSystem::Impl {
 SoundSystem::SoundSystem(SoundSettings settings) : impl_(std::make_unique<Impl>()) {
     impl_->settings = settings;
     impl_->slots.resize(static_cast<size_t>(impl_->total()));
+    if (settings.silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarn("sound: no audio subsystem");
         return;
     }
     impl_->sdlAudio = true;
     if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logWarn("sound: no audio device");
-        return;
+        // No device here: carry on silently on the dummy driver so channels, volumes and fades still work.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        impl_->sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!impl_->sdlAudio || Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            logWarn("sound: no audio device");
+            return;
+        }
+        logInfo("sound: no audio device, playing silently");
     }
     impl_->open = true;
     Uint16 fmt = 0;

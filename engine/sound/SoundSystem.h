@@ -18,6 +18,8 @@ struct SoundSettings {
     int musicChannels = 2;
     // Plays at or above this many times count as "forever".
     int foreverLoops = 9999;
+    // Use the silent driver whatever the environment says (headless runs).
+    bool silent = false;
 };
 
 class SoundSystem {

@@ -28,7 +28,7 @@ struct Fd {
 };
 } // namespace
 
-bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes, bool failBeforeRename) {
+bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes, bool failBeforeRename, bool sync) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     fs::path tmp = path;
@@ -46,7 +46,7 @@ bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> bytes, bool 
             }
             done += static_cast<size_t>(n);
         }
-        if (::fsync(f.fd) != 0 || !f.closeNow()) {
+        if ((sync && ::fsync(f.fd) != 0) || !f.closeNow()) {
             ::unlink(tmp.c_str());
             return false;
         }
@@ -87,6 +87,18 @@ bool Storage::isPlainName(std::string_view name) {
         if (!ok) return false;
     }
     return true;
+}
+
+std::string Storage::plainNameFrom(std::string_view outside) {
+    std::string out;
+    for (char c : outside.substr(0, 255)) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '_' || c == '-';
+        out += ok ? c : '_';
+    }
+    if (out.empty()) return "_";
+    if (out[0] == '.') out[0] = '_';
+    return out;
 }
 
 void Storage::allowFolder(std::string folder) {
@@ -136,7 +148,7 @@ bool Storage::writeBytes(std::string_view name, std::span<const uint8_t> bytes) 
         logWarnOnce("storage: refused a file name");
         return false;
     }
-    return writeFileAtomic(*p, bytes, fault_ == WriteFault::BeforeRename);
+    return writeFileAtomic(*p, bytes, fault_ == WriteFault::BeforeRename, sync_);
 }
 
 bool Storage::exists(std::string_view name) const {

@@ -27,6 +27,9 @@ public:
     // True for a plain name of [A-Za-z0-9._-] (not "." or ".."), optionally behind one allowed folder.
     bool isValidName(std::string_view name) const;
     static bool isPlainName(std::string_view name);
+    // A name from outside reduced to a plain name: other bytes become '_', a leading '.' too
+    // (no hidden files, no "." or ".."), cut to 255 bytes; "_" when nothing is left.
+    static std::string plainNameFrom(std::string_view outside);
     // Sub-folders a name may start with; "content/" by default.
     void allowFolder(std::string folder);
 
@@ -51,11 +54,15 @@ public:
     std::optional<std::filesystem::path> pathOf(std::string_view name) const;
 
     void setWriteFault(WriteFault f) { fault_ = f; }
+    // Flush each file to the disk before the rename (on by default: a record survives a power cut).
+    // Headless runs may turn it off; the rename keeps writes whole either way.
+    void setSyncWrites(bool on) { sync_ = on; }
 
 private:
     std::filesystem::path root_;
     std::vector<std::string> folders_{"content/"};
     WriteFault fault_ = WriteFault::None;
+    bool sync_ = true;
     struct PendingRemove {
         std::string name;
         std::function<void(bool)> done;
@@ -65,7 +72,7 @@ private:
 
 // Writes bytes to a path atomically (temp file beside it, then rename), creating the folder.
 bool writeFileAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                     bool failBeforeRename = false);
+                     bool failBeforeRename = false, bool sync = true);
 std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& path,
                                              uint64_t maxBytes = UINT64_MAX);
 

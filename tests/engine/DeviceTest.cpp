@@ -164,3 +164,12 @@ TEST(Device, LifeCycleBackKeepAwakeAndQuit) {
     EXPECT_TRUE(eng::Device::isBackKeyCode(27));
     EXPECT_FALSE(eng::Device::isBackKeyCode('a'));
 }
+
+#include "engine/device/NumberFormat.h"
+
+TEST(NumberFormat, ThousandsSeparators) {
+    struct Case { int64_t v; const char* s; };
+    const Case cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1000, "-1,000"},
+                          {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& c : cases) EXPECT_EQ(eng::withThousands(c.v), c.s) << c.v;
+}

@@ -161,13 +161,20 @@ TEST(GoldenScene, CaptureMatchesRegionOfTheFrame) {
     buildScene(stage, *atlas);
     stage.render(*renderer);
     auto frame = renderer->readPixels({0, 0, 240, 260});
-    auto cap = stage.capture(*renderer, Rect{80, 20, 60, 40});
+    // Axis-aligned pictures only: offscreen targets draw turned quads with SDL's own triangles.
+    const Rect region{0, 70, 130, 60};
+    auto cap = stage.capture(*renderer, region);
     ASSERT_TRUE(frame);
     ASSERT_TRUE(cap);
-    ASSERT_EQ(cap->width, 60);
-    ASSERT_EQ(cap->height, 40);
+    ASSERT_EQ(cap->width, 130);
+    ASSERT_EQ(cap->height, 60);
     int off = 0;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 60; ++x) off += channelDiff(cap->get(x, y), frame->get(80 + x, 20 + y)) > 6;
-    EXPECT_LE(off, 24);
+    for (int y = 0; y < cap->height; ++y)
+        for (int x = 0; x < cap->width; ++x) off += channelDiff(cap->get(x, y), frame->get(x, 70 + y)) > 6;
+    EXPECT_EQ(off, 0);
+    // Twice the resolution: twice the size.
+    auto big = stage.capture(*renderer, region, 2.0);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->width, 260);
+    EXPECT_EQ(big->get(2 * 20, 2 * 30), cap->get(20, 30));
 }

@@ -253,3 +253,25 @@ TEST_F(HeadlessRunnerTest, RootIsTheStagesFirstChild) {
 }
 
 } // namespace
+
+TEST_F(HeadlessRunnerTest, ServiceVerbsGoToTheirOwnerAndFailWithoutOne) {
+    eng::Application app;
+    ASSERT_TRUE(start(app, nullptr)) << app.error();
+    const auto script = eng::parseScript("alert ok\nstandin com.ulo.ZoZIRUVE close\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+
+    const auto unowned = eng::HeadlessRunner(app).run(script.commands, dir_.string());
+    EXPECT_FALSE(unowned.ok);
+    EXPECT_NE(unowned.error.find("line 1:"), std::string::npos) << unowned.error;
+
+    eng::HeadlessRunner runner(app);
+    std::vector<std::string> seen;
+    runner.setServiceHandler([&](const eng::ScriptCommand& c) -> std::string {
+        seen.push_back(c.text + "/" + c.text2);
+        return c.verb == eng::ScriptVerb::StandIn ? "no such stand-in" : "";
+    });
+    const auto r = runner.run(script.commands, dir_.string());
+    EXPECT_EQ(seen, (std::vector<std::string>{"ok/", "com.ulo.ZoZIRUVE/close"}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("line 2: no such stand-in"), std::string::npos) << r.error;
+}

@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 
+#include "engine/storage/Storage.h"
 #include "tests/engine/LoopbackServer.h"
+#include "tests/engine/TempDir.h"
 
 namespace {
 // 3 x 2:  R G B
@@ -160,4 +162,42 @@ TEST(PictureLoader, LoadsKeepsPlaceholderOnFailureAndDropsAfterDispose) {
     EXPECT_NE(log.find("loaded3;"), std::string::npos) << log;
     EXPECT_NE(log.find("failed;"), std::string::npos) << log;
     EXPECT_EQ(log.find("late"), std::string::npos) << log;
+}
+
+TEST(PictureLoader, CachedCopyIsUsedAndADownloadFillsTheCache) {
+    test::LoopbackServer srv;
+    std::atomic<int> downloads{0};
+    const auto png = *eng::encodePng(fixture());
+    srv.server.Get("/notice.png", [&](const httplib::Request&, httplib::Response& res) {
+        ++downloads;
+        res.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
+    srv.start();
+    test::TempDir dir;
+    eng::Storage storage(dir.path());
+    eng::HttpClient http;
+    eng::PictureLoader loader(http);
+    eng::Lifetime owner;
+    int loaded = 0;
+    auto run = [&] {
+        const int before = loaded;
+        loader.loadCached(srv.url("/notice.png"), storage, "com.ulo.notice.a.png", owner.ref(),
+                          [&](eng::Bitmap b) { loaded += b.width == 3; });
+        for (int i = 0; i < 500 && (http.inFlight() || loaded == before); ++i) {
+            http.wait(5);
+            http.poll();
+            loader.poll();
+        }
+    };
+    run();
+    EXPECT_EQ(storage.readBytes("com.ulo.notice.a.png"), png);
+    run();
+    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(downloads.load(), 1);
+    // A damaged cached copy is downloaded again.
+    ASSERT_TRUE(storage.writeBytes("com.ulo.notice.a.png", std::vector<uint8_t>{1, 2, 3}));
+    loaded = 0;
+    run();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(downloads.load(), 2);
 }

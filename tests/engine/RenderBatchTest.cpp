@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -130,6 +131,12 @@ TEST(RenderBatch, DriverDescriptionOverride) {
     auto sw = SdlRenderer::createSoftware(8, 8);
     ASSERT_TRUE(sw);
     EXPECT_NE(sw->driverDescription().find("software"), std::string::npos);
+    // Headless runs can pretend to have a GPU so that GPU-only paths run.
+    ::setenv("VN_FAKE_GPU", "1", 1);
+    const std::string fake = sw->driverDescription();
+    ::unsetenv("VN_FAKE_GPU");
+    EXPECT_EQ(fake.find("software"), std::string::npos);
+    EXPECT_FALSE(fake.empty());
 }
 
 TEST(RenderBatch, TexturesMayOutliveTheirRenderer) {
@@ -186,4 +193,29 @@ TEST(RenderBatch, TintAndDesaturationReachVertexColours) {
     const uint32_t c = r.colours[0];
     EXPECT_EQ((c >> 24) & 0xFF, (c >> 16) & 0xFF);   // grey
     EXPECT_EQ((c >> 16) & 0xFF, (c >> 8) & 0xFF);
+}
+
+TEST(RenderBatch, SoftwareSurfaceKeepsCornerColourGradients) {
+    auto sw = SdlRenderer::createSoftware(40, 10);
+    ASSERT_TRUE(sw);
+    sw->beginFrame(0x000000FF);
+    {
+        RenderSupport support(*sw, Matrix{});
+        const Point corners[4] = {{0, 0}, {40, 0}, {0, 10}, {40, 10}};
+        const Point uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        const uint32_t rgba[4] = {0xFF0000FF, 0x0000FFFF, 0xFF0000FF, 0x0000FFFF};
+        support.drawQuad(nullptr, corners, uv, rgba);
+        // A turned solid quad next to it goes through the rasteriser in the same batch.
+        support.push(Matrix{0, 1, -1, 0, 40, 0}, 0xFFFFFF, false, BlendMode::Normal);
+        support.drawQuad(nullptr, Rect{0, 0, 2, 2}, 0x00FF00, 1);
+        support.pop();
+    }
+    auto px = sw->readPixels({0, 0, 40, 10});
+    ASSERT_TRUE(px);
+    const uint32_t left = px->get(1, 5), right = px->get(37, 5);
+    EXPECT_GT(left >> 24, 200u);
+    EXPECT_LT((left >> 8) & 0xFF, 50u);
+    EXPECT_LT(right >> 24, 50u);
+    EXPECT_GT((right >> 8) & 0xFF, 200u);
+    EXPECT_EQ(px->get(38, 1), 0x00FF00FFu);
 }

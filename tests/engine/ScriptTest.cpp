@@ -31,6 +31,8 @@ TEST(Script, ParsesEveryVerb) {
         {"activate", ScriptVerb::Activate, 0, 0, 0, 0, 0, ""},
         {"deactivate   # trailing comment", ScriptVerb::Deactivate, 0, 0, 0, 0, 0, ""},
         {"wait 7\r", ScriptVerb::Wait, 7, 0, 0, 0, 0, ""},
+        {"alert cancel", ScriptVerb::Alert, 0, 0, 0, 0, 0, "cancel"},
+        {"standin com.ulo.ZoZIRUVE close", ScriptVerb::StandIn, 0, 0, 0, 0, 0, "com.ulo.ZoZIRUVE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -81,6 +83,8 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
         {"screenshot a b", 1, "screenshot NAME"},
         {"screenshot ///", 1, "no usable characters"},
         {"wait 1\nwait 2\nwait 3\nscreenshot ..", 4, "no usable characters"},
+        {"alert maybe", 1, "alert ok|cancel"},
+        {"standin com.ulo.ZoZIRUVE", 1, "standin ID ACTION"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

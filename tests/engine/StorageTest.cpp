@@ -75,6 +75,17 @@ TEST(Storage, NamesThatCouldBecomePathsAreRefused) {
     EXPECT_TRUE(s.exists("content/A0005_contest_v1.5"));
 }
 
+TEST(Storage, OutsideNamesAreReducedToPlainNames) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {{"ad_01.png", "ad_01.png"}, {"../../etc/passwd", "_._.._etc_passwd"}, {"..", "_."},
+                          {".hidden", "_hidden"}, {"", "_"}, {"a b/c\\d", "a_b_c_d"}, {"사진.png", "______.png"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Storage::plainNameFrom(c.in), c.out) << c.in;
+        EXPECT_TRUE(Storage::isPlainName(Storage::plainNameFrom(c.in))) << c.in;
+    }
+    EXPECT_EQ(Storage::plainNameFrom(std::string(300, 'a')).size(), 255u);
+}
+
 TEST(Storage, DeleteAndAsyncDelete) {
     test::TempDir dir;
     Storage s(dir.path());

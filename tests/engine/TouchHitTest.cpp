@@ -68,6 +68,18 @@ TEST(HitTest, TopmostInsideClipsWins) {
     }
 }
 
+TEST(HitTest, StagePointOnANamedObjectBeneathACatcher) {
+    HitScene s;
+    auto* catcher = s.stage.addChild(std::make_unique<Quad>(480, 800));
+    catcher->setAlpha(0);
+    EXPECT_EQ(s.stage.hitTestStage({250, 110}), catcher);
+    EXPECT_TRUE(s.row->hitTestStagePoint({250, 110}));
+    EXPECT_FALSE(s.row->hitTestStagePoint({350, 110}));   // outside the list's clip
+    EXPECT_TRUE(s.list->hitTestStagePoint({250, 110}));
+    s.root->setTouchable(false);
+    EXPECT_FALSE(s.row->hitTestStagePoint({250, 110}));
+}
+
 TEST(Touch, BubblesWithTargetFixedAtBegan) {
     HitScene s;
     struct Seen {

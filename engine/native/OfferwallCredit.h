@@ -1,0 +1,23 @@
+#pragma once
+// What a real offerwall service does server to server: credits rubies earned on its page to the
+// game server's offerwall-credit entry. The stand-ins' credit hooks are pointed here.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class HttpClient;
+
+struct OfferwallCreditSettings {
+    std::string url;   // the credit entry's full address; empty: credits are only logged
+    std::string key;   // shared key sent as "X-Credit-Key" when not empty
+};
+
+// A credit hook for one offerwall network. Each credit carries a fresh random transaction id, so a
+// repeated delivery is recognised by the server. done (optional) gets whether the server took it.
+std::function<void(const std::string& custno, int64_t rubies)> offerwallCreditHook(
+    HttpClient& http, OfferwallCreditSettings settings, std::string network,
+    std::function<void(bool)> done = {});
+
+} // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// Internal to the software backend: draws one textured or solid parallelogram straight into
+// RGBA pixels (affine mapping, nearest texel), far faster than generic triangle filling.
+#include "engine/display/BlendMode.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Vertex.h"
+
+#include <cstdint>
+
+namespace eng {
+
+struct RasterPixels {
+    uint8_t* pixels = nullptr;   // R G B A bytes
+    int pitch = 0;               // bytes per row
+    int width = 0, height = 0;
+};
+
+struct RasterTexels {
+    const uint8_t* pixels = nullptr;
+    int pitch = 0;
+    int width = 0, height = 0;
+};
+
+// q: top-left, top-right, bottom-left, bottom-right of the quad's own space (the fourth corner is
+// taken as tl + (tr - tl) + (bl - tl)). Colour is the first vertex's; tex null fills solid.
+void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], BlendMode mode, const IntRect& clip);
+
+} // namespace eng

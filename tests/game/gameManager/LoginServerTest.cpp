@@ -14,14 +14,6 @@ using namespace vn;
 
 namespace {
 
-class QuietView final : public ConnView {
-public:
-    void showLoading() override {}
-    void hideLoading() override {}
-    void showMsg(const std::string& key, std::any) override { messages.push_back(key); }
-    std::vector<std::string> messages;
-};
-
 class LoginServerTest : public test::StateFixture {
 protected:
     void SetUp() override {
@@ -35,14 +27,12 @@ protected:
         ConnectMgr& c = ConnectMgr::getInstance();
         c.setSettings({server_->gameUrl(), server_->portalUrl()});
         c.setHttp(&http_);
-        c.setView(&view_);
         prevDevice_ = Main::DEVICE_ID;
         Main::DEVICE_ID = "login-merge-device";
     }
     void TearDown() override {
         Main::DEVICE_ID = prevDevice_;
         ConnectMgr::getInstance().setHttp(nullptr);
-        ConnectMgr::getInstance().setView(nullptr);
         server_.reset();
         StateFixture::TearDown();
     }
@@ -75,7 +65,6 @@ protected:
     test::TempDir serverDir_;
     std::unique_ptr<srv::Server> server_;
     eng::HttpClient http_;
-    QuietView view_;
     std::string prevDevice_;
 };
 

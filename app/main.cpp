@@ -8,7 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "AppLinks.h"
 #include "Main.h"
+#include "ui/PopMsg.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/DeviceBridge.h"
@@ -18,17 +20,29 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/display/Stage.h"
+#include "engine/native/NativeAlert.h"
+#include "engine/sound/SoundSystem.h"
 #include "engine/storage/Storage.h"
 
 namespace {
 
-// Played when a headless run gets no script: the first screen, a tap, the screen after it.
+// Played when a headless run gets no script: the logo, the title screen, the cover of the change
+// into the room with its tip, the room, and a message box raised over it.
 constexpr const char* kBuiltInScript =
+    "wait 6\n"
+    "screenshot logo\n"
+    "wait 80\n"
+    "screenshot title\n"
+    "tap 240 400\n"
+    "wait 12\n"
+    "screenshot cover\n"
+    "wait 100\n"
+    "screenshot room\n";
+constexpr const char* kBuiltInMessage =
     "wait 30\n"
-    "screenshot start\n"
-    "tap 240 220\n"
-    "wait 30\n"
-    "screenshot after-tap\n";
+    "screenshot message\n";
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -39,10 +53,9 @@ bool hasDisplay() {
     return (x && *x) || (wl && *wl);
 }
 
-std::unique_ptr<eng::DisplayObject> makeRoot(eng::Application& app) { return std::make_unique<Main>(app); }
-
 int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::string& dataDir) {
     eng::ScriptParseResult script;
+    const bool builtIn = opts.scriptPath.empty() && !opts.frames;
     if (!opts.scriptPath.empty()) script = eng::loadScript(opts.scriptPath);
     else if (opts.frames) script = eng::parseScript("wait " + std::to_string(*opts.frames) + "\nscreenshot final\n");
     else script = eng::parseScript(kBuiltInScript);
@@ -55,6 +68,13 @@ int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::s
 
     eng::HeadlessRunner runner(app);
     auto result = runner.run(script.commands, shotDir);
+    if (result.ok && builtIn && !result.quit) {
+        vn::PopMsg::getInstance().init("network_err_continue");
+        auto more = runner.run(eng::parseScript(kBuiltInMessage).commands, shotDir);
+        result.ok = more.ok;
+        result.error = more.error;
+        result.screenshots.insert(result.screenshots.end(), more.screenshots.begin(), more.screenshots.end());
+    }
     if (result.ok && !opts.scriptPath.empty() && opts.frames) runner.runFrames(*opts.frames);
     if (!result.ok) {
         std::fprintf(stderr, "vuvidu: %s\n", result.error.c_str());
@@ -101,7 +121,7 @@ int main(int argc, char** argv) {
     eng::AppConfig config;
     config.headless = headless;
     seedRandom(headless);
-    if (!app->start(config, makeRoot)) {
+    if (!app->start(config, nullptr)) {
         if (headless) {
             std::fprintf(stderr, "vuvidu: %s\n", app->error().c_str());
             return 1;
@@ -110,7 +130,7 @@ int main(int argc, char** argv) {
         app = std::make_unique<eng::Application>();
         config.headless = headless = true;
         seedRandom(true);
-        if (!app->start(config, makeRoot)) {
+        if (!app->start(config, nullptr)) {
             std::fprintf(stderr, "vuvidu: %s\n", app->error().c_str());
             return 1;
         }
@@ -121,8 +141,29 @@ int main(int argc, char** argv) {
     deviceSettings.headless = headless;
     eng::Device device(storage, deviceSettings);
     eng::connectDevice(*app, device);
+    eng::SoundSystem sound;
+    eng::UrlOpener urls(eng::UrlOpenerSettings{.launch = !headless});
+    eng::AlertService alerts;
+    app->addFrameHook([&storage, &alerts, &sound](double dt) {
+        sound.advance(dt);
+        storage.poll();
+        alerts.poll();
+    });
+
+    vn::AppLinks& links = vn::AppLinks::getInstance();
+    links.app = app.get();
+    links.stage = &app->stage();
+    links.device = &device;
+    links.storage = &storage;
+    links.sound = &sound;
+    links.urls = &urls;
+    links.alerts = &alerts;
+    links.assetDir = VN_ASSET_DIR;
+    auto entry = std::make_unique<vn::Main>();
+    entry->onAddedToStage();
 
     const int code = headless ? runHeadless(*app, opts, dataDir) : app->run();
+    entry.reset();
     app.reset();   // before the device it is wired to
     return code;
 }

@@ -1,35 +1,267 @@
 #include "Main.h"
 
-#include <memory>
+#include <cmath>
+#include <cstdio>
 
+#include "AppLinks.h"
+#include "Assets.h"
+#include "Game.h"
+#include "engine/anim/Tweens.h"
 #include "engine/app/Application.h"
-#include "engine/display/Quad.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/AppVersion.h"
+#include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/input/TouchEvent.h"
-#include "engine/text/TextField.h"
+#include "engine/storage/Storage.h"
+#include "manager/AdMgr.h"
+#include "manager/OfferwallMgr.h"
+#include "manager/SoundMgr.h"
+#include "net/ConnectMgr.h"
+#include "ui/PopExit.h"
 
-Main::Main(eng::Application& app) {
-    const double w = app.stage().stageWidth();
-    const double h = app.stage().stageHeight();
-    app.stage().setColor(0x000000);
-    addChild(std::make_unique<eng::Quad>(w, h, 0x7ec8e3));   // sky
-    addChild(std::make_unique<eng::Quad>(w, h * 0.3, 0x8bc34a))->setY(h * 0.7);   // meadow
-    auto* band = addChild(std::make_unique<eng::Quad>(w * 0.8, 120, 0xffffff));
-    band->setPosition(w * 0.1, h * 0.2);
-    band->setName("title");
-    auto* mark = addChild(std::make_unique<eng::Quad>(40, 40, 0xff8a65));
-    mark->setPosition(w / 2 - 20, h * 0.2 + 70);
-    mark->setTouchable(false);
-    auto title = std::make_unique<eng::TextField>(w * 0.8, 60, "Vuvidu Nupa", "Verdana", 36, 0x33495e, true);
-    title->setPosition(w * 0.1, h * 0.2 + 5);
-    title->setHAlign(eng::HAlign::Center);
-    title->setTouchable(false);
-    addChild(std::move(title));
-    // Each tap on the band swaps the mark's colour, so a screenshot shows the touch arrived.
-    band->addEventListener(eng::events::Touch, [this, mark](eng::Event& e) {
-        auto& t = static_cast<eng::TouchEvent&>(e);
-        if (t.phase() != eng::TouchPhase::Ended) return;
-        ++taps_;
-        mark->setColor(taps_ % 2 ? 0x5c6bc0 : 0xff8a65);
-    });
+namespace vn {
+
+namespace {
+
+int screenW() {
+    AppLinks& l = AppLinks::getInstance();
+    if (l.app && l.app->started()) return l.app->screenWidth();
+    return l.device ? l.device->screenWidth() : 480;
 }
+
+int screenH() {
+    AppLinks& l = AppLinks::getInstance();
+    if (l.app && l.app->started()) return l.app->screenHeight();
+    return l.device ? l.device->screenHeight() : 800;
+}
+
+} // namespace
+
+Main::Main() = default;
+
+Main::~Main() {
+    if (eng::Device* d = AppLinks::getInstance().device) {
+        for (uint64_t id : {backId_, activateId_, deactivateId_})
+            if (id) d->removeListener(id);
+    }
+}
+
+void Main::step(const char* name) {
+    if (!trace_.empty()) trace_ += ' ';
+    trace_ += name;
+}
+
+std::string Main::localeToLang(const std::string& locale) {
+    if (locale.find("ko") != std::string::npos) return "ko";
+    if (locale.find("ja") != std::string::npos) return "ja";
+    return "en";
+}
+
+std::string Main::logoFor(const std::string& platform, int w, int h) {
+    if (platform != IOS || w <= 0) return "logo";
+    const double ratio = static_cast<double>(h) / w;
+    if (ratio > 1.5) return "logo169";
+    if (ratio < 1.5) return "logo43";
+    return "logo32";
+}
+
+std::pair<int, int> Main::stageWidthFor(const std::string& platform, int w, int h) {
+    if (platform != IOS || w <= 0) return {480, 0};
+    const double ratio = static_cast<double>(h) / w;
+    if (ratio > 1.5) return {480, 0};
+    if (ratio < 1.5) return {600, 60};
+    return {532, 26};
+}
+
+void Main::onAddedToStage() {
+    if (started_) return;
+    started_ = true;
+    AppLinks& links = AppLinks::getInstance();
+    if (links.device) {
+        PLATFORM = links.device->isIos() ? IOS : ANDROID;
+        debug = links.device->debug();
+        adFlag = links.device->ads();
+    }
+    // 1. Version.
+    GAME_VERSION = eng::appVersionNumber();
+    if (!(GAME_VERSION > 0)) GAME_VERSION = 1;
+    // 2. Advertising id (answered later); the test build skips it.
+    const eng::LifetimeRef alive = lifetime_.ref();
+    if (debug) {
+        eng::Tweens::delayedCall(0.1, [this] {
+            DEVICE_ID = "test111111";
+            AD_ID = "test_adid";
+            createStage();
+        }, alive);
+    } else if (links.device) {
+        links.device->requestAdvertisingId([this](const std::string& id) { setAdid(id); }, alive);
+    } else {
+        eng::Tweens::delayedCall(0.05, [this] { setAdid(""); }, alive);
+    }
+    // 3. Ads.
+    if (!debug) AdMgr::getInstance().preLoad();
+    // 4. Language.
+    LANG = localeToLang(links.device ? links.device->localeName() : std::string("en_US"));
+    // 5. Logo, stretched over the whole screen.
+    logoName_ = logoFor(PLATFORM, screenW(), screenH());
+    if (links.stage) {
+        auto bmp = Assets::create(logoName_);
+        std::shared_ptr<const eng::Bitmap> pic =
+            bmp ? std::make_shared<const eng::Bitmap>(std::move(*bmp)) : std::make_shared<const eng::Bitmap>(1, 1, 0xffffffff);
+        const eng::Rect full{0, 0, static_cast<double>(screenW()), static_cast<double>(screenH())};
+        logo_ = links.stage->overlay()->addBitmap(std::move(pic), full);
+        logoWhite_ = links.stage->overlay()->addRect(full, 0xFFFFFF, 0);
+    }
+    // 6. Minimum logo time.
+    logoTime_ = false;
+    eng::Tweens::delayedCall(0.4, [this] { logoTime_ = true; }, alive);
+    // 8. The exit popup sits at the screen centre above the logo.
+    if (PLATFORM == ANDROID) {
+        PopExit& exit = PopExit::getInstance();
+        exit.setPosition(screenW() / 2, screenH() / 2);
+        exit.setMain(this);
+    }
+    // 9. Sound.
+    SoundMgr::getInstance().init();
+    // 11. Embedded assets at scale 1.
+    Assets::setContentScaleFactor(1);
+}
+
+std::string Main::randomId() const {
+    // "none" and up to 16 digits of a random fraction's decimal text after "0.".
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", eng::Random::global().nextDouble());
+    std::string text(buf);
+    const auto dot = text.find("0.");
+    std::string digits = dot == 0 ? text.substr(2) : text;
+    if (digits.size() > 16) digits.resize(16);
+    return "none" + digits;
+}
+
+void Main::setAdid(const std::string& adid) {
+    step("adid");
+    AD_ID = adid;
+    getDeviceId();
+}
+
+void Main::getDeviceId() {
+    eng::Storage* st = AppLinks::getInstance().storage;
+    std::optional<std::string> stored;
+    if (st) {
+        if (const auto rec = st->readRecord(DEVICE_ID_FILE); rec && rec->is_object()) {
+            if (const auto it = rec->find("id"); it != rec->end() && it->is_string()) stored = it->get<std::string>();
+        }
+    }
+    const auto missing = [](const std::string& s) { return s.empty() || s == "0"; };
+    if (stored && !stored->empty()) {
+        DEVICE_ID = *stored;
+        if (PLATFORM == IOS) AD_ID = *stored;
+    } else {
+        if (PLATFORM == IOS) {
+            DEVICE_ID = AD_ID;
+            if (missing(DEVICE_ID)) DEVICE_ID = AD_ID = randomId();
+        } else {
+            eng::Device* d = AppLinks::getInstance().device;
+            DEVICE_ID = d ? d->deviceId() : std::string();
+            if (missing(DEVICE_ID)) DEVICE_ID = randomId();
+        }
+        // A failed write is ignored: the next start makes an id again.
+        if (st) st->writeRecord(DEVICE_ID_FILE, {{"id", DEVICE_ID}});
+    }
+    step("deviceId");
+    eng::Tweens::delayedCall(0.1, [this] { createStage(); }, lifetime_.ref());
+}
+
+void Main::createStage() {
+    AppLinks& links = AppLinks::getInstance();
+    step("stage");
+    const auto [w, safe] = stageWidthFor(PLATFORM, screenW(), screenH());
+    SAFE_WIDTH = safe;
+    stageWidth_ = w;
+    eng::Stage* st = links.stage;
+    if (!st) return;
+    st->setStageSize(w, 800);
+    st->addEventListener(eng::events::RootCreated, [this](eng::Event&) { createRoot(); });
+    st->createRoot(std::make_unique<Game>());
+    st->start();
+    if (eng::Device* d = links.device) {
+        d->setKeepAwake(true);
+        backId_ = d->onBack([this] { return keyboardEvent(); });
+        deactivateId_ = d->onDeactivate([this] { deactivateHandler(); });
+        activateId_ = d->onActivate([this] { activateHandler(); });
+    }
+}
+
+void Main::createRoot() {
+    eng::Stage* st = AppLinks::getInstance().stage;
+    if (!st || game_) return;
+    game_ = dynamic_cast<Game*>(st->rootObject());
+    if (!game_) return;
+    step("root");
+    game_->setMain(this);
+    chkLoaded();
+}
+
+void Main::chkLoaded() {
+    if (!logoTime_) {
+        eng::Tweens::delayedCall(0.1, [this] { chkLoaded(); }, lifetime_.ref());
+        return;
+    }
+    step("tint");
+    tinting_ = true;
+    if (eng::Stage* st = AppLinks::getInstance().stage; st && logoWhite_) {
+        eng::SoftwareLayer* layer = st->overlay();
+        const uint64_t white = logoWhite_;
+        eng::Tweens::value(this, "logoTint", 0.3, [] { return 0.0; },
+                           [layer, white](double a) { layer->setAlpha(white, a); }, 1.0, eng::Easing::linear,
+                           lifetime_.ref());
+    }
+    eng::Tweens::delayedCall(0.4, [this] { removeLogo(); }, lifetime_.ref());
+    ConnectMgr::getInstance().chkVersion();
+}
+
+void Main::removeLogo() {
+    step("removeLogo");
+    tinting_ = false;
+    if (eng::Stage* st = AppLinks::getInstance().stage) {
+        st->overlay()->remove(logo_);
+        st->overlay()->remove(logoWhite_);
+    }
+    logo_ = logoWhite_ = 0;
+    if (game_) game_->init();
+}
+
+void Main::touchableGame(bool flag) {
+    if (game_) game_->setTouchable(flag);
+}
+
+bool Main::keyboardEvent() {
+    AdMgr::getInstance().showExit();
+    return true;
+}
+
+void Main::deactivateHandler() {
+    AppLinks& links = AppLinks::getInstance();
+    if (links.device) links.device->setKeepAwake(false);
+    if (game_) game_->pauseGame();
+    if (PLATFORM == ANDROID) {
+        if (links.app) links.app->setRendering(false);
+        else if (links.stage) links.stage->stop();
+        OfferwallMgr::getInstance().igawEnd();
+    }
+}
+
+void Main::activateHandler() {
+    AppLinks& links = AppLinks::getInstance();
+    if (PLATFORM == ANDROID) {
+        if (links.app) links.app->setRendering(true);
+        else if (links.stage) links.stage->start();
+        OfferwallMgr::getInstance().igawStart();
+    }
+    if (links.device) links.device->setKeepAwake(true);
+    if (game_) game_->continueGame();
+    AdMgr::getInstance().activeRoZev();
+}
+
+} // namespace vn

@@ -1,19 +1,91 @@
 #pragma once
-// Placeholder entry object until the real start-up lands: a coloured backdrop and a title band,
-// so headless screenshots show that the frame loop draws.
-#include "engine/display/Sprite.h"
+// The application's entry object and the owner of the software-drawn layer above the GPU stage:
+// identity constants and values found at start, the start logo, the device-id file, the creation
+// of the stage with the screen host as its root, the back key and the life cycle.
+#include <cstdint>
+#include <memory>
+#include <string>
 
-namespace eng {
-class Application;
-}
+#include "engine/anim/Juggler.h"
+#include "engine/core/Lifetime.h"
 
-class Main : public eng::Sprite {
+namespace vn {
+
+class Game;
+
+class Main {
 public:
-    explicit Main(eng::Application& app);
+    static inline const std::string GAME_ID = "R0287";
+    static inline const std::string VUVIDU_ID = "R0030";
+    static inline const std::string APP_ID = "air.com.ulo.VuviduNupa030";
+    static inline const std::string GAME_PUB = "ULO";
+    static inline const std::string ANDROID = "android";
+    static inline const std::string IOS = "ios";
+    // The build's platform; the desktop build takes it from the device settings at start.
+    static inline std::string PLATFORM = ANDROID;
+    static inline bool debug = false;
+    static inline bool adFlag = true;
+    static inline double GAME_VERSION = 1;
+    static inline std::string LANG = "en";
+    static inline std::string AD_ID;
+    static inline std::string DEVICE_ID;
+    static inline int SAFE_WIDTH = 0;
 
-    // Taps on the title band (for checking that touches arrive).
-    int taps() const { return taps_; }
+    static inline const std::string DEVICE_ID_FILE = "com.ulo.nu.data1";
+
+    // Everything reaches the engine through AppLinks, which must be filled first.
+    Main();
+    ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    // The start, once the entry object is on the display.
+    void onAddedToStage();
+    // Touch input of the whole GPU stage, through its root; nothing before the root exists.
+    void touchableGame(bool flag);
+
+    // The platform's answer to the advertising-id request.
+    void setAdid(const std::string& adid);
+
+    Game* game() const { return game_; }
+    bool logoShown() const { return logo_ != 0; }
+    bool logoTinting() const { return tinting_; }
+    bool minLogoTimePassed() const { return logoTime_; }
+    // The logo's stem chosen at start ("logo", "logo169", ...).
+    const std::string& logoName() const { return logoName_; }
+    double stageWidth() const { return stageWidth_; }
+    // Steps passed, for checks of the order: "adid", "deviceId", "stage", "root", "tint", "removeLogo".
+    const std::string& trace() const { return trace_; }
+
+    // Start-up choices, exposed for checks.
+    static std::string localeToLang(const std::string& locale);
+    static std::string logoFor(const std::string& platform, int screenW, int screenH);
+    // Logical stage width and SAFE_WIDTH for a platform and screen.
+    static std::pair<int, int> stageWidthFor(const std::string& platform, int screenW, int screenH);
 
 private:
-    int taps_ = 0;
+    void getDeviceId();
+    void createStage();
+    void createRoot();
+    void chkLoaded();
+    void removeLogo();
+    bool keyboardEvent();
+    void deactivateHandler();
+    void activateHandler();
+    void step(const char* name);
+    std::string randomId() const;
+
+    Game* game_ = nullptr;
+    uint64_t logo_ = 0;
+    uint64_t logoWhite_ = 0;
+    std::string logoName_;
+    bool logoTime_ = false;
+    bool tinting_ = false;
+    bool started_ = false;
+    double stageWidth_ = 480;
+    std::string trace_;
+    uint64_t backId_ = 0, activateId_ = 0, deactivateId_ = 0;
+    eng::Lifetime lifetime_;
 };
+
+} // namespace vn

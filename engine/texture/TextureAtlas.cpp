@@ -20,6 +20,15 @@ std::unique_ptr<TextureAtlas> TextureAtlas::load(Bitmap&& png, const std::string
         logWarn("atlas: empty picture");
         return nullptr;
     }
+    return load(std::make_shared<TextureSource>(std::move(png)), xml, scale);
+}
+
+std::unique_ptr<TextureAtlas> TextureAtlas::load(std::shared_ptr<TextureSource> source, const std::string& xml,
+                                                 double scale) {
+    if (!source || source->bitmap().empty()) {
+        logWarn("atlas: empty picture");
+        return nullptr;
+    }
     pugi::xml_document doc;
     if (!doc.load_buffer(xml.data(), xml.size())) {
         logWarn("atlas: description is not valid XML");
@@ -33,7 +42,7 @@ std::unique_ptr<TextureAtlas> TextureAtlas::load(Bitmap&& png, const std::string
     auto atlas = std::make_unique<TextureAtlas>();
     atlas->scale_ = scale > 0 ? scale : 1.0;
     atlas->imagePath_ = root.attribute("imagePath").as_string();
-    const double iw = png.width, ih = png.height;
+    const double iw = source->width(), ih = source->height();
     for (pugi::xml_node n : root.children("SubTexture")) {
         const std::string name = n.attribute("name").as_string();
         if (name.empty()) continue;
@@ -51,7 +60,7 @@ std::unique_ptr<TextureAtlas> TextureAtlas::load(Bitmap&& png, const std::string
             r.frame = Rect{n.attribute("frameX").as_double(0), n.attribute("frameY").as_double(0), fw, fh};
         atlas->regions_[name] = r;
     }
-    atlas->source_ = std::make_shared<TextureSource>(std::move(png));
+    atlas->source_ = std::move(source);
     return atlas;
 }
 

@@ -29,6 +29,9 @@ public:
     // Null when the XML cannot be parsed or the picture is empty (logged).
     static std::unique_ptr<TextureAtlas> load(const Bitmap& png, const std::string& xml, double scale = 1.0);
     static std::unique_ptr<TextureAtlas> load(Bitmap&& png, const std::string& xml, double scale = 1.0);
+    // Over pixels already shared with others (a cached picture): the atlas holds the same source.
+    static std::unique_ptr<TextureAtlas> load(std::shared_ptr<TextureSource> source, const std::string& xml,
+                                              double scale = 1.0);
     // From files: a PNG and its XML description. Null on failure (logged).
     static std::unique_ptr<TextureAtlas> loadFiles(const std::string& pngPath, const std::string& xmlPath,
                                                    double scale = 1.0);

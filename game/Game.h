@@ -1,0 +1,165 @@
+#pragma once
+// The root of the GPU stage: builds every screen and popup once in a fixed stacking order, changes
+// screens on a NavigationEvent behind the loading cover (with an optional interstitial), holds
+// the room background, the banner band and the side masks, the popup stack, the loading cover and
+// the loading indicator.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/DelayedCall.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "events/NavigationEvent.h"
+
+namespace vn {
+
+class BgObj;
+class HouseAdMgr;
+class InContest;
+class InGame;
+class InZoo;
+class InterLoading;
+class Intro;
+class Main;
+class PopAttend;
+class PopBase;
+class PopCollect;
+class PopContest;
+class PopContestShop;
+class PopDataCode;
+class PopDrawItem;
+class PopEvol;
+class PopHelp;
+class PopImgNotice;
+class PopMsg;
+class PopNewGame;
+class PopNewInfo;
+class PopRank;
+class PopSetup;
+class PopShop;
+class PopTrophy;
+class PopUpgrade;
+class PopVuviduInfo;
+class ResourceMgr;
+class RoomMgr;
+class TopInter;
+class TopMsgPop;
+class TutorialSp;
+
+class Game : public eng::Sprite {
+public:
+    // Height of the band masking the banner area at the bottom of the stage.
+    static inline int adMaskY = 0;
+    static inline const std::string SCORE_BOARD_FILE = "com.ulo.ScoreBoard";
+
+    Game();
+    ~Game() override;
+
+    void setMain(Main* main);
+    // Shows the title screen (after the logo).
+    void init();
+    void gotoIntro();
+    void backChangeScreen();
+    void drawContest();
+    void setBg(int level);
+    BgObj* getBgObj() const { return bgObj_; }
+    void onAdMask();
+    void pauseGame();
+    void continueGame();
+    void linkScorePop();
+
+    // Popup stack: registered popups close on every screen change.
+    void pushCustomPop(PopBase* pop);
+    void popCustomPop(PopBase* pop, bool reopen = true);
+    void resetCustomPop();
+    const std::vector<PopBase*>& customPops() const { return customPops_; }
+    // The shop tab keys open the shop on that tab.
+    void showCustomPopup(const std::string& key);
+
+    // Loading cover and indicator.
+    void hideInterload();
+    void showMk();
+    void hideMk();
+
+    // The parts, for tests and scripts.
+    const std::string& nowScreen() const { return _nowScreen; }
+    bool changing() const { return changing_; }
+    bool hasParkedChange() const { return _tempChangeEvent.has_value(); }
+    Main* main() const { return main_; }
+    Intro* intro() const { return intro_; }
+    InGame* room() const { return inGame_; }
+    InContest* contest() const { return inContest_; }
+    InZoo* zoo() const { return inZoo_; }
+    InterLoading* cover() const { return interLoading_; }
+    eng::Image* loadingArrow() const { return loadingArrow_; }
+    eng::Quad* loadingDim() const { return loadingDim_; }
+    eng::Image* adMask() const { return adMask_; }
+    TopInter* topInter() const { return topInter_; }
+    PopContest* popContest() const { return popContest_; }
+    PopShop* popShop() const { return popShop_; }
+    // The room's 13 popups, in the order they are released and rebuilt.
+    const std::vector<PopBase*>& roomPopups() const { return roomPopups_; }
+
+private:
+    void build();
+    void onChangeScreen(NavigationParams params, bool resumed);
+    void disposeScreen(NavigationParams params);
+    void arrive(const std::string& target);
+    void showInterload();
+    void afterArrival();
+
+    Main* main_ = nullptr;
+    bool built_ = false;
+    std::string _nowScreen = "Intro";
+    bool gameFirst = true;
+    bool _bannerFlag = true;
+    std::optional<NavigationParams> _tempChangeEvent;
+    // A change runs from its cover going up until its arrival; a request meanwhile waits for it.
+    bool changing_ = false;
+    std::optional<NavigationParams> waiting_;
+    eng::CallHandle replayCall_;
+
+    BgObj* bgObj_ = nullptr;
+    RoomMgr* roomMgr_ = nullptr;
+    InGame* inGame_ = nullptr;
+    eng::Sprite* adfreeBox_ = nullptr;
+    InContest* inContest_ = nullptr;
+    InZoo* inZoo_ = nullptr;
+    Intro* intro_ = nullptr;
+    eng::Image* popBack_ = nullptr;
+    PopVuviduInfo* popVuviduInfo_ = nullptr;
+    PopEvol* popEvol_ = nullptr;
+    PopUpgrade* popUpgrade_ = nullptr;
+    PopCollect* popCollect_ = nullptr;
+    PopDrawItem* popDrawItem_ = nullptr;
+    PopShop* popShop_ = nullptr;
+    PopContest* popContest_ = nullptr;
+    PopContestShop* popContestShop_ = nullptr;
+    TopInter* topInter_ = nullptr;
+    TutorialSp* tutorialSp_ = nullptr;
+    PopRank* popRank_ = nullptr;
+    PopNewInfo* popNewInfo_ = nullptr;
+    PopSetup* popSetup_ = nullptr;
+    PopDataCode* popDataCode_ = nullptr;
+    PopMsg* popMsg_ = nullptr;
+    PopHelp* popHelp_ = nullptr;
+    TopMsgPop* topMsgPop_ = nullptr;
+    PopImgNotice* popImgNotice_ = nullptr;
+    eng::Quad* loadingDim_ = nullptr;
+    PopNewGame* popNewGame_ = nullptr;
+    PopAttend* popAttend_ = nullptr;
+    PopTrophy* popTrophy_ = nullptr;
+    InterLoading* interLoading_ = nullptr;
+    eng::Image* loadingArrow_ = nullptr;
+    ResourceMgr* resourceMgr_ = nullptr;
+    HouseAdMgr* houseAdMgr_ = nullptr;
+    eng::Image* adMask_ = nullptr;
+
+    std::vector<PopBase*> roomPopups_;
+    std::vector<PopBase*> customPops_;
+    eng::DisplayObject::ListenerId arrowTurn_ = 0;
+};
+
+} // namespace vn

@@ -1,0 +1,42 @@
+#include "manager/AdMgr.h"
+
+#include "Game.h"
+#include "GameContext.h"
+#include "Main.h"
+#include "engine/core/Random.h"
+#include "ui/PopExit.h"
+
+namespace vn {
+
+AdMgr& AdMgr::getInstance() { return GameContext::current().get<AdMgr>(); }
+
+void AdMgr::preLoad() {
+    if (!Main::adFlag) return;
+    calls_.push_back("preLoad");
+}
+
+void AdMgr::showExit() {
+    calls_.push_back("showExit");
+    if (Main::PLATFORM != Main::ANDROID) return;
+    PopExit& pop = PopExit::getInstance();
+    if (pop.isOpen()) pop.close();
+    else pop.open();
+}
+
+bool AdMgr::showFullBanner(double probability) {
+    calls_.push_back("showFullBanner");
+    if (!Main::adFlag || adfree_ || showing_) return false;
+    const double p = probability < 0 ? serverProb_ : probability;
+    if (!(eng::Random::global().nextDouble() < p) || !loaded_) return false;
+    showing_ = true;
+    loaded_ = false;
+    return true;
+}
+
+void AdMgr::closeInterstitial() {
+    if (!showing_) return;
+    showing_ = false;
+    if (game_) game_->backChangeScreen();
+}
+
+} // namespace vn

@@ -1,0 +1,65 @@
+#pragma once
+// Stand-in for the ad manager: the interstitial gate the host asks at screen changes, with
+// switches a test or script sets (loaded or not, the server's probability), and the calls of the
+// start-up and life cycle.
+#include <any>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Container;
+}
+
+namespace vn {
+
+class Game;
+class Main;
+
+class AdMgr {
+public:
+    static constexpr double VERSION = 2.3;
+
+    static AdMgr& getInstance();
+
+    void preLoad();
+    void init(Main* main, Game* game) {
+        main_ = main;
+        game_ = game;
+    }
+    void showExit();
+    void activeRoZev() { calls_.push_back("activeRoZev"); }
+    void setAdfreeBtn(eng::Container* box) { adfreeBox_ = box; }
+    void setAdfree(bool f) { adfree_ = f; }
+    // No video network is wired yet: the request is only recorded.
+    void showVideoAd(const std::string& callType, std::any data = {}) {
+        calls_.push_back("showVideoAd:" + callType);
+        videoData_ = std::move(data);
+    }
+    const std::any& lastVideoData() const { return videoData_; }
+
+    // -1 stands for the server's probability. True when an interstitial is now shown.
+    bool showFullBanner(double probability = -1);
+    bool interstitialShown() const { return showing_; }
+    // The interstitial closes: the host replays the change it parked.
+    void closeInterstitial();
+
+    void setInterstitialLoaded(bool loaded) { loaded_ = loaded; }
+    void setServerProbability(double p) { serverProb_ = p; }
+    const std::vector<std::string>& calls() const { return calls_; }
+
+private:
+    friend class GameContext;
+    AdMgr() = default;
+
+    Main* main_ = nullptr;
+    Game* game_ = nullptr;
+    eng::Container* adfreeBox_ = nullptr;
+    bool adfree_ = false;
+    bool loaded_ = false;
+    bool showing_ = false;
+    double serverProb_ = 0;
+    std::vector<std::string> calls_;
+    std::any videoData_;
+};
+
+} // namespace vn

@@ -1,0 +1,35 @@
+#pragma once
+// Stand-in for the offerwall manager: records the calls the shell makes.
+#include <string>
+#include <vector>
+
+namespace vn {
+
+class OfferwallMgr {
+public:
+    static OfferwallMgr& getInstance();
+
+    void igawStart() { calls_.push_back("igawStart"); }
+    void igawEnd() { calls_.push_back("igawEnd"); }
+    void chkUpRuby(bool force = false) {
+        if (opened_ || force) calls_.push_back("upruby");
+        opened_ = false;
+    }
+    void showTNK() {
+        opened_ = true;
+        calls_.push_back("showTNK");
+    }
+    void showAdpop() {
+        opened_ = true;
+        calls_.push_back("showAdpop");
+    }
+    const std::vector<std::string>& calls() const { return calls_; }
+
+private:
+    friend class GameContext;
+    OfferwallMgr() = default;
+    bool opened_ = false;
+    std::vector<std::string> calls_;
+};
+
+} // namespace vn

@@ -1,0 +1,51 @@
+#include "screens/InGame.h"
+
+#include <memory>
+
+#include "Game.h"
+#include "events/NavigationEvent.h"
+#include "gameManager/RoomMgr.h"
+#include "screens/ScreenButton.h"
+
+namespace vn {
+
+InGame::InGame(Game* game) : game_(game), bg_(game ? game->getBgObj() : nullptr) { setVisible(false); }
+
+void InGame::send(const char* id) {
+    NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, {id, true}, true);
+    dispatchEvent(nav);
+}
+
+void InGame::drawGame() {
+    if (isDraw_) return;
+    isDraw_ = true;
+    auto sign = std::make_unique<eng::TextField>(400, 60, "Vuvidu room", "Verdana", 30, 0x5a3a1a, true);
+    sign->setPosition(40, 120);
+    sign->setHAlign(eng::HAlign::Center);
+    sign->setTouchable(false);
+    addChild(std::move(sign));
+    auto contest = makeScreenButton("Contest", 180, 64, 0x3fae4a);
+    contest->setPosition(40, 600);
+    contest->addEventListener(eng::events::Triggered, [this](eng::Event&) { send("gameToContest"); });
+    addChild(std::move(contest));
+    auto title = makeScreenButton("Title", 180, 64, 0xf08a24);
+    title->setPosition(260, 600);
+    title->addEventListener(eng::events::Triggered, [this](eng::Event&) { send("gameToIntro"); });
+    addChild(std::move(title));
+}
+
+void InGame::initialize() {
+    ++initCount_;
+    if (game_) game_->setBg(1);
+    RoomMgr::getInstance().initGame();
+    setVisible(true);
+}
+
+void InGame::disposeTemporarily() {
+    ++disposeCount_;
+    setVisible(false);
+    removeChildren(true);
+    isDraw_ = false;
+}
+
+} // namespace vn

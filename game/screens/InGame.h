@@ -1,0 +1,37 @@
+#pragma once
+// The room screen, for now a sign and two buttons (to a contest, back to the title); the room's
+// own simulation joins it later.
+#include "engine/display/Sprite.h"
+
+namespace vn {
+
+class BgObj;
+class Game;
+class Main;
+
+class InGame : public eng::Sprite {
+public:
+    explicit InGame(Game* game);
+    void setMain(Main* main) { main_ = main; }
+
+    bool isDraw() const { return isDraw_; }
+    void drawGame();
+    void initialize();
+    void disposeTemporarily();
+    bool tutoFlag = false;
+
+    int initializeCount() const { return initCount_; }
+    int disposeCount() const { return disposeCount_; }
+
+private:
+    void send(const char* id);
+
+    Game* game_;
+    BgObj* bg_;
+    Main* main_ = nullptr;
+    bool isDraw_ = false;
+    int initCount_ = 0;
+    int disposeCount_ = 0;
+};
+
+} // namespace vn

@@ -1,0 +1,52 @@
+#include "ui/PopBase.h"
+
+#include <memory>
+
+#include "Game.h"
+#include "engine/display/Quad.h"
+#include "engine/text/TextField.h"
+
+namespace vn {
+
+PopBase::PopBase(Game* game, std::string label, bool registers)
+    : game_(game), label_(std::move(label)), registers_(registers) {
+    setVisible(false);
+    addEventListener(eng::events::AddedToStage, [this](eng::Event&) {
+        if (!drawn_ && destroyCount_ == 0) drawScreen();
+    });
+}
+
+void PopBase::drawScreen() {
+    if (drawn_) return;
+    drawn_ = true;
+    ++drawCount_;
+    // A plain panel with the popup's name until its own pictures come.
+    auto panel = std::make_unique<eng::Quad>(400, 500, 0xfff4dc);
+    panel->setPosition(-200, -250);
+    addChild(std::move(panel));
+    auto text = std::make_unique<eng::TextField>(380, 60, label_, "Verdana", 22, 0x5a3a1a, true);
+    text->setPosition(-190, -230);
+    text->setHAlign(eng::HAlign::Center);
+    text->setTouchable(false);
+    addChild(std::move(text));
+}
+
+void PopBase::destroy() {
+    if (!drawn_) return;
+    drawn_ = false;
+    ++destroyCount_;
+    removeChildren(true);
+}
+
+void PopBase::init() {
+    drawScreen();
+    if (registers_ && game_) game_->pushCustomPop(this);
+    setVisible(true);
+}
+
+void PopBase::hide(bool reopen) {
+    if (registers_ && game_) game_->popCustomPop(this, reopen);
+    setVisible(false);
+}
+
+} // namespace vn

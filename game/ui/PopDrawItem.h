@@ -1,0 +1,19 @@
+#pragma once
+// Stand-in for the item draw popup: the host's calls, and a labelled panel when opened.
+#include "ui/PopBase.h"
+
+namespace vn {
+
+class Game;
+class InGame;
+
+class PopDrawItem : public PopBase {
+public:
+    PopDrawItem(Game* game, InGame* room) : PopBase(game, "PopDrawItem", true), room_(room) {}
+    InGame* room() const { return room_; }
+
+private:
+    InGame* room_;
+};
+
+} // namespace vn

@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the trophy bonus popup: a labelled panel when opened; not on the popup stack.
+#include "ui/PopBase.h"
+
+namespace vn {
+
+class PopTrophy : public PopBase {
+public:
+    PopTrophy() : PopBase(nullptr, "PopTrophy", false) {}
+};
+
+} // namespace vn

@@ -20,11 +20,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/display/Stage.h"
 #include "engine/native/NativeAlert.h"
-#include "engine/sound/SoundSystem.h"
-#include "engine/storage/Storage.h"
+#include "engine/native/StandIns.h"
+#include "engine/services/Services.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ bool hasDisplay() {
     return (x && *x) || (wl && *wl);
 }
 
-int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::string& dataDir) {
+int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOptions& opts, const std::string& dataDir) {
     eng::ScriptParseResult script;
     const bool builtIn = opts.scriptPath.empty() && !opts.frames;
     if (!opts.scriptPath.empty()) script = eng::loadScript(opts.scriptPath);
@@ -67,6 +66,13 @@ int runHeadless(eng::Application& app, const eng::AppOptions& opts, const std::s
     const std::string shotDir = opts.screenshotDir.empty() ? dataDir + "/screenshots" : opts.screenshotDir;
 
     eng::HeadlessRunner runner(app);
+    runner.setServiceHandler([&platform](const eng::ScriptCommand& c) -> std::string {
+        if (c.verb == eng::ScriptVerb::Alert) {
+            const auto role = c.text == "ok" ? eng::AlertRole::Confirm : eng::AlertRole::Cancel;
+            return platform.alerts().answer(role) ? "" : "no alert is shown";
+        }
+        return eng::actOnStandIn(platform.extensions(), c.text, c.text2) ? "" : "the stand-in cannot do that now";
+    });
     auto result = runner.run(script.commands, shotDir);
     if (result.ok && builtIn && !result.quit) {
         vn::PopMsg::getInstance().init("network_err_continue");
@@ -136,33 +142,28 @@ int main(int argc, char** argv) {
         }
     }
 
-    eng::Storage storage(dataDir);
-    eng::DeviceSettings deviceSettings;
-    deviceSettings.headless = headless;
-    eng::Device device(storage, deviceSettings);
-    eng::connectDevice(*app, device);
-    eng::SoundSystem sound;
-    eng::UrlOpener urls(eng::UrlOpenerSettings{.launch = !headless});
-    eng::AlertService alerts;
-    app->addFrameHook([&storage, &alerts, &sound](double dt) {
-        sound.advance(dt);
-        storage.poll();
-        alerts.poll();
-    });
+    eng::ServicesConfig services;
+    services.dataDir = dataDir;
+    services.syncWrites = !headless;
+    services.device.headless = headless;
+    services.urls.launch = !headless;
+    eng::Services platform(services);
+    eng::connectDevice(*app, platform.device());
+    app->addFrameHook([&platform](double dt) { platform.poll(dt); });
 
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();
     links.stage = &app->stage();
-    links.device = &device;
-    links.storage = &storage;
-    links.sound = &sound;
-    links.urls = &urls;
-    links.alerts = &alerts;
+    links.device = &platform.device();
+    links.storage = &platform.storage();
+    links.sound = platform.sound();
+    links.urls = &platform.urls();
+    links.alerts = &platform.alerts();
     links.assetDir = VN_ASSET_DIR;
     auto entry = std::make_unique<vn::Main>();
     entry->onAddedToStage();
 
-    const int code = headless ? runHeadless(*app, opts, dataDir) : app->run();
+    const int code = headless ? runHeadless(*app, platform, opts, dataDir) : app->run();
     entry.reset();
     app.reset();   // before the device it is wired to
     return code;

@@ -63,11 +63,11 @@ void SoundMgr::init() {
     voices_.clear();
     miniVoices_.clear();
     for (int i = 0; i < InGameConst::VUVIDU_SOUND_CNT; ++i) {
-        const std::string n = "SOUND_VUVIDU" + std::to_string(i);
+        const std::string n = std::string("SOUND_") + "VUVIDU" + std::to_string(i);
         if (AssetEmbeds_1x::has(n) && loadSound(n)) voices_.push_back(n);
     }
     for (int i = 0; i < InGameConst::VUVIDU_SOUND_MINI_CNT; ++i) {
-        const std::string n = "SOUND_VUVIDU_MINI" + std::to_string(i);
+        const std::string n = std::string("SOUND_") + "VUVIDU_MINI" + std::to_string(i);
         if (AssetEmbeds_1x::has(n) && loadSound(n)) miniVoices_.push_back(n);
     }
 }

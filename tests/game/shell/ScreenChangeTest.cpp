@@ -1,0 +1,270 @@
+// Screen changes of the host under the fixed clock: the cover, the disposal at 0.2 s, the
+// arrival at 0.7 s, the cover gone at 1.65 s; interstitials parking a change; requests that come
+// while a change runs.
+#include "ShellFixture.h"
+
+#include "Assets.h"
+#include "gameManager/AniMgr.h"
+#include "manager/AdMgr.h"
+#include "objects/BgObj.h"
+#include "screens/InContest.h"
+#include "screens/InGame.h"
+#include "screens/Intro.h"
+#include "ui/InterLoading.h"
+#include "ui/PopBase.h"
+#include "ui/PopShop.h"
+#include "ui/TopInter.h"
+
+namespace shelltest {
+namespace {
+
+class ScreenChange : public ShellFixture {
+protected:
+    void request(vn::Game& g, const std::string& id, eng::DisplayObject* from = nullptr) {
+        vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {id, true}, true);
+        (from ? from : g.intro())->dispatchEvent(nav);
+    }
+};
+
+TEST_F(ScreenChange, TitleToRoomFollowsTheTimeline) {
+    vn::Game& g = makeGame();
+    ASSERT_TRUE(g.intro()->shown());
+    EXPECT_EQ(g.nowScreen(), "Intro");
+    request(g, "introToGame");
+
+    struct Check {
+        double at;
+        bool coverVisible;
+        int introDisposed;
+        int roomShown;
+        const char* screen;
+    };
+    const Check checks[] = {
+        {0.0, true, 0, 0, "Intro"},   {0.18, true, 0, 0, "Intro"}, {0.22, true, 1, 0, "Intro"},
+        {0.68, true, 1, 0, "Intro"},  {0.72, true, 1, 1, "Game"},  {1.48, true, 1, 1, "Game"},
+        {1.58, true, 1, 1, "Game"},   {1.68, false, 1, 1, "Game"},
+    };
+    for (const Check& c : checks) {
+        advanceTo(c.at);
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(g.cover()->visible(), c.coverVisible);
+        EXPECT_EQ(g.intro()->disposeCount(), c.introDisposed);
+        EXPECT_EQ(g.room()->initializeCount(), c.roomShown);
+        EXPECT_EQ(g.nowScreen(), c.screen);
+    }
+    // The cover faded in over 0.15 s and is fading out from 1.5 s.
+    EXPECT_FALSE(g.intro()->shown());
+    EXPECT_TRUE(g.room()->visible());
+    EXPECT_TRUE(g.topInter()->visible());
+    EXPECT_FALSE(g.cover()->tip().empty());
+}
+
+TEST_F(ScreenChange, CoverFadesInAndOut) {
+    vn::Game& g = makeGame();
+    request(g, "introToGame");
+    advance(0.075);
+    EXPECT_NEAR(g.cover()->alpha(), 0.5, 0.1);
+    advance(0.1);
+    EXPECT_DOUBLE_EQ(g.cover()->alpha(), 1.0);
+    advanceTo(1.575);
+    EXPECT_NEAR(g.cover()->alpha(), 0.5, 0.1);
+}
+
+TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuildsThem) {
+    vn::Game& g = makeGame();
+    request(g, "introToGame");
+    advance(2);
+    ASSERT_EQ(g.nowScreen(), "Game");
+    ASSERT_EQ(g.roomPopups().size(), 13u);
+    for (vn::PopBase* p : g.roomPopups()) EXPECT_TRUE(p->isDrawn()) << p->label();
+    vn::Assets::getGame();
+    vn::Assets::getPopupGame2();
+    vn::Assets::getPopupShop();
+    // A registered popup is closed by the change.
+    g.popShop()->init();
+    ASSERT_EQ(g.customPops().size(), 1u);
+
+    request(g, "gameToContest", g.room());
+    advance(0.25);
+    EXPECT_TRUE(g.customPops().empty());
+    EXPECT_FALSE(g.popShop()->visible());
+    for (vn::PopBase* p : g.roomPopups()) EXPECT_FALSE(p->isDrawn()) << p->label();
+    for (const char* pic : {"AtlasTextureGame1", "AtlasTexturePopupGame", "AtlasTexturePopupGame2", "AtlasTexturePopupShop"})
+        EXPECT_FALSE(vn::Assets::isBuilt(pic)) << pic;
+    EXPECT_EQ(g.room()->disposeCount(), 1);
+    advance(0.5);
+    // The contest starts at once (its content is stored), replaces the room's characters and
+    // lowers the cover itself.
+    EXPECT_EQ(g.nowScreen(), "Contest");
+    EXPECT_EQ(g.contest()->loadCount(), 1);
+    EXPECT_EQ(g.getBgObj()->level(), 0);
+    EXPECT_EQ(vn::AniMgr::getInstance().getMyFactory(), nullptr);
+    advance(0.2);
+    EXPECT_FALSE(g.cover()->visible());
+
+    request(g, "contestToGame", g.contest());
+    advance(2);
+    EXPECT_EQ(g.nowScreen(), "Game");
+    EXPECT_EQ(g.contest()->disposeCount(), 1);
+    EXPECT_NE(vn::AniMgr::getInstance().getMyFactory(), nullptr);
+    for (vn::PopBase* p : g.roomPopups()) {
+        EXPECT_TRUE(p->isDrawn()) << p->label();
+        EXPECT_EQ(p->destroyCount(), 1) << p->label();
+        EXPECT_EQ(p->drawCount(), 2) << p->label();
+    }
+    EXPECT_EQ(g.getBgObj()->level(), 1);
+}
+
+TEST_F(ScreenChange, FirstEntryIntoTheRoomParksForAnInterstitialAndResumesWhenItCloses) {
+    vn::Game& g = makeGame();
+    vn::AdMgr& ads = vn::AdMgr::getInstance();
+    ads.setInterstitialLoaded(true);
+    request(g, "introToGame");
+    EXPECT_TRUE(ads.interstitialShown());
+    EXPECT_TRUE(g.hasParkedChange());
+    advance(3);
+    // Nothing moves while the ad shows.
+    EXPECT_FALSE(g.cover()->visible());
+    EXPECT_EQ(g.intro()->disposeCount(), 0);
+    EXPECT_EQ(g.nowScreen(), "Intro");
+
+    const double closedAt = elapsed;
+    ads.closeInterstitial();
+    EXPECT_FALSE(g.hasParkedChange());
+    EXPECT_TRUE(g.cover()->visible());
+    advanceTo(closedAt + 0.25);
+    EXPECT_EQ(g.intro()->disposeCount(), 1);
+    advanceTo(closedAt + 0.75);
+    EXPECT_EQ(g.nowScreen(), "Game");
+    EXPECT_EQ(g.room()->initializeCount(), 1);
+}
+
+TEST_F(ScreenChange, SecondCheckAfterDisposalKeepsTheCoverUpUntilTheAdCloses) {
+    vn::Game& g = makeGame();
+    vn::AdMgr& ads = vn::AdMgr::getInstance();
+    request(g, "introToGame");   // first entry: asked with certainty, none loaded
+    advance(0.3);
+    ads.setInterstitialLoaded(true);
+    ads.setServerProbability(1);
+    advance(1.5);
+    EXPECT_TRUE(ads.interstitialShown());
+    EXPECT_TRUE(g.cover()->visible());
+    EXPECT_EQ(g.intro()->disposeCount(), 1);
+    EXPECT_EQ(g.room()->initializeCount(), 0);
+
+    ads.closeInterstitial();
+    EXPECT_EQ(g.nowScreen(), "Game");
+    EXPECT_EQ(g.room()->initializeCount(), 1);
+    advance(0.79);
+    EXPECT_TRUE(g.cover()->visible());
+    advance(0.2);
+    EXPECT_FALSE(g.cover()->visible());
+}
+
+TEST_F(ScreenChange, ParkedChangeWaitsWhileRenderingIsStopped) {
+    vn::Game& g = makeGame();
+    vn::AdMgr::getInstance().setInterstitialLoaded(true);
+    request(g, "introToGame");
+    ASSERT_TRUE(g.hasParkedChange());
+    stage.stop();
+    vn::AdMgr::getInstance().closeInterstitial();
+    advance(0.5);
+    EXPECT_TRUE(g.hasParkedChange());
+    EXPECT_FALSE(g.cover()->visible());
+    stage.start();
+    advance(0.12);
+    EXPECT_FALSE(g.hasParkedChange());
+    EXPECT_TRUE(g.cover()->visible());
+}
+
+TEST_F(ScreenChange, NoInterstitialOnTheWayIntoAContest) {
+    vn::Game& g = makeGame();
+    request(g, "introToGame");
+    advance(2);
+    vn::AdMgr& ads = vn::AdMgr::getInstance();
+    ads.setInterstitialLoaded(true);
+    ads.setServerProbability(1);
+    request(g, "gameToContest", g.room());
+    advance(1);
+    EXPECT_FALSE(ads.interstitialShown());
+    EXPECT_EQ(g.nowScreen(), "Contest");
+}
+
+struct OverlapCase {
+    const char* name;
+    const char* second;
+    double secondAt;
+    int introDisposed, roomDisposed, introShown;
+    const char* endScreen;
+};
+
+class Overlap : public ScreenChange, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(Overlap, RequestsDuringAChangeDisposeEachScreenOnce) {
+    const OverlapCase& c = GetParam();
+    vn::Game& g = makeGame();
+    request(g, "introToGame");
+    advance(c.secondAt);
+    request(g, c.second);
+    advance(4);
+    EXPECT_EQ(g.intro()->disposeCount(), c.introDisposed);
+    EXPECT_EQ(g.room()->disposeCount(), c.roomDisposed);
+    EXPECT_EQ(g.intro()->initializeCount(), c.introShown);
+    EXPECT_EQ(g.nowScreen(), c.endScreen);
+    EXPECT_FALSE(g.cover()->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenChange, Overlap,
+                         ::testing::Values(OverlapCase{"SameChangeTwice", "introToGame", 0.1, 1, 0, 1, "Game"},
+                                           OverlapCase{"BackOutBeforeArrival", "gameToIntro", 0.3, 1, 1, 2, "Intro"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ScreenChange, GotoIntroActsOnlyInTheRoom) {
+    vn::Game& g = makeGame();
+    g.gotoIntro();
+    advance(1);
+    EXPECT_FALSE(g.cover()->visible());
+    EXPECT_EQ(g.intro()->disposeCount(), 0);
+    request(g, "introToGame");
+    advance(2);
+    g.gotoIntro();
+    advance(2);
+    EXPECT_EQ(g.nowScreen(), "Intro");
+    EXPECT_EQ(g.room()->disposeCount(), 1);
+}
+
+TEST_F(ScreenChange, RoomBackgroundStopsAtLevelFour) {
+    vn::Game& g = makeGame();
+    for (auto [asked, shown] : {std::pair{1, 1}, {3, 3}, {4, 4}, {7, 4}}) {
+        g.setBg(asked);
+        EXPECT_EQ(g.getBgObj()->level(), shown) << asked;
+        EXPECT_TRUE(vn::Assets::hasBitmap("GameBgA" + std::to_string(shown)));
+    }
+    EXPECT_FALSE(vn::Assets::hasBitmap("GameBgA3"));
+}
+
+TEST_F(ScreenChange, BandMasksTheBannerAreaOnceTheTitleShows) {
+    vn::Game& g = makeGame();
+    ASSERT_NE(g.adMask(), nullptr);
+    EXPECT_EQ(vn::Game::adMaskY, 64);
+    EXPECT_TRUE(g.adMask()->visible());
+    EXPECT_DOUBLE_EQ(g.adMask()->y(), 800 - 64);
+}
+
+TEST_F(ScreenChange, IndicatorTurnsOncePerFrameHoweverOftenItIsShown) {
+    vn::Game& g = makeGame();
+    g.showMk();
+    g.showMk();
+    advance(10 * kFrame);
+    EXPECT_NEAR(g.loadingArrow()->rotation(), std::remainder(-2.0, 2 * M_PI), 1e-6);
+    EXPECT_TRUE(g.loadingDim()->visible());
+    g.hideMk();
+    const double r = g.loadingArrow()->rotation();
+    advance(5 * kFrame);
+    EXPECT_DOUBLE_EQ(g.loadingArrow()->rotation(), r);
+    EXPECT_FALSE(g.loadingArrow()->visible());
+    EXPECT_FALSE(g.loadingDim()->visible());
+}
+
+} // namespace
+} // namespace shelltest

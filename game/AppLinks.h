@@ -11,6 +11,7 @@ class Stage;
 class Storage;
 class UrlOpener;
 class AlertService;
+class HttpClient;
 } // namespace eng
 
 namespace vn {
@@ -26,6 +27,7 @@ public:
     eng::SoundSystem* sound = nullptr;
     eng::UrlOpener* urls = nullptr;
     eng::AlertService* alerts = nullptr;
+    eng::HttpClient* http = nullptr;
     // Folder of the generated assets (embeds.json and what it names); empty: the build's own.
     std::string assetDir;
 

@@ -16,6 +16,7 @@ constexpr const char* kAdsooActive = "false";
 } // namespace
 
 void ConnectMgr::chkVersion() {
+    ++versionChecks_;
     if (verEnvelope_.is_null()) verEnvelope_ = {{"info", {{"gid", Main::GAME_ID}}}, {"value", eng::Json::object()}};
     eng::Json& info = verEnvelope_["info"];
     info["flag"] = "verchk";

@@ -150,6 +150,8 @@ public:
     const std::optional<Retry>& retryRequest() const { return retry_; }
     const eng::Json& versionEnvelope() const { return verEnvelope_; }
     size_t pending() const { return pending_.size(); }
+    // Version checks started in this run.
+    int versionChecks() const { return versionChecks_; }
     // The address a page's requests go to, without "?ran=".
     std::string pageUrl(ConnPage page) const;
 
@@ -254,6 +256,7 @@ private:
     std::optional<Retry> retry_;
     std::map<uint64_t, Pending> pending_;
     uint64_t nextKey_ = 1;
+    int versionChecks_ = 0;
     eng::Lifetime lifetime_;
 };
 

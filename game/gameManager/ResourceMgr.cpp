@@ -105,8 +105,13 @@ void ResourceMgr::initData(const eng::Json& rows) {
     if (!rows.is_array()) return;
     for (const auto& row : rows) {
         if (!row.is_object()) continue;
+        // A version or size that is no number would read as 0 and name a file all the same.
+        const eng::Json* code = eng::member(row, "fcode");
+        const eng::Json* ver = eng::member(row, "cf_ver");
+        const eng::Json* size = eng::member(row, "cf_size");
+        const bool typed = code && code->is_string() && ver && eng::numberOf(*ver) && size && eng::numberOf(*size);
         ResourceData r = ResourceData::fromRow(row);
-        if (!archiveName(r) || r.cf_size() <= 0) {
+        if (!typed || !archiveName(r) || r.cf_size() <= 0) {
             eng::logWarn("content list: a row with an unusable code, version or size is left out");
             continue;
         }

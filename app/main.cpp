@@ -21,9 +21,16 @@
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
+#include "engine/native/DeviceServicesStandIn.h"
+#include "engine/native/ExtensionHost.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/native/ShareOutbox.h"
+#include "engine/native/SocialShare.h"
+#include "engine/native/StandInOverlay.h"
 #include "engine/native/StandIns.h"
 #include "engine/services/Services.h"
+#include "engine/text/TextField.h"
+#include "gameManager/ScreenshotSaver.h"
 
 namespace {
 
@@ -147,19 +154,39 @@ int main(int argc, char** argv) {
     services.syncWrites = !headless;
     services.device.headless = headless;
     services.urls.launch = !headless;
+    services.externalFolders.emplace_back(vn::ScreenshotSaver::SAVE_FOLDER,
+                                          std::filesystem::path(dataDir) / "external" / "VUVIDU_NUPA");
+    services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
     eng::Services platform(services);
     eng::connectDevice(*app, platform.device());
     app->addFrameHook([&platform](double dt) { platform.poll(dt); });
 
+    // Outside services as desktop stand-ins: screenshots land in a mapped external folder, shares
+    // in an outbox folder, and what the device would show (toasts, ads) in an overlay on top.
+    auto outbox = std::make_shared<eng::ShareOutbox>(std::filesystem::path(dataDir) / "outbox");
+    if (auto ds = std::dynamic_pointer_cast<eng::DeviceServicesStandIn>(
+            platform.extensions().createContext(eng::DeviceServicesStandIn::kId))) {
+        ds->outbox = outbox;
+        ds->folders = &platform.external();
+    }
+    eng::SocialShare social;
+    social.setOutbox(outbox);
+    app->stage().addChild(std::make_unique<eng::StandInOverlay>(
+        platform.extensions(), app->stage().stageWidth(), app->stage().stageHeight(),
+        [](const std::string& text, const eng::LabelStyle& st) -> std::unique_ptr<eng::DisplayObject> {
+            auto t = std::make_unique<eng::TextField>(st.width, st.height, text, st.font, static_cast<int>(st.size),
+                                                      st.color, st.bold);
+            t->setAutoScale(true);
+            return t;
+        }));
+
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();
     links.stage = &app->stage();
-    links.device = &platform.device();
-    links.storage = &platform.storage();
-    links.sound = platform.sound();
-    links.urls = &platform.urls();
-    links.alerts = &platform.alerts();
+    links.attach(platform);
     links.assetDir = VN_ASSET_DIR;
+    links.renderer = &app->renderer();
+    links.social = &social;
     auto entry = std::make_unique<vn::Main>();
     entry->onAddedToStage();
 

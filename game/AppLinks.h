@@ -11,7 +11,14 @@ class Stage;
 class Storage;
 class UrlOpener;
 class AlertService;
+class ExtensionHost;
+class ExternalFolders;
 class HttpClient;
+class PhotoLibrary;
+class Random;
+class Renderer;
+class Services;
+class SocialShare;
 } // namespace eng
 
 namespace vn {
@@ -27,9 +34,19 @@ public:
     eng::SoundSystem* sound = nullptr;
     eng::UrlOpener* urls = nullptr;
     eng::AlertService* alerts = nullptr;
-    eng::HttpClient* http = nullptr;
     // Folder of the generated assets (embeds.json and what it names); empty: the build's own.
     std::string assetDir;
+    eng::Renderer* renderer = nullptr;          // stage captures
+    eng::HttpClient* http = nullptr;            // URL pictures
+    eng::ExtensionHost* extensions = nullptr;   // the native extensions (ContactMgr)
+    eng::ExternalFolders* externalFolders = nullptr;
+    eng::PhotoLibrary* photos = nullptr;
+    eng::SocialShare* social = nullptr;         // the iOS share sheets
+    eng::Random* random = nullptr;              // null: eng::Random::global()
+
+    // Takes the HTTP client, extension host, external folders, alerts, photo album, storage, device
+    // and URL opener of the engine's service set.
+    void attach(eng::Services& services);
 
 private:
     friend class GameContext;

@@ -55,8 +55,9 @@ namespace vn {
 namespace {
 constexpr double kCentreX = 240, kCentreY = 400;
 
+// Set before the popup goes on the stage, where it draws its contents.
 template <class T>
-T* centred(T* pop) {
+std::unique_ptr<T> centred(std::unique_ptr<T> pop) {
     pop->setPivot(kCentreX, kCentreY);
     pop->setPosition(kCentreX, kCentreY);
     return pop;
@@ -67,8 +68,7 @@ Game::Game() {
     adMaskY = 0;
     if (Main::adFlag && !Main::debug) {
         if (Main::PLATFORM == Main::ANDROID) {
-            const int dp = ContactMgr::getInstance().getDp();
-            adMaskY = dp >= 1 && dp <= 400 ? 44 : 64;
+            adMaskY = ContactMgr::getInstance().getBannerBand();
         } else if (Main::PLATFORM == Main::IOS) {
             adMaskY = 64;
         }
@@ -102,25 +102,25 @@ void Game::build() {
     back->setSize(480, 800);
     back->setVisible(false);
     popBack_ = addChild(std::move(back));
-    popVuviduInfo_ = centred(addChild(std::make_unique<PopVuviduInfo>(this, inGame_)));
-    popEvol_ = centred(addChild(std::make_unique<PopEvol>(this)));
-    popUpgrade_ = centred(addChild(std::make_unique<PopUpgrade>(this)));
-    popCollect_ = centred(addChild(std::make_unique<PopCollect>(this)));
-    popDrawItem_ = centred(addChild(std::make_unique<PopDrawItem>(this, inGame_)));
-    popShop_ = centred(addChild(std::make_unique<PopShop>(this, inGame_)));
-    popContest_ = centred(addChild(std::make_unique<PopContest>(this, inContest_)));
-    popContestShop_ = centred(addChild(std::make_unique<PopContestShop>(this)));
+    popVuviduInfo_ = addChild(centred(std::make_unique<PopVuviduInfo>(this, inGame_)));
+    popEvol_ = addChild(centred(std::make_unique<PopEvol>(this)));
+    popUpgrade_ = addChild(centred(std::make_unique<PopUpgrade>(this)));
+    popCollect_ = addChild(centred(std::make_unique<PopCollect>(this)));
+    popDrawItem_ = addChild(centred(std::make_unique<PopDrawItem>(this, inGame_)));
+    popShop_ = addChild(centred(std::make_unique<PopShop>(this, inGame_)));
+    popContest_ = addChild(centred(std::make_unique<PopContest>(this, inContest_)));
+    popContestShop_ = addChild(centred(std::make_unique<PopContestShop>(this)));
     topInter_ = addChild(std::make_unique<TopInter>(this));
     tutorialSp_ = addChild(std::make_unique<TutorialSp>(this, inGame_));
-    popRank_ = centred(addChild(std::make_unique<PopRank>(this)));
-    popNewInfo_ = centred(addChild(std::make_unique<PopNewInfo>(this)));
-    popSetup_ = centred(addChild(std::make_unique<PopSetup>(this)));
-    popDataCode_ = centred(addChild(std::make_unique<PopDataCode>(this)));
+    popRank_ = addChild(centred(std::make_unique<PopRank>(this)));
+    popNewInfo_ = addChild(centred(std::make_unique<PopNewInfo>(this)));
+    popSetup_ = addChild(centred(std::make_unique<PopSetup>(this)));
+    popDataCode_ = addChild(centred(std::make_unique<PopDataCode>(this)));
     popMsg_ = addChild(PopMsg::takeInstance());
     if (!popMsg_) popMsg_ = &PopMsg::getInstance();
     popMsg_->setPosition(kCentreX, kCentreY);
     popMsg_->setGame(this, popContest_);
-    popHelp_ = centred(addChild(std::make_unique<PopHelp>(this)));
+    popHelp_ = addChild(centred(std::make_unique<PopHelp>(this)));
     auto topMsg = std::make_unique<TopMsgPop>();
     topMsg->setX(kCentreX);
     topMsgPop_ = addChild(std::move(topMsg));

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/Juggler.h"
 #include "engine/core/Lifetime.h"
 
 namespace vn {

@@ -65,6 +65,15 @@ void StandInOverlay::rebuild(const std::vector<StandInView>& views) {
             q->setPosition(0, y);
             q->setTouchable(false);   // the game's own band lies under it and takes the touches
             label(v.label, 0, y, w_, bannerHeight, 18);
+        } else if (v.kind == "toast") {
+            // A short notice near the bottom that never takes touches; the newest lies on top.
+            const double w = w_ - 80, h = 56, y = h_ - 176;
+            auto* q = addChild(std::make_unique<Quad>(w, h, 0x202020));
+            q->setName("standInToast");
+            q->setPosition(40, y);
+            q->setAlpha(0.85);
+            q->setTouchable(false);
+            label(v.label, 40, y, w, h, 16);
         } else if (v.kind == "medium") {
             auto* q = addChild(std::make_unique<Quad>(300, 250, 0x38507A));
             q->setPosition((w_ - 300) / 2, (h_ - 250) / 2);

@@ -1,5 +1,5 @@
 #pragma once
-// Draws what the stand-ins would show — banner band, medium rectangle, full-screen ad with a
+// Draws what the stand-ins would show — banner band, medium rectangle, toasts, full-screen ad with a
 // close button, rewarded video with its progress, offerwall page — and routes the taps on their
 // buttons back to the stand-ins. Add it as the stage's top child; it refreshes every frame.
 #include "engine/display/Container.h"

@@ -194,6 +194,7 @@ void ConnectMgr::linkMoreGames() {
 }
 
 void ConnectMgr::linkMarket() {
+    ++marketLinks_;
     const std::string url = Main::PLATFORM == Main::IOS ? iosUrl_ : MARKET_URL + Main::APP_ID;
     if (url.empty()) return;
     if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(url);

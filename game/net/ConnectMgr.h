@@ -152,6 +152,8 @@ public:
     size_t pending() const { return pending_.size(); }
     // Version checks started in this run.
     int versionChecks() const { return versionChecks_; }
+    // Store-page links asked for in this run.
+    int marketLinks() const { return marketLinks_; }
     // The address a page's requests go to, without "?ran=".
     std::string pageUrl(ConnPage page) const;
 
@@ -257,6 +259,7 @@ private:
     std::map<uint64_t, Pending> pending_;
     uint64_t nextKey_ = 1;
     int versionChecks_ = 0;
+    int marketLinks_ = 0;
     eng::Lifetime lifetime_;
 };
 

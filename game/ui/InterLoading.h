@@ -19,6 +19,7 @@ public:
     // Fades out over 0.15 s and hides.
     void hide();
     const std::string& tip() const { return tip_; }
+    eng::TextField* tipField() const { return tipTxt_; }
 
 private:
     void drawScreen();

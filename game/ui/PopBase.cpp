@@ -20,12 +20,13 @@ void PopBase::drawScreen() {
     if (drawn_) return;
     drawn_ = true;
     ++drawCount_;
-    // A plain panel with the popup's name until its own pictures come.
+    // A plain panel with the popup's name until its own pictures come, around the pivot (the
+    // stage centre for the centred popups, the origin for those that centre themselves).
     auto panel = std::make_unique<eng::Quad>(400, 500, 0xfff4dc);
-    panel->setPosition(-200, -250);
+    panel->setPosition(pivotX() - 200, pivotY() - 250);
     addChild(std::move(panel));
     auto text = std::make_unique<eng::TextField>(380, 60, label_, "Verdana", 22, 0x5a3a1a, true);
-    text->setPosition(-190, -230);
+    text->setPosition(pivotX() - 190, pivotY() - 230);
     text->setHAlign(eng::HAlign::Center);
     text->setTouchable(false);
     addChild(std::move(text));

@@ -188,11 +188,11 @@ void PopMsg::clickHandler(Btn which) {
     const std::any data2 = _data2;
 
     if (which == Btn::Cancel) {
+        // The cancel action runs while the box still shows, so what it raises with reinit
+        // queues behind this message.
         clickSound();
         if (key == "ready_video_double") {
-            close();
             if (const auto* cb = msgValue<StartCallback>(data); cb && *cb) (*cb)(std::nullopt);
-            return;
         }
         close();
         return;

@@ -63,8 +63,8 @@ TEST(ContestArchive, EachArchiveOpensHoldsItsEntriesAndBuildsItsArmature) {
     for (const auto& r : rows) {
         const std::string code = r["fcode"];
         SCOPED_TRACE(code);
-        const fs::path file = kContest / r.value("file", "");
-        EXPECT_EQ(file.filename().string(), code + "_contest_v1.zip");
+        EXPECT_EQ(r["cf_ver"].get<double>(), 1.0);
+        const fs::path file = kContest / (code + "_contest_v1");
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(static_cast<int64_t>(fs::file_size(file)), r["cf_size"].get<int64_t>());
 

@@ -87,7 +87,8 @@ bool generateContest(GenContext& ctx) {
             ctx.fail(err);
             continue;
         }
-        const std::string file = s.fcode + "_contest_v" + versionText(table->version) + ".zip";
+        // The game asks for the archive by this name, without an extension.
+        const std::string file = s.fcode + "_contest_v" + versionText(table->version);
         const std::vector<std::pair<std::string, std::string>> entries = {
             {"skeleton.xml", readAll(w / "skeleton.xml")},
             {"texture.atf", readAll(w / "texture.atf")},
@@ -110,8 +111,7 @@ bool generateContest(GenContext& ctx) {
                         {"cf_ver", table->version},
                         {"eqp_pos", tripleText(s.eqp)},
                         {"thumb_pos", tripleText(s.thumb)},
-                        {"con_scale", s.conScale},
-                        {"file", file}});
+                        {"con_scale", s.conScale}});
     }
     fs::remove_all(work, ec);
     std::ofstream out(dir / "manifest.json", std::ios::binary);

@@ -1,7 +1,6 @@
 #pragma once
-// The screen host over a real game server on loopback whose content folder holds the generated
-// contest archives under their served names; the species list is built from what that folder
-// holds. Frames poll the HTTP client, so downloads finish within a bounded number of frames.
+// The screen host over a real game server on loopback serving a copy of the generated contest
+// folder; the species list is the generator's manifest. Frames poll the HTTP client, so downloads finish within a bounded number of frames.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,11 +27,9 @@ protected:
     ContentFixture() {
         fs::create_directories(content());
         const fs::path gen = fs::path(VN_ASSET_DIR) / "contest";
-        for (const auto& e : fs::directory_iterator(gen)) {
-            const std::string name = e.path().filename().string();
-            if (e.path().extension() == ".zip") fs::copy_file(e.path(), content() / e.path().stem());
-            else if (e.path().extension() == ".png") fs::copy_file(e.path(), content() / name);
-        }
+        // A copy, so that a test can spoil what the server serves.
+        for (const auto& e : fs::directory_iterator(gen))
+            if (e.is_regular_file()) fs::copy_file(e.path(), content() / e.path().filename());
         std::ifstream in(gen / "manifest.json", std::ios::binary);
         manifest = nlohmann::json::parse(in, nullptr, false);
         srv::ServerOptions o;
@@ -55,9 +52,6 @@ protected:
         nlohmann::json rows = nlohmann::json::array();
         for (auto row : manifest["res_list"]) {
             row.erase("file");
-            const fs::path served = content() / (row["fcode"].get<std::string>() + "_contest_v1");
-            std::error_code ec;
-            row["cf_size"] = static_cast<int64_t>(fs::file_size(served, ec));
             rows.push_back(row);
         }
         return rows;

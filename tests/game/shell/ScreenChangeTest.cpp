@@ -83,6 +83,8 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
     // A registered popup is closed by the change.
     g.popShop()->init();
     ASSERT_EQ(g.customPops().size(), 1u);
+    const eng::Rect shop = g.popShop()->getBounds(nullptr);
+    EXPECT_TRUE(shop.x >= 0 && shop.right() <= 480 && shop.y >= 0 && shop.bottom() <= 800) << "centred on the stage";
 
     request(g, "gameToContest", g.room());
     advance(0.25);

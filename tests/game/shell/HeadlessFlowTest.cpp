@@ -1,0 +1,101 @@
+// The real start-up in a headless application with the platform services, driven by taps:
+// logo, title, room, contest and back, with the screenshots of a headless run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "AppLinks.h"
+#include "Game.h"
+#include "GameContext.h"
+#include "Main.h"
+#include "engine/TempDir.h"
+#include "engine/anim/Juggler.h"
+#include "engine/app/Application.h"
+#include "engine/app/DeviceBridge.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/display/Stage.h"
+#include "engine/services/Services.h"
+#include "net/ConnectMgr.h"
+#include "screens/InGame.h"
+#include "server/Server.h"
+#include "ui/PopMsg.h"
+
+namespace {
+
+TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
+    eng::Juggler::main().purge();
+    vn::GameContext context;
+    test::TempDir dir;
+    vn::Main::LANG = "en";
+    vn::Main::PLATFORM = vn::Main::ANDROID;
+
+    auto app = std::make_unique<eng::Application>();
+    eng::AppConfig config;
+    config.headless = true;
+    ASSERT_TRUE(app->start(config, nullptr)) << app->error();
+    eng::ServicesConfig sc;
+    sc.dataDir = dir.path();
+    sc.syncWrites = false;
+    sc.device.headless = true;
+    auto platform = std::make_unique<eng::Services>(sc);
+    eng::connectDevice(*app, platform->device());
+    app->addFrameHook([p = platform.get()](double dt) { p->poll(dt); });
+    vn::AppLinks& links = vn::AppLinks::getInstance();
+    links.app = app.get();
+    links.stage = &app->stage();
+    links.attach(*platform);
+    links.assetDir = VN_ASSET_DIR;
+    // The game and portal the client talks to, on loopback as in an embedded run.
+    srv::ServerOptions so;
+    so.dataDir = (dir.path() / "server").string();
+    srv::Server server(std::move(so));
+    std::string serverError;
+    ASSERT_TRUE(server.start(&serverError)) << serverError;
+    vn::ConnectMgr::getInstance().setSettings({server.gameUrl(), server.portalUrl()});
+
+    auto main = std::make_unique<vn::Main>();
+    main->onAddedToStage();
+    eng::HeadlessRunner run(*app);
+    const auto shots = dir.path() / "shots";
+    std::filesystem::create_directories(shots);
+
+    run.runFrames(6);
+    EXPECT_TRUE(main->logoShown());
+    EXPECT_TRUE(run.screenshot((shots / "logo.png").string()));
+    run.runFrames(80);
+    ASSERT_NE(main->game(), nullptr);
+    vn::Game& g = *main->game();
+    EXPECT_FALSE(main->logoShown());
+    EXPECT_EQ(g.nowScreen(), "Intro");
+
+    run.tap(240, 400);
+    run.runFrames(10);
+    EXPECT_TRUE(run.screenshot((shots / "cover.png").string()));
+    run.runFrames(100);
+    EXPECT_EQ(g.nowScreen(), "Game");
+    EXPECT_TRUE(g.room()->visible());
+
+    run.tap(130, 632);   // the room's contest button
+    run.runFrames(90);
+    EXPECT_EQ(g.nowScreen(), "Contest");
+    run.tap(240, 632);   // back to the room
+    run.runFrames(120);
+    EXPECT_EQ(g.nowScreen(), "Game");
+
+    vn::PopMsg::getInstance().init("network_err_intro");
+    run.runFrames(30);
+    EXPECT_TRUE(run.screenshot((shots / "message.png").string()));
+    run.tap(240, 480);   // its OK leaves the room for the title
+    run.runFrames(120);
+    EXPECT_EQ(g.nowScreen(), "Intro");
+    for (const char* f : {"logo.png", "cover.png", "message.png"})
+        EXPECT_GT(std::filesystem::file_size(shots / f), 1000u) << f;
+
+    main.reset();
+    app.reset();
+    platform.reset();
+    eng::Juggler::main().purge();
+}
+
+} // namespace

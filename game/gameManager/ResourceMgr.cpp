@@ -129,6 +129,11 @@ const ResourceData* ResourceMgr::findData(const std::string& fcode) const {
 
 bool ResourceMgr::chkVuviduList(const std::vector<std::string>& codes) {
     eng::Storage* st = storage();
+    // A new check replaces a download still running; its late reply must not count.
+    if (inFlight_ && inFlight_ != UINT64_MAX)
+        if (eng::HttpClient* client = http()) client->cancel(inFlight_);
+    inFlight_ = 0;
+    ++generation_;
     downloadList_.clear();
     for (const auto& code : codes) {
         const ResourceData* row = findData(code);
@@ -179,8 +184,12 @@ void ResourceMgr::startDownload() {
     eng::HttpLimits hl = client->limits();
     hl.maxBodyBytes = std::min<uint64_t>(hl.maxBodyBytes, static_cast<uint64_t>(row->cf_size()));
     req.limits = hl;
-    inFlight_ = client->send(std::move(req), [this, code](const eng::HttpResponse& r) { onArchive(code, r); },
-                             lifetimeRef());
+    inFlight_ = client->send(
+        std::move(req),
+        [this, code, gen = generation_](const eng::HttpResponse& r) {
+            if (gen == generation_) onArchive(code, r);
+        },
+        lifetimeRef());
     if (!inFlight_) inFlight_ = UINT64_MAX;  // the failure comes at the next poll
 }
 
@@ -228,6 +237,7 @@ void ResourceMgr::fail() {
     if (inFlight_ && inFlight_ != UINT64_MAX)
         if (eng::HttpClient* client = http()) client->cancel(inFlight_);
     inFlight_ = 0;
+    ++generation_;
     downloadList_.clear();
     hidePopup();
     PopMsg::getInstance().init("network_err_intro");

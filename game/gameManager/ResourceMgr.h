@@ -118,6 +118,8 @@ private:
     int downloadedNum_ = 0;
     int totalDownloadNum_ = 0;
     uint64_t inFlight_ = 0;
+    // Bumped by every check and failure, so a reply of an abandoned download is dropped.
+    uint64_t generation_ = 0;
 
     std::map<std::string, eng::Bitmap> vuviduBitmap;
     std::vector<PendingHelper> downloadQueue;

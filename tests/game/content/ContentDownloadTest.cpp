@@ -172,5 +172,18 @@ TEST_F(ContentDownload, StoredCopyThatCannotBeLoadedIsRemovedAndThePlayerReturns
     EXPECT_EQ(progress, std::vector<std::string>{"Resource downloading (0/1)"});
 }
 
+TEST_F(ContentDownload, ANewCheckDropsTheDownloadItReplaces) {
+    vn::Game& g = gameInRoom();
+    vn::ResourceMgr& r = vn::ResourceMgr::getInstance();
+    EXPECT_FALSE(r.chkVuviduList({"A0005"}));
+    EXPECT_FALSE(r.chkVuviduList({"A0007"}));
+    frames(60);
+    EXPECT_TRUE(storage.exists(localName("A0007")));
+    EXPECT_FALSE(storage.exists(localName("A0005")));
+    EXPECT_FALSE(r.visible());
+    EXPECT_FALSE(vn::PopMsg::getInstance().visible());
+    EXPECT_EQ(g.nowScreen(), "Game");
+}
+
 } // namespace
 } // namespace contenttest

@@ -196,8 +196,9 @@ void ResourceMgr::startDownload() {
 bool ResourceMgr::archiveUsable(const std::vector<uint8_t>& bytes) const {
     auto zip = eng::ZipReader::fromMemory(bytes, limits_);
     if (!zip) return false;
+    // Each entry is read whole once, so the caps hold before anything is stored.
     for (const char* e : kEntries)
-        if (!zip->has(e)) return false;
+        if (!zip->read(e)) return false;
     return true;
 }
 

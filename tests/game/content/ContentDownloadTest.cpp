@@ -172,6 +172,14 @@ TEST_F(ContentDownload, StoredCopyThatCannotBeLoadedIsRemovedAndThePlayerReturns
     EXPECT_EQ(progress, std::vector<std::string>{"Resource downloading (0/1)"});
 }
 
+TEST_F(ContentDownload, ArchiveWithAnEntryAboveTheCapIsRefused) {
+    vn::ResourceMgr::getInstance().setArchiveLimits({1 << 20, 1000, 64});
+    vn::Game& g = gameInRoom();
+    enterContest(g, {"A0005"});
+    expectBackInRoomWithMessage(g);
+    EXPECT_FALSE(storage.exists(localName("A0005")));
+}
+
 TEST_F(ContentDownload, ANewCheckDropsTheDownloadItReplaces) {
     vn::Game& g = gameInRoom();
     vn::ResourceMgr& r = vn::ResourceMgr::getInstance();

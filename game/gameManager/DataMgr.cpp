@@ -85,9 +85,7 @@ void DataMgr::setUserInfo(const std::string& flag, const eng::Json& info) {
         merge(goldMakerLv, "goldMakerLv", true);
     }
     // 8.
-    if (changed)
-        ConnectMgr::getInstance().upgradeShop(
-            ShopLevels{feedLv, roomLv, washLv, drugLv, toyLv, feedMakerLv, goldMakerLv});
+    if (changed) ConnectMgr::getInstance().upgradeShop();
     // 9.
     slotLv = num(info, "slot_lv");
     updt = eng::getInt(info, "updt");

@@ -28,7 +28,6 @@ VuviduAni* RoomMgr::makeVuvidu(bool small, std::shared_ptr<VuviduData> data) {
 bool RoomMgr::removeVuvidu(VuviduAni* actor) {
     if (!actor || actor->parent() != this) return false;
     VuviduMgr::getInstance().removeMyVuviduAni(actor, true);
-    if (actor->parent() == this) actor->removeFromParent(true);
     return true;
 }
 

@@ -44,6 +44,9 @@ public:
 
     // The room screen whose tutorial flag holds back the progress writers.
     void init(InGame* game) { game_ = game; }
+    InGame* room() const { return game_; }
+    // While set, the progress files are not written and no level-up is reported.
+    bool tutorialRuns() const;
 
     // Account of this run
     std::optional<eng::Json> loadCustnoLocal();
@@ -96,7 +99,6 @@ private:
     friend class GameContext;
     SaveMgr() = default;
     eng::Storage* storage() const;
-    bool tutorialRuns() const;
     std::optional<eng::Json> readObject(const std::string& name) const;
     bool write(const std::string& name, const eng::Json& record);
 

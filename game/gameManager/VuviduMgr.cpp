@@ -26,7 +26,8 @@ namespace {
 int num(const eng::Json& row, const char* key) { return sat32(eng::getInt(row, key)); }
 } // namespace
 
-bool VuviduMgr::tutorialRuns() const { return room_ && room_->tutoFlag; }
+// The room screen given to init, or the one the local store was given.
+bool VuviduMgr::tutorialRuns() const { return room_ ? room_->tutoFlag : SaveMgr::getInstance().tutorialRuns(); }
 
 void VuviduMgr::initMyVuviduData(const eng::Json& rows) {
     mine_.clear();
@@ -240,9 +241,7 @@ VuviduAni* VuviduMgr::getVuviduAniAsData(const VuviduData* data) const {
 void VuviduMgr::removeMyVuviduAni(VuviduAni* actor, bool destroy) {
     if (!actor) return;
     if (selected_ == actor) selected_ = nullptr;
-    const auto it = std::find(actors_.begin(), actors_.end(), actor);
-    if (it == actors_.end()) return;
-    actors_.erase(it);
+    std::erase(actors_, actor);
     if (destroy) actor->destroy();
 }
 
@@ -308,8 +307,7 @@ bool VuviduMgr::eatFeed(VuviduAni* actor) {
     if (data->exp() >= InGameConst::FEED_MAX_EAT) {
         data->setExp(0);
         data->setLv(data->lv() + 1);
-        if (!tutorialRuns())
-            ConnectMgr::getInstance().saveOneVuvidu(VuviduSave{data->idx(), data->item_idx(), data->skin(), data->lv()});
+        if (!tutorialRuns()) ConnectMgr::getInstance().saveOneVuvidu(data.get());
         eng::Tweens::delayedCall(0.2, [actor] {
             actor->updateLevelUI(true, true);
             actor->eatAni(true);

@@ -1,7 +1,9 @@
 #include "net/ConnPorts.h"
 
 #include "GameContext.h"
-#include "engine/core/Log.h"
+#include "gameManager/DataMgr.h"
+#include "gameManager/FeedMgr.h"
+#include "gameManager/SaveMgr.h"
 #include "ui/PopMsg.h"
 
 namespace vn {
@@ -15,33 +17,29 @@ public:
     void showMsg(const std::string& key, std::any data) override { PopMsg::getInstance().init(key, std::move(data)); }
 };
 
-// The account as the record files hold it; until they are wired in, a run keeps its customer
-// numbers in memory and reports an empty purse.
+// The account as the local store holds it, the purse of the player state and the feed production.
 class LocalAccount final : public ConnAccount {
 public:
-    std::string getCustno() override { return custno_; }
-    void setCustno(const std::string& c) override { custno_ = c; }
-    void saveCustnoLocal() override {}
-    bool loadCustnoLocal() override { return !custno_.empty(); }
+    std::string getCustno() override { return SaveMgr::getInstance().getCustno().value_or(""); }
+    void setCustno(const std::string& c) override { SaveMgr::getInstance().setCustno(c); }
+    void saveCustnoLocal() override { SaveMgr::getInstance().saveCustnoLocal(); }
+    bool loadCustnoLocal() override { return SaveMgr::getInstance().loadCustnoLocal().has_value(); }
     void setTempUser(const std::string& c, const std::string& nick) override {
-        tempCustno_ = c;
-        tempNick_ = nick;
+        SaveMgr::getInstance().setTempUser(c, nick);
     }
-    std::string tempCustno() override { return tempCustno_; }
-    void setNick(const std::string& nick) override {
-        if (!nick.empty()) tempNick_ = nick;
+    std::string tempCustno() override {
+        const auto t = SaveMgr::getInstance().getTempUser();
+        return t ? t->custno : std::string();
     }
-    PurseSnapshot purse() override { return {}; }
-    void saveContestGold(int64_t) override {}
-    void resetAllLocal() override { eng::logInfo("progress wipe"); }
-    void resetCustnoLocal() override {
-        custno_.clear();
-        tempCustno_.clear();
-        tempNick_.clear();
+    void setNick(const std::string& nick) override { SaveMgr::getInstance().setNick(nick); }
+    PurseSnapshot purse() override {
+        const DataMgr& d = DataMgr::getInstance();
+        const FeedSaveObj f = FeedMgr::getInstance().getSaveObj();
+        return {d.getUserGold(), d.getUserFeed(), f.feedStartT, f.feedEndT, f.makingFeed, f.makedFeed};
     }
-
-private:
-    std::string custno_, tempCustno_, tempNick_;
+    void saveContestGold(int64_t stake) override { SaveMgr::getInstance().saveContestGold(stake); }
+    void resetAllLocal() override { SaveMgr::getInstance().resetAllLocal(); }
+    void resetCustnoLocal() override { SaveMgr::getInstance().resetCustnoLocal(); }
 };
 
 struct ConnPortsHolder {

@@ -51,18 +51,28 @@ ConnRequest ConnectMgr::flat(const std::string& flag, bool withCustno, bool with
     return req;
 }
 
+namespace {
+
+eng::Json purseJson(const PurseSnapshot& p) {
+    return {{"gold", p.gold},         {"feed", p.feed},             {"feedStartT", p.feedStartT},
+            {"feedEndT", p.feedEndT}, {"makingFeed", p.makingFeed}, {"makedFeed", p.makedFeed}};
+}
+
+} // namespace
+
+eng::Json ConnectMgr::purseSnapshot() { return purseJson(localAccount().purse()); }
+
 ConnRequest& ConnectMgr::withPurse(ConnRequest& req) {
-    const PurseSnapshot p = account().purse();
-    req.body["gold"] = p.gold;
-    req.body["feed"] = p.feed;
-    req.body["feedStartT"] = p.feedStartT;
-    req.body["feedEndT"] = p.feedEndT;
-    req.body["makingFeed"] = p.makingFeed;
-    req.body["makedFeed"] = p.makedFeed;
+    req.body.update(purseJson(account().purse()));
     return req;
 }
 
 void ConnectMgr::send(ConnRequest req) {
+    if (tap_) {
+        eng::Json seen = req.body;
+        for (const auto& f : req.fields) seen[f.name] = f.value;
+        tap_(req.flag, seen);
+    }
     if (req.indicator == Indicator::Shown) view().showLoading();
     Pending p{req.flag, req.indicator, req.failKey, std::move(req.context), std::move(req.handler)};
 
@@ -119,7 +129,7 @@ void ConnectMgr::complete(uint64_t key, const eng::HttpResponse& response) {
     pending_.erase(it);
 
     if (!response.ok || response.status < 200 || response.status > 299) {
-        fail(p, std::string(eng::httpErrorName(response.error)) + " status " + std::to_string(response.status));
+        fail(p, std::string(eng::httpErrorName(response.error)) + " (" + std::to_string(response.status) + ")");
         return;
     }
     const auto json = eng::parseJson(response.text());

@@ -8,7 +8,9 @@
 // success steps to the apply methods named after the flag.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,24 +31,12 @@ class Game;
 class InGame;
 class Intro;
 class Main;
+class VuviduData;
 
 // Base addresses (scheme, host and port) of the two hosts.
 struct ConnectSettings {
     std::string gameHost = "http://127.0.0.1:8080";
     std::string portalHost = "http://127.0.0.1:8081";
-};
-
-// An animal's save object as requests carry it.
-struct VuviduSave {
-    int64_t idx = 0;
-    int64_t itemIdx = 0;
-    int64_t skin = 0;
-    int64_t lv = 0;
-};
-
-// The seven upgrade levels of the player state.
-struct ShopLevels {
-    int64_t feedLv = 0, roomLv = 0, washLv = 0, drugLv = 0, toyLv = 0, feedMakerLv = 0, goldMakerLv = 0;
 };
 
 struct ItemUpgrade {
@@ -81,6 +71,12 @@ public:
     // Null: the message box and the local store.
     void setView(ConnView* view) { view_ = view; }
     void setAccount(ConnAccount* account) { account_ = account; }
+    // Every request body as it is built (flag, body; upload fields as an object); tests record
+    // the traffic with it.
+    using RequestTap = std::function<void(const std::string& flag, const eng::Json& body)>;
+    void setRequestTap(RequestTap tap) { tap_ = std::move(tap); }
+    // The six purse members, from the player state and the feed production.
+    static eng::Json purseSnapshot();
 
     // Posts one request (the flag methods build theirs; tests may send their own).
     void send(ConnRequest req);
@@ -99,11 +95,15 @@ public:
     // Check-in, animals, shop and feed.
     void connAttend();
     void buyVuvidu(int64_t price);
-    void openVuviduBoxRuby(const VuviduSave& vuvidu, std::any actor);
-    void saveOneVuvidu(const VuviduSave& vuvidu);
-    void sellVuvidu(int64_t idx, std::any record);
-    void evolVuvidu(int64_t targetIdx, int64_t addIdx, int64_t price, std::any popup);
-    void upgradeShop(const ShopLevels& levels);
+    // The room actor is kept with the request for its box to open on success.
+    void openVuviduBoxRuby(const VuviduData* data, std::any actor);
+    // After a feeding completed a level or a box was opened at once; the caller changed the record.
+    void saveOneVuvidu(const VuviduData* data);
+    // The record is kept with the request for the registry to remove on success.
+    void sellVuvidu(std::shared_ptr<VuviduData> record);
+    void evolVuvidu(const VuviduData* target, const VuviduData* material, int64_t price, std::any popup);
+    // The seven upgrade levels of the player state, as they are now.
+    void upgradeShop();
     void chargeFeedGold(const std::string& chargeType, int64_t packIndex);
 
     // Items.
@@ -150,9 +150,7 @@ public:
     const std::optional<Retry>& retryRequest() const { return retry_; }
     const eng::Json& versionEnvelope() const { return verEnvelope_; }
     size_t pending() const { return pending_.size(); }
-    // Version checks started in this run.
     int versionChecks() const { return versionChecks_; }
-    // Store-page links asked for in this run.
     int marketLinks() const { return marketLinks_; }
     // The address a page's requests go to, without "?ran=".
     std::string pageUrl(ConnPage page) const;
@@ -253,6 +251,7 @@ private:
     eng::HttpClient* http_ = nullptr;
     ConnView* view_ = nullptr;
     ConnAccount* account_ = nullptr;
+    RequestTap tap_;
     eng::Json verEnvelope_;
     std::string iosUrl_, moreUrl_;
     std::optional<Retry> retry_;

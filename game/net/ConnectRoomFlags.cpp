@@ -1,6 +1,8 @@
 // Check-in, animal, shop, feed and item requests.
 #include "Main.h"
 #include "custom/InGameConst.h"
+#include "gameManager/DataMgr.h"
+#include "gameManager/VuviduData.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
@@ -41,16 +43,11 @@ void ConnectMgr::onBuyVuvidu(ConnReply& r) {
     hide();
 }
 
-namespace {
-
-eng::Json saveObject(const VuviduSave& v) { return {{"item_idx", v.itemIdx}, {"skin", v.skin}, {"lv", v.lv}}; }
-
-} // namespace
-
-void ConnectMgr::openVuviduBoxRuby(const VuviduSave& vuvidu, std::any actor) {
+void ConnectMgr::openVuviduBoxRuby(const VuviduData* data, std::any actor) {
+    if (!data) return;
     ConnRequest req = flat("open_vuvidu_box_ruby");
-    req.body["idx"] = vuvidu.idx;
-    req.body["vuvidu_data"] = saveObject(vuvidu);
+    req.body["idx"] = data->idx();
+    req.body["vuvidu_data"] = data->getSaveObj();
     req.context = std::move(actor);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onOpenBoxRuby(r); };
@@ -71,10 +68,11 @@ void ConnectMgr::onOpenBoxRuby(ConnReply& r) {
     hide();
 }
 
-void ConnectMgr::saveOneVuvidu(const VuviduSave& vuvidu) {
+void ConnectMgr::saveOneVuvidu(const VuviduData* data) {
+    if (!data) return;
     ConnRequest req = flat("save_one_vuvidu");
-    req.body["idx"] = vuvidu.idx;
-    req.body["vuvidu_data"] = saveObject(vuvidu);
+    req.body["idx"] = data->idx();
+    req.body["vuvidu_data"] = data->getSaveObj();
     withPurse(req);
     req.indicator = Indicator::None;
     req.failKey = "network_err_intro";
@@ -86,9 +84,10 @@ void ConnectMgr::onSaveOneVuvidu(ConnReply& r) {
     if (r.ok()) applySaveOneVuvidu(r);
 }
 
-void ConnectMgr::sellVuvidu(int64_t idx, std::any record) {
+void ConnectMgr::sellVuvidu(std::shared_ptr<VuviduData> record) {
+    if (!record) return;
     ConnRequest req = flat("sell_vuvidu");
-    req.body["idx"] = idx;
+    req.body["idx"] = record->idx();
     withPurse(req);
     req.context = std::move(record);
     req.failKey = "network_err_intro";
@@ -102,10 +101,11 @@ void ConnectMgr::onSellVuvidu(ConnReply& r) {
     hide();
 }
 
-void ConnectMgr::evolVuvidu(int64_t targetIdx, int64_t addIdx, int64_t price, std::any popup) {
+void ConnectMgr::evolVuvidu(const VuviduData* target, const VuviduData* material, int64_t price, std::any popup) {
+    if (!target || !material) return;
     ConnRequest req = flat("evol_vuvidu");
-    req.body["targetIdx"] = targetIdx;
-    req.body["addIdx"] = addIdx;
+    req.body["targetIdx"] = target->idx();
+    req.body["addIdx"] = material->idx();
     req.body["price"] = price;
     withPurse(req);
     req.context = std::move(popup);
@@ -120,15 +120,16 @@ void ConnectMgr::onEvolVuvidu(ConnReply& r) {
     hide();
 }
 
-void ConnectMgr::upgradeShop(const ShopLevels& l) {
+void ConnectMgr::upgradeShop() {
+    const DataMgr& l = DataMgr::getInstance();
     ConnRequest req = flat("shop_upgrade");
-    req.body["feed_lv"] = l.feedLv;
-    req.body["room_lv"] = l.roomLv;
-    req.body["wash_lv"] = l.washLv;
-    req.body["drug_lv"] = l.drugLv;
-    req.body["toy_lv"] = l.toyLv;
-    req.body["feed_maker_lv"] = l.feedMakerLv;
-    req.body["gold_maker_lv"] = l.goldMakerLv;
+    req.body["feed_lv"] = l.getFeedLv();
+    req.body["room_lv"] = l.getRoomLv();
+    req.body["wash_lv"] = l.getWashLv();
+    req.body["drug_lv"] = l.getDrugLv();
+    req.body["toy_lv"] = l.getToyLv();
+    req.body["feed_maker_lv"] = l.getFeedMakerLv();
+    req.body["gold_maker_lv"] = l.getGoldMakerLv();
     withPurse(req);
     req.failKey = "network_err_continue";
     // Not read: the next login's merge reports again what a lost report left out.

@@ -17,8 +17,8 @@
 #include "engine/display/Stage.h"
 #include "engine/services/Services.h"
 #include "net/ConnectMgr.h"
-#include "screens/InGame.h"
 #include "server/Server.h"
+#include "screens/InGame.h"
 #include "ui/PopMsg.h"
 
 namespace {
@@ -46,13 +46,16 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     links.stage = &app->stage();
     links.attach(*platform);
     links.assetDir = VN_ASSET_DIR;
-    // The game and portal the client talks to, on loopback as in an embedded run.
+
+    // The game's own server on loopback, as the executable starts it.
     srv::ServerOptions so;
     so.dataDir = (dir.path() / "server").string();
-    srv::Server server(std::move(so));
+    so.contentDir = (dir.path() / "content").string();
+    srv::Server server(so);
     std::string serverError;
     ASSERT_TRUE(server.start(&serverError)) << serverError;
-    vn::ConnectMgr::getInstance().setSettings({server.gameUrl(), server.portalUrl()});
+    vn::ConnectMgr& connect = vn::ConnectMgr::getInstance();
+    connect.setSettings({server.gameUrl(), server.portalUrl()});
 
     auto main = std::make_unique<vn::Main>();
     main->onAddedToStage();
@@ -64,6 +67,13 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     EXPECT_TRUE(main->logoShown());
     EXPECT_TRUE(run.screenshot((shots / "logo.png").string()));
     run.runFrames(80);
+    // The version check and the account check that follows it answer before the title is tapped.
+    for (int i = 0; i < 2000 && (connect.versionChecks() == 0 || connect.pending() > 0); ++i) {
+        platform->http().wait(5);
+        run.runFrames(1);
+    }
+    EXPECT_EQ(connect.versionChecks(), 1);
+    EXPECT_EQ(connect.pending(), 0u);
     ASSERT_NE(main->game(), nullptr);
     vn::Game& g = *main->game();
     EXPECT_FALSE(main->logoShown());

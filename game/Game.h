@@ -113,6 +113,10 @@ public:
     TopInter* topInter() const { return topInter_; }
     PopContest* popContest() const { return popContest_; }
     PopShop* popShop() const { return popShop_; }
+    PopImgNotice* popImgNotice() const { return popImgNotice_; }
+    PopTrophy* popTrophy() const { return popTrophy_; }
+    TopMsgPop* topMsgPop() const { return topMsgPop_; }
+    TutorialSp* tutorialSp() const { return tutorialSp_; }
     // The room's 13 popups, in the order they are released and rebuilt.
     const std::vector<PopBase*>& roomPopups() const { return roomPopups_; }
 

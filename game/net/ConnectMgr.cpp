@@ -12,6 +12,14 @@ void ConnectMgr::chkVersion() {
     eng::logInfo("version check (no game-server client yet)");
 }
 
+void ConnectMgr::newUserDataDB(const std::string&, const std::string&, std::optional<std::vector<uint8_t>> png) {
+    eng::logInfo(png ? "new account with a photo requested" : "new account requested");
+}
+
+void ConnectMgr::setDataCode(const std::string&) { eng::logInfo("data-transfer code sent"); }
+
+void ConnectMgr::saveTempStatus(const std::string& saveType) { eng::logInfo("account state save: " + saveType); }
+
 void ConnectMgr::linkMarket() {
     ++marketLinks_;
     eng::logInfo("store page requested");

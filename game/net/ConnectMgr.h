@@ -1,6 +1,11 @@
 #pragma once
 // Stand-in for the game-server client: the version check only logs and counts until the real
 // client comes; the host hands over its screens as the real one expects.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace vn {
 
 class Game;
@@ -20,6 +25,10 @@ public:
     }
     void chkVersion();
     void linkMarket();
+    void newUserDataDB(const std::string& nick, const std::string& fileName,
+                       std::optional<std::vector<uint8_t>> png);
+    void setDataCode(const std::string& code);
+    void saveTempStatus(const std::string& saveType);
     int versionChecks() const { return versionChecks_; }
     int marketLinks() const { return marketLinks_; }
 

@@ -15,6 +15,7 @@ constexpr double kFrameX = 30, kFrameY = 170;
 constexpr double kCodeX = 70, kCodeY = 262, kCodeW = 340, kCodeH = 64;
 constexpr double kDescX = 60, kDescY = 340, kDescW = 360, kDescH = 160;
 constexpr double kOkX = 160, kOkY = 530;
+constexpr double kFieldInset = 10;   // the native field starts its text at its left edge
 
 int langIndex() {
     if (Main::LANG == "ko") return 0;
@@ -112,7 +113,7 @@ void PopDataCode::drawScreen() {
     style.bold = true;
     style.color = 0x4a2c10;
     style.font = "Verdana";
-    inputTxt = std::make_unique<NativeField>(kCodeW, kCodeH, style, CODE_LENGTH);
+    inputTxt = std::make_unique<NativeField>(kCodeW - 2 * kFieldInset, kCodeH, style, CODE_LENGTH);
     setVisible(false);
 }
 
@@ -134,7 +135,7 @@ void PopDataCode::init(const std::string& mode, const std::string& code) {
         descTxt->setText(description(INPUT_CODE, Main::LANG));
         if (!inputTxt->placed()) {
             const eng::Rect area = codeTxt->getBounds(nullptr);
-            inputTxt->place(*this, area.x, area.y);
+            inputTxt->place(*this, area.x + kFieldInset, area.y);
         }
         inputTxt->field()->refresh();
         inputTxt->field()->setAlpha(0);

@@ -8,6 +8,7 @@
 #include "engine/native/TextInputField.h"
 #include "manager/SoundMgr.h"
 #include "ui/PopDataCode.h"
+#include "ui/PopMsg.h"
 #include "ui/PopSetup.h"
 
 namespace shelltest {
@@ -172,6 +173,8 @@ TEST_F(DataCode, LeavingTheIssuedCodeLogsOutByEitherButton) {
         EXPECT_FALSE(pop->visible());
         EXPECT_FALSE(onStack());
         EXPECT_EQ(setup->logouts(), ++n);
+        // Without a game server here the logout request ends in its own message; set it aside.
+        vn::PopMsg::getInstance().destroy();
     }
     EXPECT_TRUE(sent.empty());
 }

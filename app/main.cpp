@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "AppLinks.h"
+#include "EmbeddedServer.h"
 #include "Main.h"
+#include "net/ConnectMgr.h"
 #include "ui/PopMsg.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
@@ -24,6 +26,7 @@
 #include "engine/native/DeviceServicesStandIn.h"
 #include "engine/native/ExtensionHost.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/net/HttpClient.h"
 #include "engine/native/ShareOutbox.h"
 #include "engine/native/SocialShare.h"
 #include "engine/native/StandInOverlay.h"
@@ -159,7 +162,17 @@ int main(int argc, char** argv) {
     services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
     eng::Services platform(services);
     eng::connectDevice(*app, platform.device());
-    app->addFrameHook([&platform](double dt) { platform.poll(dt); });
+    app->addFrameHook([&platform, headless](double dt) {
+        // Headless runs repeat exactly: every request sent in one frame is answered by the next.
+        if (headless) {
+            eng::HttpClient& http = platform.http();
+            for (int i = 0; i < 2000 && http.inFlight() > 0; ++i) {
+                http.wait(5);
+                http.poll();
+            }
+        }
+        platform.poll(dt);
+    });
     // Typed text reaches the native field that has the focus; the platform's keyboard is up meanwhile.
     platform.textInput().onTextInputActive = [&app, &platform](bool on, eng::Rect) {
         if (!on) {
@@ -187,6 +200,21 @@ int main(int argc, char** argv) {
             t->setAutoScale(true);
             return t;
         }));
+
+    // The game's own server unless remote ones are named; the game reaches it over loopback only.
+    EmbeddedServer servers;
+    std::string serverError;
+    if (!servers.start(opts.serverUrl, opts.portalUrl, (std::filesystem::path(dataDir) / "server").string(),
+                       std::string(VN_ASSET_DIR) + "/contest", &serverError)) {
+        eng::logWarn("the embedded game server did not start: " + serverError);
+    } else if (servers.embedded()) {
+        eng::logInfo("embedded game server " + servers.gameUrl() + ", portal " + servers.portalUrl());
+    }
+    const auto trimmed = [](std::string url) {
+        while (!url.empty() && url.back() == '/') url.pop_back();
+        return url;
+    };
+    vn::ConnectMgr::getInstance().setSettings({trimmed(servers.gameUrl()), trimmed(servers.portalUrl())});
 
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();

@@ -38,7 +38,7 @@ public:
     // Folder of the generated assets (embeds.json and what it names); empty: the build's own.
     std::string assetDir;
     eng::Renderer* renderer = nullptr;          // stage captures
-    eng::HttpClient* http = nullptr;            // URL pictures
+    eng::HttpClient* http = nullptr;            // URL pictures and the game-server client
     eng::ExtensionHost* extensions = nullptr;   // the native extensions (ContactMgr)
     eng::ExternalFolders* externalFolders = nullptr;
     eng::PhotoLibrary* photos = nullptr;

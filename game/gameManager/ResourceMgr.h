@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "DisplaySingleton.h"
+#include "engine/json/Json.h"
+#include "gameManager/ResourceData.h"
 #include "engine/display/Sprite.h"
 
 namespace vn {
@@ -21,6 +23,18 @@ public:
         game_ = game;
         contest_ = contest;
     }
+    // The species list of the game-info reply, replacing the previous one.
+    void initData(const eng::Json& rows) {
+        list_.clear();
+        if (!rows.is_array()) return;
+        for (const auto& row : rows) list_.push_back(ResourceData::fromRow(row));
+    }
+    // The first row with that species code, or null.
+    const ResourceData* findData(const std::string& fcode) const {
+        for (const auto& r : list_)
+            if (r.fcode() == fcode) return &r;
+        return nullptr;
+    }
     bool chkVuviduList(const std::vector<std::string>& codes) const {
         (void)codes;
         return true;
@@ -31,6 +45,7 @@ private:
     ResourceMgr() { setVisible(false); }
     Game* game_ = nullptr;
     InContest* contest_ = nullptr;
+    std::vector<ResourceData> list_;
 };
 
 } // namespace vn

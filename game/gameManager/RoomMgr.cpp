@@ -1,6 +1,8 @@
 #include "gameManager/RoomMgr.h"
 
 #include "GameContext.h"
+#include "gameManager/VuviduMgr.h"
+#include "objects/ani/VuviduAni.h"
 
 namespace vn {
 
@@ -17,6 +19,20 @@ std::unique_ptr<RoomMgr> RoomMgr::takeInstance() { return GameContext::current()
 void RoomMgr::initIntro(InGame* room) {
     room_ = room;
     introRunning_ = true;
+}
+
+VuviduAni* RoomMgr::makeVuvidu(bool small, std::shared_ptr<VuviduData> data) {
+    return VuviduMgr::getInstance().makeMyVuviduAni(small, std::move(data));
+}
+
+bool RoomMgr::removeVuvidu(VuviduAni* actor) {
+    if (!actor || actor->parent() != this) return false;
+    VuviduMgr::getInstance().removeMyVuviduAni(actor, true);
+    return true;
+}
+
+void RoomMgr::actSellAni(VuviduAni* actor) {
+    if (actor && actor->parent() == this) actor->removeFromParent(true);
 }
 
 } // namespace vn

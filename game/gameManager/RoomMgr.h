@@ -1,12 +1,17 @@
 #pragma once
 // Stand-in for the room layer: the display layer of the room's actors and the switches the shell
 // flips on it. The room simulation itself comes later.
+#include <memory>
+#include <vector>
+
 #include "DisplaySingleton.h"
 #include "engine/display/Sprite.h"
 
 namespace vn {
 
 class InGame;
+class VuviduAni;
+class VuviduData;
 
 class RoomMgr : public eng::Sprite {
 public:
@@ -26,12 +31,23 @@ public:
     void initGame() { introRunning_ = false; }
     bool introRunning() const { return introRunning_; }
 
+    // A new actor for the record, made through the animal registry and placed in the room.
+    VuviduAni* makeVuvidu(bool small, std::shared_ptr<VuviduData> data);
+    // True when the actor was the room's; it leaves and is destroyed.
+    bool removeVuvidu(VuviduAni* actor);
+    // The sale animation; the stand-in takes the actor away at once.
+    void actSellAni(VuviduAni* actor);
+    // The maker of that kind shows its product again.
+    void endMakerAni(int kind) { makerEnds_.push_back(kind); }
+    const std::vector<int>& makerEnds() const { return makerEnds_; }
+
 private:
     friend class DisplaySingleton<RoomMgr>;
     RoomMgr() = default;
     bool feverStopped_ = false;
     bool introRunning_ = false;
     InGame* room_ = nullptr;
+    std::vector<int> makerEnds_;
 };
 
 } // namespace vn

@@ -1,28 +1,167 @@
 #include "net/ConnectMgr.h"
 
+#include "AppLinks.h"
 #include "GameContext.h"
+#include "Main.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/net/HttpClient.h"
 
 namespace vn {
 
+namespace {
+
+// A fresh number in [0, 1) for every address, so that no cache answers a request.
+std::string freshRandom() { return eng::shortestDecimal(eng::Random::global().nextDouble()); }
+
+} // namespace
+
 ConnectMgr& ConnectMgr::getInstance() { return GameContext::current().get<ConnectMgr>(); }
 
-void ConnectMgr::chkVersion() {
-    ++versionChecks_;
-    eng::logInfo("version check (no game-server client yet)");
+void ConnectMgr::setGame(Game* game, Main* main, Intro* intro, InGame* room) {
+    game_ = game;
+    main_ = main;
+    intro_ = intro;
+    room_ = room;
+    if (verEnvelope_.is_null()) {
+        verEnvelope_ = {{"info", {{"gid", Main::GAME_ID}}}, {"value", eng::Json::object()}};
+    }
 }
 
-void ConnectMgr::newUserDataDB(const std::string&, const std::string&, std::optional<std::vector<uint8_t>> png) {
-    eng::logInfo(png ? "new account with a photo requested" : "new account requested");
+ConnView& ConnectMgr::view() { return view_ ? *view_ : popMsgView(); }
+ConnAccount& ConnectMgr::account() { return account_ ? *account_ : localAccount(); }
+eng::HttpClient* ConnectMgr::http() { return http_ ? http_ : AppLinks::getInstance().http; }
+
+std::string ConnectMgr::pageUrl(ConnPage page) const {
+    switch (page) {
+    case ConnPage::Action: return settings_.gameHost + ACT_URL;
+    case ConnPage::Upload: return settings_.gameHost + UPLOAD_URL;
+    case ConnPage::Version: return settings_.portalHost + (Main::PLATFORM == Main::IOS ? VER_URL_IOS : VER_URL_ANDROID);
+    case ConnPage::PartnerLog: return settings_.portalHost + ROZEV_URL;
+    }
+    return {};
 }
 
-void ConnectMgr::setDataCode(const std::string&) { eng::logInfo("data-transfer code sent"); }
+ConnRequest ConnectMgr::flat(const std::string& flag, bool withCustno, bool withFcode) {
+    ConnRequest req;
+    req.flag = flag;
+    req.body["flag"] = flag;
+    if (withCustno) req.body["custno"] = account().getCustno();
+    if (withFcode) req.body["fcode"] = Main::VUVIDU_ID;
+    return req;
+}
 
-void ConnectMgr::saveTempStatus(const std::string& saveType) { eng::logInfo("account state save: " + saveType); }
+namespace {
 
-void ConnectMgr::linkMarket() {
-    ++marketLinks_;
-    eng::logInfo("store page requested");
+eng::Json purseJson(const PurseSnapshot& p) {
+    return {{"gold", p.gold},         {"feed", p.feed},             {"feedStartT", p.feedStartT},
+            {"feedEndT", p.feedEndT}, {"makingFeed", p.makingFeed}, {"makedFeed", p.makedFeed}};
+}
+
+} // namespace
+
+eng::Json ConnectMgr::purseSnapshot() { return purseJson(localAccount().purse()); }
+
+ConnRequest& ConnectMgr::withPurse(ConnRequest& req) {
+    req.body.update(purseJson(account().purse()));
+    return req;
+}
+
+void ConnectMgr::send(ConnRequest req) {
+    if (tap_) {
+        eng::Json seen = req.body;
+        for (const auto& f : req.fields) seen[f.name] = f.value;
+        tap_(req.flag, seen);
+    }
+    if (req.indicator == Indicator::Shown) view().showLoading();
+    Pending p{req.flag, req.indicator, req.failKey, std::move(req.context), std::move(req.handler)};
+
+    if (req.page == ConnPage::Upload) {
+        eng::HttpClient* client = http();
+        if (!client) {
+            fail(p, "no HTTP client");
+            return;
+        }
+        const uint64_t key = nextKey_++;
+        const std::string url = pageUrl(req.page) + "?nocashe=" + freshRandom();
+        pending_.emplace(key, std::move(p));
+        client->postMultipart(url, req.fields, req.img,
+                              [this, key](const eng::HttpResponse& r) { complete(key, r); }, lifetime_.ref());
+        return;
+    }
+
+    const std::string text = eng::dumpJson(req.body);
+    if (req.retry) {
+        // The address is made once per run; each retry flag puts its own body in.
+        if (!retry_) retry_ = Retry{pageUrl(req.page) + "?ran=" + freshRandom(), {}, {}, {}};
+        retry_->body = text;
+        retry_->flag = req.flag;
+        retry_->handler = p.handler;
+        post(retry_->url, text, std::move(p));
+        return;
+    }
+    post(pageUrl(req.page) + "?ran=" + freshRandom(), text, std::move(p));
+}
+
+void ConnectMgr::resave() {
+    if (!retry_) return;
+    view().showLoading();
+    post(retry_->url, retry_->body, Pending{retry_->flag, Indicator::Shown, "conn_resave", {}, retry_->handler});
+}
+
+void ConnectMgr::post(const std::string& url, const std::string& jsonText, Pending p) {
+    eng::HttpClient* client = http();
+    if (!client) {
+        fail(p, "no HTTP client");
+        return;
+    }
+    const uint64_t key = nextKey_++;
+    pending_.emplace(key, std::move(p));
+    client->postForm(url, "myObject", jsonText, [this, key](const eng::HttpResponse& r) { complete(key, r); },
+                     lifetime_.ref());
+}
+
+void ConnectMgr::complete(uint64_t key, const eng::HttpResponse& response) {
+    auto it = pending_.find(key);
+    if (it == pending_.end()) return;
+    // The request ends here: its handlers are released whatever the reply holds.
+    Pending p = std::move(it->second);
+    pending_.erase(it);
+
+    if (!response.ok || response.status < 200 || response.status > 299) {
+        fail(p, std::string(eng::httpErrorName(response.error)) + " (" + std::to_string(response.status) + ")");
+        return;
+    }
+    const auto json = eng::parseJson(response.text());
+    const eng::Json* info = json ? eng::member(*json, "info") : nullptr;
+    if (!json || !json->is_object() || !info || !info->is_object()) {
+        fail(p, "reply without an envelope");
+        return;
+    }
+    ConnReply reply;
+    reply.flag = eng::getText(*info, "flag");
+    reply.errcode = eng::getText(*info, "errcode");
+    if (const eng::Json* res = eng::member(*json, "result"); res && res->is_object()) reply.result = *res;
+    reply.context = std::move(p.context);
+    if (p.handler) p.handler(reply);
+}
+
+void ConnectMgr::fail(Pending& p, const std::string& why) {
+    // Flag and reason only: never the address's customer data or the body.
+    eng::logWarn("request " + p.flag + " failed: " + why);
+    if (p.indicator != Indicator::None) view().hideLoading();
+    p.context.reset();
+    p.handler = nullptr;
+    if (!p.failKey.empty()) view().showMsg(p.failKey);
+}
+
+void ConnectMgr::rejectAccount(bool wipesFirst) {
+    ConnAccount& a = account();
+    if (!wipesFirst) view().showMsg("err_custno_exit");
+    a.resetAllLocal();
+    a.resetCustnoLocal();
+    if (wipesFirst) view().showMsg("err_custno_exit");
+    hide();
 }
 
 } // namespace vn

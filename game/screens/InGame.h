@@ -1,6 +1,8 @@
 #pragma once
 // The room screen, for now a sign and two buttons (to a contest, back to the title); the room's
 // own simulation joins it later.
+#include <string>
+
 #include "engine/display/Sprite.h"
 
 namespace vn {
@@ -20,6 +22,14 @@ public:
     void disposeTemporarily();
     bool tutoFlag = false;
 
+    // The status panel's mode ("room_mode", "vuvidu_mode", "feed_mode") and its redraws.
+    void setStatusMode(const std::string& mode) { statusMode_ = mode; }
+    const std::string& statusMode() const { return statusMode_; }
+    bool getLowMenuLeft() const { return lowMenuLeft_; }
+    void setLowMenuLeft(bool left) { lowMenuLeft_ = left; }
+    void updateRoomStatus() { ++statusUpdates_; }
+    int statusUpdates() const { return statusUpdates_; }
+
     int initializeCount() const { return initCount_; }
     int disposeCount() const { return disposeCount_; }
 
@@ -32,6 +42,9 @@ private:
     bool isDraw_ = false;
     int initCount_ = 0;
     int disposeCount_ = 0;
+    std::string statusMode_;
+    bool lowMenuLeft_ = true;
+    int statusUpdates_ = 0;
 };
 
 } // namespace vn

@@ -11,6 +11,7 @@
 #include "manager/AdMgr.h"
 #include "manager/OfferwallMgr.h"
 #include "manager/SoundMgr.h"
+#include "net/ConnectMgr.h"
 #include "objects/NumObj.h"
 #include "ui/MsgCatalogue.h"
 #include "ui/PopContest.h"
@@ -205,6 +206,10 @@ void PopMsg::clickHandler(Btn which) {
         clickSound();
         close();
         if (_game) _game->gotoIntro();
+    } else if (key == "conn_resave") {
+        clickSound();
+        close();
+        ConnectMgr::getInstance().resave();
     } else if (key == "notice") {
         close();
         if (const auto* link = msgValue<std::string>(data2)) openLink(*link);

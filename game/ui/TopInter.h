@@ -1,5 +1,6 @@
 #pragma once
 // Stand-in for the top currency bar: hidden until init, with the figure kinds its callers name.
+#include "gameManager/DataMgr.h"
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -10,13 +11,19 @@ class TopInter : public PopBase {
 public:
     static constexpr int TYPE_FEED = 0, TYPE_GOLD = 1, TYPE_RUBY = 2;
 
-    explicit TopInter(Game* game) : PopBase(game, "TopInter", false) {}
+    // Registers with the player state as soon as it exists, before any request is sent.
+    explicit TopInter(Game* game) : PopBase(game, "TopInter", false) { DataMgr::getInstance().setTopInter(this); }
     void drawScreen() override {}
-    void updateShow(int kind = -1) { lastShown_ = kind; }
+    void updateShow(int kind = -1) {
+        lastShown_ = kind;
+        ++shows_;
+    }
     int lastShown() const { return lastShown_; }
+    int shows() const { return shows_; }
 
 private:
     int lastShown_ = -1;
+    int shows_ = 0;
 };
 
 } // namespace vn

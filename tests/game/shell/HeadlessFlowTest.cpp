@@ -16,6 +16,8 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/display/Stage.h"
 #include "engine/services/Services.h"
+#include "net/ConnectMgr.h"
+#include "server/Server.h"
 #include "screens/InGame.h"
 #include "ui/PopMsg.h"
 
@@ -45,6 +47,16 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     links.attach(*platform);
     links.assetDir = VN_ASSET_DIR;
 
+    // The game's own server on loopback, as the executable starts it.
+    srv::ServerOptions so;
+    so.dataDir = (dir.path() / "server").string();
+    so.contentDir = (dir.path() / "content").string();
+    srv::Server server(so);
+    std::string serverError;
+    ASSERT_TRUE(server.start(&serverError)) << serverError;
+    vn::ConnectMgr& connect = vn::ConnectMgr::getInstance();
+    connect.setSettings({server.gameUrl(), server.portalUrl()});
+
     auto main = std::make_unique<vn::Main>();
     main->onAddedToStage();
     eng::HeadlessRunner run(*app);
@@ -55,6 +67,13 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     EXPECT_TRUE(main->logoShown());
     EXPECT_TRUE(run.screenshot((shots / "logo.png").string()));
     run.runFrames(80);
+    // The version check and the account check that follows it answer before the title is tapped.
+    for (int i = 0; i < 2000 && (connect.versionChecks() == 0 || connect.pending() > 0); ++i) {
+        platform->http().wait(5);
+        run.runFrames(1);
+    }
+    EXPECT_EQ(connect.versionChecks(), 1);
+    EXPECT_EQ(connect.pending(), 0u);
     ASSERT_NE(main->game(), nullptr);
     vn::Game& g = *main->game();
     EXPECT_FALSE(main->logoShown());

@@ -1,0 +1,29 @@
+#pragma once
+// The game server and portal the game talks to: the remote ones named on the command line, or
+// one started in this process on ephemeral loopback ports with its data under the game's folder.
+#include <memory>
+#include <string>
+
+namespace srv {
+class Server;
+}
+
+class EmbeddedServer {
+public:
+    EmbeddedServer();
+    ~EmbeddedServer();
+
+    // serverUrl / portalUrl: remote base addresses, "" for the in-process one. False with a
+    // reason when the in-process server cannot start.
+    bool start(const std::string& serverUrl, const std::string& portalUrl, const std::string& dataDir,
+               const std::string& contentDir, std::string* error);
+    void stop();
+
+    const std::string& gameUrl() const { return gameUrl_; }
+    const std::string& portalUrl() const { return portalUrl_; }
+    bool embedded() const { return server_ != nullptr; }
+
+private:
+    std::unique_ptr<srv::Server> server_;
+    std::string gameUrl_, portalUrl_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The item inventory: records in server order (until sorted), capacity, enhancement arithmetic,
+// the sort orders and the "new" marks kept in the new-item file.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "gameManager/ItemData.h"
+
+namespace vn {
+
+class InGame;
+
+class ItemMgr {
+public:
+    static constexpr int ORDER_GRADE_DN = 0;
+    static constexpr int ORDER_GRADE_UP = 1;
+    static constexpr int ORDER_LEVEL_DN = 2;
+    static constexpr int ORDER_LEVEL_UP = 3;
+
+    using Item = std::shared_ptr<ItemData>;
+
+    static ItemMgr& getInstance();
+
+    void init(InGame* room) { room_ = room; }
+    // New list from the game-info rows; ids listed in the new-item file are marked new.
+    void initItemData(const eng::Json& rows);
+    // Appends a record marked new and rewrites the new-item file.
+    Item inputItemData(const eng::Json& row);
+    void removeItemData(const ItemData* item);
+    void removeAllItemData() { items_.clear(); }
+    // Null for id 0; else the first record with the id.
+    Item getItemDataAsIdx(int idx) const;
+    const std::vector<Item>& getItemDataAll() const { return items_; }
+    int getItemDataNum() const { return static_cast<int>(items_.size()); }
+    int getMaxSlotNum() const;
+    static int getNeedExp(int grade, int level);
+    // [level, experience] after gaining `gain` experience.
+    static std::array<int, 2> calcLvPlusExp(const ItemData& item, int64_t gain);
+    // Ids of the records marked new, in list order.
+    std::vector<int> getLocalSaveArray() const;
+    void setOrder(int order);
+
+private:
+    friend class GameContext;
+    ItemMgr() = default;
+
+    std::vector<Item> items_;
+    InGame* room_ = nullptr;
+};
+
+} // namespace vn

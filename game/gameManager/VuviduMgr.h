@@ -1,0 +1,102 @@
+#pragma once
+// The registry of owned and helper animals, the room's actor list with its one selected actor,
+// and the animal rules: capacity, prices, feeding and level-up, star grade, evolution and sale.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/json/Json.h"
+#include "gameManager/VuviduData.h"
+
+namespace vn {
+
+class InGame;
+class ItemData;
+class VuviduAni;
+
+class VuviduMgr {
+public:
+    using Vuvidu = std::shared_ptr<VuviduData>;
+
+    static VuviduMgr& getInstance();
+
+    void init(InGame* room) { room_ = room; }
+
+    // Login load: records from the rows, exp and goldT from the local animal file, and the
+    // current server time as goldT where none is known.
+    void initMyVuviduData(const eng::Json& rows);
+    void initHelperVuviduData(const eng::Json& rows);
+    const std::vector<Vuvidu>& getMyVuviduData() const { return mine_; }
+    int getMyVuviduNum() const { return static_cast<int>(mine_.size()); }
+    int getMyVuviduMaxNum() const;
+    void inputMyVuviduData(Vuvidu data);
+    void resetMyVuviduData() { mine_.clear(); }
+    // Out of their box (lv above 0).
+    std::vector<Vuvidu> getInfoVuviduList() const;
+    // Grown (lv above 10).
+    std::vector<Vuvidu> getContestVuviduList() const;
+    std::vector<Vuvidu> getHelperVuviduData() const { return helpers_; }
+    // [{idx, exp, goldT}] per owned record: the local animal file.
+    eng::Json getLocalSaveArray() const;
+    void setVuviduStatusForIdx(int idx, int p, int e, int s);
+    Vuvidu chkSameItem(const ItemData* item) const;
+    int getAvgLv() const;
+
+    static int getStarForLevel(int lv);
+    static int64_t getLvFeedNum(int lv);
+    static std::array<int, 3> getVuviduLvupStatus(int lv);
+    // Levels 10, 20, ..., 60.
+    static bool isEvolVuviduData(const VuviduData* data);
+    static bool isEvolVuviduAni(const VuviduAni* actor);
+    static int64_t getLvEvolPrice(int lv);
+    // The other owned records of the same level, or none.
+    std::optional<std::vector<Vuvidu>> chkEvolMatVuvidu(const VuviduData* data) const;
+    void actEvolVuvidu(int target, int partner, int p, int e, int s);
+    int64_t getBuyVuviduPrice() const;
+    // Which message the adoption button raises: "buy_vuvidu_now", "buy_vuvidu_max_shop" or "buy_vuvidu_max".
+    std::string buyVuviduKey() const;
+    void chkBuyVuvidu();
+    static int64_t getSellVuviduPrice(int lv);
+    void chkSellVuvidu();
+    void actSellVuvidu(const VuviduData* data);
+    // [x, y, scale] of the worn item; another species' row of the content list, or this title's
+    // own figures when the species is unknown there.
+    static std::array<double, 3> getEqpPos(const std::string& fcode);
+    static std::array<double, 3> getThumbEqpPos(const std::string& fcode);
+    static std::array<double, 3> getThumbMiniEqpPos(const std::string& fcode);
+
+    // Actors. A made actor is placed on the room's display layer, which owns it.
+    VuviduAni* makeMyVuviduAni(bool mini, Vuvidu data);
+    const std::vector<VuviduAni*>& getMyVuviduAni() const { return actors_; }
+    VuviduAni* getVuviduAniAsData(const VuviduData* data) const;
+    void removeMyVuviduAni(VuviduAni* actor, bool destroy = true);
+    void resetMyVuviduAni();
+    void selectMyVuvidu(VuviduAni* actor);
+    VuviduAni* getSelectedVuvidu() const { return selected_; }
+    void showMyVuviduLevel(bool show);
+    void updateMyVuviduLevel();
+    void chkInitAct();
+    bool chkHitClean(eng::Point p);
+    bool chkHitNeedObj(eng::Point p, int kind);
+    // One feeding; false (and no change) for none, a closed box, an evolution stop or the top level.
+    bool eatFeed(VuviduAni* actor);
+    void startFever();
+    void endFever();
+
+private:
+    friend class GameContext;
+    VuviduMgr() = default;
+    bool tutorialRuns() const;
+
+    std::vector<Vuvidu> mine_;
+    std::vector<Vuvidu> helpers_;
+    std::vector<VuviduAni*> actors_;
+    VuviduAni* selected_ = nullptr;
+    InGame* room_ = nullptr;
+};
+
+} // namespace vn

@@ -1,0 +1,78 @@
+// Success steps of the replies whose targets are the player state, the registries, the boards,
+// the screens and the popups. Each runs inside its flag's handler, before the indicator goes down.
+#include "gameManager/BoardMgr.h"
+#include "gameManager/DataMgr.h"
+#include "gameManager/ItemMgr.h"
+#include "gameManager/ResourceMgr.h"
+#include "gameManager/SaveMgr.h"
+#include "gameManager/VuviduMgr.h"
+#include "manager/AdMgr.h"
+#include "net/ConnectMgr.h"
+
+namespace vn {
+
+void ConnectMgr::applyVersion(ConnReply&) {
+    // House ads take housead_list, housead_path, housead_time and housealert_prob; the ad
+    // manager reads its own settings from the whole result.
+    AdMgr::getInstance().init(main_, game_);
+}
+
+// Every step measures time against the server time, so it comes first; the item registry is
+// filled before the animals, whose records take their item codes from it.
+void ConnectMgr::applyGameInfo(ConnReply& r) {
+    const eng::Json& res = r.result;
+    const auto list = [&](const char* key) {
+        const eng::Json* v = eng::member(res, key);
+        return v && v->is_array() ? *v : eng::Json::array();
+    };
+    BoardMgr::getInstance().setSvrTime(eng::getInt(res, "svrtime"));
+    const eng::Json* user = eng::member(res, "user_info");
+    // May send shop_upgrade from inside this handler.
+    DataMgr::getInstance().setUserInfo(r.flag, user && user->is_object() ? *user : eng::Json::object());
+    ResourceMgr::getInstance().initData(list("res_list"));
+    ItemMgr::getInstance().initItemData(list("item_list"));
+    VuviduMgr::getInstance().initMyVuviduData(list("vuvidu_list"));
+    VuviduMgr::getInstance().initHelperVuviduData(list("helper_list"));
+    BoardMgr::getInstance().setNewList(list("new_list"));
+    BoardMgr::getInstance().setNoticeData(list("notice"));
+    // The title screen's change to the room (which takes the indicator down) joins here.
+}
+void ConnectMgr::applyUserThumb(const std::string& thumb) { DataMgr::getInstance().setUserThumb(thumb); }
+void ConnectMgr::applyAttend(ConnReply&, bool) {}
+void ConnectMgr::applyBuyVuvidu(ConnReply&) {}
+void ConnectMgr::applyOpenBoxRuby(ConnReply&) {}
+void ConnectMgr::applyRuby(const eng::Json& result) {
+    if (const eng::Json* ruby = eng::member(result, "ruby")) DataMgr::getInstance().setUserRuby(eng::toInt(*ruby), true);
+}
+void ConnectMgr::applySaveOneVuvidu(ConnReply& r) {
+    const eng::Json& res = r.result;
+    VuviduMgr::getInstance().setVuviduStatusForIdx(static_cast<int>(eng::getInt(res, "idx")),
+                                                   static_cast<int>(eng::getInt(res, "p_num")),
+                                                   static_cast<int>(eng::getInt(res, "e_num")),
+                                                   static_cast<int>(eng::getInt(res, "s_num")));
+    SaveMgr::getInstance().saveUserdataLocal();
+    SaveMgr::getInstance().saveVuviduLoacal();
+}
+void ConnectMgr::applySellVuvidu(ConnReply&) {}
+void ConnectMgr::applyEvolVuvidu(ConnReply&) {}
+void ConnectMgr::applyChargeFeedGold(ConnReply&) {}
+void ConnectMgr::applyDrawItem(ConnReply&) {}
+void ConnectMgr::applyDrawRefused(ConnReply&) {}
+void ConnectMgr::applySaveVuviduItem(ConnReply&) {}
+void ConnectMgr::applySellItem(ConnReply&) {}
+void ConnectMgr::applyExtendSlot(ConnReply&) {}
+void ConnectMgr::applyUpgradeItem(ConnReply&) {}
+void ConnectMgr::applyBuyPowerup(ConnReply&) {}
+void ConnectMgr::applyStartContest(ConnReply&) {}
+void ConnectMgr::applyEndContest(ConnReply&) {}
+void ConnectMgr::applyRemoveLimit(ConnReply&) {}
+void ConnectMgr::applyGetRank(ConnReply& r) { BoardMgr::getInstance().setRankList(r.result); }
+void ConnectMgr::applyLogout(ConnReply&) {}
+void ConnectMgr::applyReset(ConnReply&) {}
+void ConnectMgr::applyDataCode(ConnReply&) {}
+void ConnectMgr::applyEndTutorial(ConnReply&, bool) {}
+// The free-ruby toast of the offerwall manager joins here.
+void ConnectMgr::applyUpRuby(ConnReply& r) { applyRuby(r.result); }
+void ConnectMgr::applyVideoAdReward(ConnReply&) {}
+
+} // namespace vn

@@ -1,0 +1,188 @@
+#pragma once
+// Game-server client tests: a fresh game context whose ConnectMgr talks through a real HTTP
+// client to the real embedded server (or to a scripted loopback host), with the message box and
+// the local account replaced by recorders that log into one list, so that order shows.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameContext.h"
+#include "engine/TempDir.h"
+#include "engine/net/HttpClient.h"
+#include "net/ConnectMgr.h"
+#include "server/Server.h"
+
+namespace conntest {
+
+struct Recorder {
+    std::vector<std::string> events;
+    bool loading = false;
+    std::vector<std::string> messages() const {
+        std::vector<std::string> m;
+        for (const auto& e : events)
+            if (e.rfind("msg:", 0) == 0) m.push_back(e.substr(4));
+        return m;
+    }
+    size_t count(const std::string& e) const {
+        size_t n = 0;
+        for (const auto& x : events) n += x == e;
+        return n;
+    }
+};
+
+class RecordingView final : public vn::ConnView {
+public:
+    explicit RecordingView(Recorder& r) : r_(r) {}
+    void showLoading() override {
+        r_.loading = true;
+        r_.events.push_back("show");
+    }
+    void hideLoading() override {
+        r_.loading = false;
+        r_.events.push_back("hide");
+    }
+    void showMsg(const std::string& key, std::any) override { r_.events.push_back("msg:" + key); }
+
+private:
+    Recorder& r_;
+};
+
+class RecordingAccount final : public vn::ConnAccount {
+public:
+    explicit RecordingAccount(Recorder& r) : r_(r) {}
+    std::string custno = "C0FFEE";
+    std::string temp, nick;
+    bool hasFile = true;
+    vn::PurseSnapshot purseValue{1234, 56, 1'800'000'100, 1'800'000'700, 30, 4};
+
+    std::string getCustno() override { return custno; }
+    void setCustno(const std::string& c) override { custno = c; }
+    void saveCustnoLocal() override { r_.events.push_back("saveCustnoLocal"); }
+    bool loadCustnoLocal() override { return hasFile; }
+    void setTempUser(const std::string& c, const std::string& n) override {
+        temp = c;
+        nick = n;
+    }
+    std::string tempCustno() override { return temp; }
+    void setNick(const std::string& n) override { nick = n; }
+    vn::PurseSnapshot purse() override { return purseValue; }
+    void saveContestGold(int64_t stake) override { r_.events.push_back("contestGold:" + std::to_string(stake)); }
+    void resetAllLocal() override { r_.events.push_back("resetAllLocal"); }
+    void resetCustnoLocal() override { r_.events.push_back("resetCustnoLocal"); }
+
+private:
+    Recorder& r_;
+};
+
+// What a scripted host saw of one request.
+struct Seen {
+    std::string path;
+    std::string target;     // path and query as sent
+    std::string body;       // raw form body (empty for multipart)
+    std::string myObject;   // decoded form variable
+    std::multimap<std::string, httplib::MultipartFormData> parts;
+};
+
+struct Answer {
+    int status = 200;
+    std::string body;
+};
+
+// A loopback host on an ephemeral port that records every POST and answers through a script.
+class ScriptedHost {
+public:
+    using Script = std::function<Answer(const Seen&, size_t index)>;
+    explicit ScriptedHost(Script script) : script_(std::move(script)) {
+        http_.set_tcp_nodelay(true);
+        http_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            Seen s;
+            s.path = req.path;
+            s.target = req.target;
+            s.body = req.body;
+            if (req.has_param("myObject")) s.myObject = req.get_param_value("myObject");
+            s.parts = req.files;
+            size_t index;
+            {
+                std::lock_guard lock(m_);
+                index = seen_.size();
+                seen_.push_back(s);
+            }
+            const Answer a = script_(s, index);
+            res.status = a.status;
+            res.set_content(a.body, "application/json");
+        });
+        port_ = http_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~ScriptedHost() {
+        http_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<Seen> seen() {
+        std::lock_guard lock(m_);
+        return seen_;
+    }
+
+private:
+    Script script_;
+    httplib::Server http_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex m_;
+    std::vector<Seen> seen_;
+};
+
+inline std::string envelope(const std::string& flag, const std::string& errcode, const std::string& result = "{}") {
+    return R"({"info":{"errcode":")" + errcode + R"(","flag":")" + flag + R"("},"result":)" + result + "}";
+}
+
+class ConnectTest : public ::testing::Test {
+protected:
+    ConnectTest() {
+        connect().setHttp(&http);
+        connect().setView(&view);
+        connect().setAccount(&account);
+    }
+
+    vn::ConnectMgr& connect() { return vn::ConnectMgr::getInstance(); }
+
+    // Starts the real game server and portal on ephemeral loopback ports and points the client at them.
+    void startServer() {
+        srv::ServerOptions o;
+        o.dataDir = (dir.path() / "server").string();
+        o.contentDir = (dir.path() / "content").string();
+        server = std::make_unique<srv::Server>(std::move(o));
+        std::string error;
+        ASSERT_TRUE(server->start(&error)) << error;
+        connect().setSettings({server->gameUrl(), server->portalUrl()});
+    }
+    void useHost(const std::string& base) { connect().setSettings({base, base}); }
+
+    // Polls the client as the frame loop would until nothing is in flight (bounded).
+    void settle() {
+        for (int i = 0; i < 4000 && (connect().pending() > 0 || http.inFlight() > 0); ++i) {
+            http.wait(5);
+            http.poll();
+        }
+        http.poll();
+    }
+
+    vn::GameContext ctx;
+    test::TempDir dir;
+    eng::HttpClient http;
+    Recorder rec;
+    RecordingView view{rec};
+    RecordingAccount account{rec};
+    std::unique_ptr<srv::Server> server;
+};
+
+} // namespace conntest

@@ -4,6 +4,7 @@
 #include "GameContext.h"
 #include "Main.h"
 #include "engine/core/Random.h"
+#include "gameManager/BoardMgr.h"
 #include "ui/PopExit.h"
 
 namespace vn {
@@ -21,6 +22,11 @@ void AdMgr::showExit() {
     PopExit& pop = PopExit::getInstance();
     if (pop.isOpen()) pop.close();
     else pop.open();
+}
+
+void AdMgr::saveVideoDelay() {
+    calls_.push_back("saveVideoDelay");
+    videoLimit_ = BoardMgr::getInstance().getSvrTime() + 180;
 }
 
 bool AdMgr::showFullBanner(double probability) {

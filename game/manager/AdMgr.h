@@ -3,6 +3,7 @@
 // switches a test or script sets (loaded or not, the server's probability), and the calls of the
 // start-up and life cycle.
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
         videoData_ = std::move(data);
     }
     const std::any& lastVideoData() const { return videoData_; }
+    // The random-ruby video offer stays away for 180 s of server time.
+    void saveVideoDelay();
+    int64_t videoDelayLimit() const { return videoLimit_; }
 
     // -1 stands for the server's probability. True when an interstitial is now shown.
     bool showFullBanner(double probability = -1);
@@ -60,6 +64,7 @@ private:
     double serverProb_ = 0;
     std::vector<std::string> calls_;
     std::any videoData_;
+    int64_t videoLimit_ = 0;
 };
 
 } // namespace vn

@@ -1,5 +1,6 @@
 #pragma once
 // Stand-in for the offerwall manager: records the calls the shell makes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
         nasCustno_ = custno;
         calls_.push_back("openNas");
     }
+    // The free-ruby toast; no balance changes here.
+    void makeRuby(int64_t count) { calls_.push_back("makeRuby:" + std::to_string(count)); }
     const std::vector<std::string>& calls() const { return calls_; }
     const std::string& nasCustno() const { return nasCustno_; }
 

@@ -207,11 +207,13 @@ void ConnectMgr::getDataCode() {
 }
 
 void ConnectMgr::onGetDataCode(ConnReply& r) {
-    if (!r.ok()) {
+    // Only the account's rejection wipes it; a passing server error must not cost the progress.
+    if (r.errcode == "E6001") {
         rejectAccount();
         return;
     }
-    applyDataCode(r);
+    if (r.ok()) applyDataCode(r);
+    else view().showMsg("network_err_continue");
     hide();
 }
 

@@ -51,7 +51,5 @@ void ConnectMgr::applySaveOneVuvidu(ConnReply& r) {
     SaveMgr::getInstance().saveVuviduLoacal();
 }
 void ConnectMgr::applyGetRank(ConnReply& r) { BoardMgr::getInstance().setRankList(r.result); }
-// The free-ruby toast of the offerwall manager joins here.
-void ConnectMgr::applyUpRuby(ConnReply& r) { applyRuby(r.result); }
 
 } // namespace vn

@@ -158,6 +158,7 @@ void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::strin
 }
 
 void ConnectMgr::onVideoAdReward(ConnReply& r) {
+    // Acts only on a granted reward; whatever the reply, the context goes and the indicator too.
     applyVideoAdReward(r);
     r.context.reset();
     hide();

@@ -29,6 +29,9 @@ public:
     void setLowMenuLeft(bool left) { lowMenuLeft_ = left; }
     void updateRoomStatus() { ++statusUpdates_; }
     int statusUpdates() const { return statusUpdates_; }
+    // The owned-animal and capacity counters.
+    void updateVuviduNum() { ++vuviduNumUpdates_; }
+    int vuviduNumUpdates() const { return vuviduNumUpdates_; }
 
     // Starts the guided tutorial (sets tutoFlag).
     void startTutorial();
@@ -53,6 +56,7 @@ private:
     std::string statusMode_;
     bool lowMenuLeft_ = true;
     int statusUpdates_ = 0;
+    int vuviduNumUpdates_ = 0;
     int tutorialStarts_ = 0;
     int noticeChecks_ = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in for the contest entry popup: the host's calls, and a labelled panel when opened.
 #include <any>
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
     // Recorded until the contest entry is built: (animal, price) of each request.
     void removeLimitContest(std::any animal, int price) { removeLimits_.emplace_back(std::move(animal), price); }
     const std::vector<std::pair<std::any, int>>& removeLimits() const { return removeLimits_; }
+    // Recorded until the contest entry is built.
+    void actRemoveLimitContest(int64_t idx) { note("actRemoveLimitContest:" + std::to_string(idx)); }
+    void updatePowerup() { note("updatePowerup"); }
 
 private:
     InContest* contest_;

@@ -9,6 +9,8 @@ class Game;
 class PopContestShop : public PopBase {
 public:
     explicit PopContestShop(Game* game) : PopBase(game, "PopContestShop", true, Reopen::Flag) {}
+    // Restarts the free power-up video's cool-down (recorded until the shop is built).
+    void updateTimer() { note("updateTimer"); }
 };
 
 } // namespace vn

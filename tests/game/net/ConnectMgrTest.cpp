@@ -345,7 +345,7 @@ TEST_F(ConnectTest, AccountRejectionRunsTheWipesInOrder) {
         {"feed pack E6001", "E6001", [](vn::ConnectMgr& c) { c.chargeFeedGold("feed", 2); }, msgFirst},
         {"draw E6001", "E6001", [](vn::ConnectMgr& c) { c.drawItem("ruby1_1"); }, msgFirst},
         {"slots E6001", "E6001", [](vn::ConnectMgr& c) { c.extendSlot(); }, msgFirst},
-        {"transfer code, any code", "E7777", [](vn::ConnectMgr& c) { c.getDataCode(); }, msgFirst},
+        {"transfer code E6001", "E6001", [](vn::ConnectMgr& c) { c.getDataCode(); }, msgFirst},
         {"continue E1001", "E1001", [](vn::ConnectMgr& c) { c.continueUserDataDB(); }, wipesFirst},
     };
     std::string code;

@@ -125,8 +125,8 @@ void ConnectMgr::applyEndTutorial(ConnReply& r, bool declined) {
 void ConnectMgr::applyUpRuby(ConnReply& r) {
     if (const auto credited = wholeOf(r.result, "upruby"); credited && *credited > 0)
         OfferwallMgr::getInstance().makeRuby(*credited);
-    // Without `ruby` the balance stays as it is.
-    applyRuby(r.result);
+    // Without a number for `ruby` the balance stays as it is.
+    if (const auto ruby = wholeOf(r.result, "ruby")) DataMgr::getInstance().setUserRuby(*ruby, true);
 }
 
 // Acted on only when the server granted it and named what it granted: a refused reward opens no

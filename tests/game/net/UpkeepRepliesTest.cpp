@@ -7,7 +7,9 @@
 #include <atomic>
 #include <memory>
 
+#include "AppLinks.h"
 #include "Main.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/core/Clock.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
@@ -270,6 +272,96 @@ TEST_F(UpkeepReplies, TutorialEndResentGetsTheSameStartingSet) {
     EXPECT_EQ(vn::DataMgr::getInstance().getPowerup(), 1);
     EXPECT_TRUE(rec.messages().empty());
     EXPECT_FALSE(rec.loading);
+}
+
+// The server lets the account go only with its "TRUE"; without a settings popup the client
+// still wipes the account it was told is gone.
+TEST_F(UpkeepReplies, LogoutAndResetWipeOnlyWhenTheServerAgrees) {
+    struct Case {
+        const char* name;
+        bool reset;
+        std::string errcode;
+        std::string result;
+        bool wipes;
+    };
+    const std::vector<Case> cases = {
+        {"logout", false, "TRUE", R"({"save_type":"logout"})", true},
+        {"other save type", false, "TRUE", R"({"save_type":"pause"})", false},
+        {"logout refused", false, "E9004", R"({"save_type":"logout"})", false},
+        {"reset", true, "TRUE", "{}", true},
+        {"reset refused", true, "E9500", "{}", false},
+    };
+    const Case* current = nullptr;
+    ScriptedHost host([&](const Seen& s, size_t) {
+        return Answer{200, envelope(eng::getText(eng::parseJson(s.myObject).value_or(eng::Json()), "flag"),
+                                    current->errcode, current->result)};
+    });
+    useHost(host.url());
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        current = &tc;
+        rec.events.clear();
+        if (tc.reset) connect().resetUser();
+        else connect().saveTempStatus("logout");
+        settle();
+        const std::vector<std::string> wiped = {"show", "resetAllLocal", "resetCustnoLocal", "hide"};
+        const std::vector<std::string> kept = {"show", "hide"};
+        EXPECT_EQ(rec.events, tc.wipes ? wiped : kept);
+    }
+}
+
+// The store and more-games links go through the checked opener; on iOS only the addresses of a
+// version-check reply open.
+TEST_F(UpkeepReplies, LinksOpenThroughTheCheckedOpener) {
+    std::string iosUrl;
+    ScriptedHost host([&](const Seen&, size_t) {
+        return Answer{200, envelope("verchk", "TRUE",
+                                    R"({"ios_url":")" + iosUrl + R"(","more_url":"https://more.example/games"})")};
+    });
+    useHost(host.url());
+    eng::UrlOpener opener;
+    vn::AppLinks::getInstance().urls = &opener;
+    const std::string platform = vn::Main::PLATFORM;
+    struct Case {
+        const char* name;
+        std::string platform;
+        std::string iosUrl;  // empty: no version check before
+        std::vector<std::string> opened;  // market, then more games
+        size_t refused;
+    };
+    const std::vector<Case> cases = {
+        {"android", vn::Main::ANDROID, "",
+         {*opener.resolve(vn::ConnectMgr::MARKET_URL + vn::Main::APP_ID), host.url() + "/?LANG=" + vn::Main::LANG},
+         0},
+        {"ios before any version check", vn::Main::IOS, "", {}, 0},
+        {"ios after the version check", vn::Main::IOS, "https://apps.example/app1", {"https://apps.example/app1",
+                                                                                   "https://more.example/games"},
+         0},
+        {"ios with an address the opener refuses", vn::Main::IOS, "javascript:alert(1)",
+         {"https://more.example/games"}, 1},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        vn::GameContext fresh;  // a client that has seen no version reply
+        connect().setHttp(&http);
+        connect().setView(&view);
+        connect().setAccount(&account);
+        connect().setSettings({host.url(), host.url()});
+        vn::AppLinks::getInstance().urls = &opener;
+        vn::Main::PLATFORM = tc.platform;
+        if (!tc.iosUrl.empty()) {
+            iosUrl = tc.iosUrl;
+            connect().chkVersion();
+            settle();
+        }
+        const size_t before = opener.opened().size(), refusedBefore = opener.refusedCount();
+        connect().linkMarket();
+        connect().linkMoreGames();
+        EXPECT_EQ(std::vector<std::string>(opener.opened().begin() + static_cast<long>(before), opener.opened().end()),
+                  tc.opened);
+        EXPECT_EQ(opener.refusedCount() - refusedBefore, tc.refused);
+    }
+    vn::Main::PLATFORM = platform;
 }
 
 } // namespace

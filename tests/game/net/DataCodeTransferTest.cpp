@@ -1,0 +1,237 @@
+// Moving an account to another device with a transfer code, end to end: two devices, each with
+// its own game context, data folder and screen host, against one real embedded server whose
+// clock the test keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppLinks.h"
+#include "Game.h"
+#include "GameContext.h"
+#include "Main.h"
+#include "engine/TempDir.h"
+#include "engine/anim/Juggler.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/net/HttpClient.h"
+#include "engine/sound/SoundSystem.h"
+#include "engine/storage/Storage.h"
+#include "gameManager/SaveMgr.h"
+#include "gameManager/VuviduMgr.h"
+#include "net/ConnectMgr.h"
+#include "server/Server.h"
+#include "tests/game/gameManager/StateFixture.h"
+#include "ui/PopDataCode.h"
+#include "ui/PopSetup.h"
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+// One phone: a game context of its own (the innermost live one while it exists), its private
+// folder and its screen host with the title screen shown.
+struct Device {
+    Device(const std::string& id, const std::string& gameUrl, const std::string& portalUrl, eng::HttpClient& http) {
+        vn::Main::DEVICE_ID = id;
+        vn::AppLinks& links = vn::AppLinks::getInstance();
+        links.stage = &stage;
+        links.storage = &storage;
+        links.sound = &sound;
+        links.assetDir = VN_ASSET_DIR;
+        game = stage.createRoot(std::make_unique<vn::Game>());
+        game->init();
+        vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
+        c.setGame(game, nullptr, game->intro(), game->room());
+        c.setHttp(&http);
+        c.setView(&view);
+        c.setSettings({gameUrl, portalUrl});
+    }
+    ~Device() {
+        stage.removeChildren(true);
+        eng::DisplayObject::flushDisposed();
+        eng::Juggler::main().purge();
+    }
+
+    vn::PopDataCode* codePopup() const { return dynamic_cast<vn::PopDataCode*>(game->getCustomPopup("data_code")); }
+    std::optional<std::string> custno() const { return vn::SaveMgr::getInstance().getCustno(); }
+    std::vector<int> animals() const {
+        std::vector<int> ids;
+        for (const auto& v : vn::VuviduMgr::getInstance().getMyVuviduData()) ids.push_back(v->idx());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    void tapOn(const eng::DisplayObject& obj) {
+        const eng::Rect b = obj.getBounds(nullptr);
+        stage.handleTouch(0, eng::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+        stage.handleTouch(0, eng::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+    }
+
+    vn::GameContext ctx;
+    test::TempDir dir;
+    eng::Storage storage{dir.path()};
+    eng::SoundSystem sound;
+    eng::Stage stage;
+    test::QuietView view;
+    vn::Game* game = nullptr;
+};
+
+class DataCodeTransfer : public ::testing::Test {
+protected:
+    DataCodeTransfer() {
+        eng::Juggler::main().purge();
+        vn::Main::LANG = "en";
+        vn::Main::PLATFORM = vn::Main::ANDROID;
+        eng::setAppClock(&clock);
+        srv::ServerOptions o;
+        o.dataDir = (serverDir.path() / "data").string();
+        o.contentDir = (serverDir.path() / "content").string();
+        o.clock = [this] { return now.load(); };
+        server = std::make_unique<srv::Server>(std::move(o));
+        std::string error;
+        EXPECT_TRUE(server->start(&error)) << error;
+    }
+    ~DataCodeTransfer() override {
+        eng::setAppClock(nullptr);
+        vn::Main::DEVICE_ID.clear();
+    }
+
+    std::unique_ptr<Device> device(const std::string& id) {
+        return std::make_unique<Device>(id, server->gameUrl(), server->portalUrl(), http);
+    }
+    void settle() {
+        vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
+        for (int i = 0; i < 4000 && (c.pending() > 0 || http.inFlight() > 0); ++i) {
+            http.wait(5);
+            http.poll();
+        }
+        http.poll();
+    }
+    // The issued code, as the data-transfer popup shows it after the settings' request.
+    std::string issueCode(Device& d) {
+        vn::ConnectMgr::getInstance().getDataCode();
+        settle();
+        vn::PopDataCode* pop = d.codePopup();
+        if (!pop || !pop->isOpen() || pop->mode() != vn::PopDataCode::GET_CODE) return {};
+        return pop->codeText()->text();
+    }
+    // The code as a player might type it: lower case, with blanks around.
+    static std::string typed(std::string code) {
+        for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return "  " + code + " ";
+    }
+    // The game-server's code for a game-info request of that customer number.
+    std::string gameInfoCode(const std::string& custno) {
+        vn::ConnRequest req;
+        req.flag = "gameinfo";
+        req.body = {{"flag", "gameinfo"}, {"custno", custno}, {"platform", vn::Main::PLATFORM}};
+        req.indicator = vn::Indicator::None;
+        std::string code = "<none>";
+        req.handler = [&](vn::ConnReply& r) { code = r.errcode; };
+        vn::ConnectMgr::getInstance().send(std::move(req));
+        settle();
+        return code;
+    }
+
+    test::ManualClock clock;
+    std::atomic<int64_t> now{1'800'000'000};
+    test::TempDir serverDir;
+    std::unique_ptr<srv::Server> server;
+    eng::HttpClient http;
+};
+
+TEST_F(DataCodeTransfer, LogoutAndContinueOnASecondDevice) {
+    auto oldPhone = device("transfer-old-phone");
+    vn::ConnectMgr& a = vn::ConnectMgr::getInstance();
+    a.newUserDataDB("Nupa", "img", std::nullopt);
+    settle();
+    ASSERT_TRUE(oldPhone->custno());
+    const std::string oldCustno = *oldPhone->custno();
+    a.endTutorial(1);
+    settle();
+    const std::vector<int> animals = oldPhone->animals();
+    ASSERT_EQ(animals.size(), 2u);
+
+    // The settings ask for a code; leaving the popup that shows it logs the player out.
+    const std::string code = issueCode(*oldPhone);
+    ASSERT_EQ(code.size(), vn::PopDataCode::CODE_LENGTH);
+    oldPhone->tapOn(*oldPhone->codePopup()->okButton());
+    settle();
+    EXPECT_FALSE(oldPhone->codePopup()->isOpen());
+    EXPECT_FALSE(oldPhone->custno());
+    EXPECT_FALSE(oldPhone->storage.exists(vn::SaveMgr::CUSTNO_FILE));
+    EXPECT_TRUE(oldPhone->view.messages.empty());
+    const auto* setup = dynamic_cast<vn::PopSetup*>(oldPhone->game->getCustomPopup("setup"));
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(setup->calls(), (std::vector<std::string>{"actLogout", "afterLogout"}));
+
+    {
+        now += 3 * kDay;
+        auto newPhone = device("transfer-new-phone");
+        vn::ConnectMgr& b = vn::ConnectMgr::getInstance();
+        ASSERT_NE(&a, &b);
+        b.setDataCode(typed(code));
+        settle();
+        ASSERT_TRUE(newPhone->custno());
+        const std::string newCustno = *newPhone->custno();
+        EXPECT_NE(newCustno, oldCustno);
+        EXPECT_TRUE(newPhone->storage.exists(vn::SaveMgr::CUSTNO_FILE));
+        EXPECT_EQ(newPhone->animals(), animals);
+        EXPECT_TRUE(newPhone->view.messages.empty());
+
+        // The old number plays the account no more.
+        EXPECT_EQ(gameInfoCode(oldCustno), "E1001");
+        EXPECT_EQ(gameInfoCode(newCustno), "TRUE");
+
+        // Once used, the code moves nothing again.
+        b.setDataCode(code);
+        settle();
+        EXPECT_EQ(newPhone->view.messages, std::vector<std::string>{"err_data_code"});
+        EXPECT_EQ(newPhone->custno(), newCustno);
+    }
+
+    // Back on the old phone the server no longer knows an account for it.
+    vn::Main::DEVICE_ID = "transfer-old-phone";
+    a.chkUserDataDB();
+    settle();
+    const auto temp = vn::SaveMgr::getInstance().getTempUser();
+    ASSERT_TRUE(temp);
+    EXPECT_EQ(temp->custno, "none");
+}
+
+TEST_F(DataCodeTransfer, CodesExpireAfterSevenDays) {
+    struct Case {
+        const char* name;
+        int64_t after;  // seconds from issue to use
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a second before the end", 7 * kDay - 1, true},
+        {"at the end", 7 * kDay, false},
+        {"long after", 30 * kDay, false},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto oldPhone = device(std::string("expiry-old-") + tc.name);
+        vn::ConnectMgr::getInstance().newUserDataDB("Nupa", "img", std::nullopt);
+        settle();
+        const std::string code = issueCode(*oldPhone);
+        ASSERT_EQ(code.size(), vn::PopDataCode::CODE_LENGTH);
+        now += tc.after;
+        {
+            auto newPhone = device(std::string("expiry-new-") + tc.name);
+            vn::ConnectMgr::getInstance().setDataCode(code);
+            settle();
+            EXPECT_EQ(newPhone->custno().has_value(), tc.moves);
+            EXPECT_EQ(newPhone->view.messages,
+                      tc.moves ? std::vector<std::string>{} : std::vector<std::string>{"err_data_code"});
+        }
+    }
+}
+
+} // namespace

@@ -1,84 +1,19 @@
-// The message catalogue: every key's text in Korean, English and Japanese with its values, its
-// layout, ruby price and warning cue; the server's notices escaped; what each button does, with
-// the game-server client and the popups recording; messages that end the game stay.
-#include "ShellFixture.h"
+// The message catalogue's texts: every key in Korean, English and Japanese with its values, its
+// layout, ruby price and warning cue; the server's notices escaped.
+#include "CatalogueFixture.h"
 
-#include <algorithm>
-#include <memory>
 #include <set>
 
-#include "custom/InGameConst.h"
-#include "engine/device/UrlOpener.h"
-#include "events/NavigationEvent.h"
 #include "gameManager/DataMgr.h"
-#include "gameManager/ItemData.h"
-#include "gameManager/VuviduData.h"
-#include "gameManager/VuviduMgr.h"
-#include "manager/AdMgr.h"
-#include "manager/OfferwallMgr.h"
-#include "manager/SoundMgr.h"
-#include "net/ConnectMgr.h"
 #include "objects/NumObj.h"
-#include "screens/InGame.h"
-#include "screens/Intro.h"
-#include "ui/InterLoading.h"
+#include "objects/ani/VuviduAni.h"
 #include "ui/MsgCatalogue.h"
-#include "ui/PopContest.h"
-#include "ui/PopMsg.h"
-#include "ui/PopSetup.h"
 #include "ui/PopShop.h"
-#include "ui/PopUpgrade.h"
-#include "ui/PopVuviduInfo.h"
 
 namespace shelltest {
 namespace {
 
-// The client's failures land here instead of on the box, so a button's own effect shows alone.
-class QuietView final : public vn::ConnView {
-public:
-    void showLoading() override { ++loadings; }
-    void hideLoading() override {}
-    void showMsg(const std::string& key, std::any) override { messages.push_back(key); }
-    int loadings = 0;
-    std::vector<std::string> messages;
-};
-
-std::shared_ptr<vn::VuviduData> animal(int idx, int lv) {
-    return std::make_shared<vn::VuviduData>(idx, std::nullopt, 0, 1, lv, 0, 10, 10, 10, 0, 0, 0);
-}
-
-std::shared_ptr<vn::ItemData> item(int idx, int grade) {
-    return std::make_shared<vn::ItemData>(idx, 4, grade, 1, 0, 1, 1, 1, 0);
-}
-
-class Catalogue : public ShellFixture {
-protected:
-    Catalogue() : game(makeGame()), box(vn::PopMsg::getInstance()) {
-        vn::SoundMgr::getInstance().init();
-        device = std::make_unique<eng::Device>(storage, eng::DeviceSettings{});
-        links().device = device.get();
-        links().urls = &urls;
-        conn().setView(&view);
-        conn().setRequestTap([this](const std::string& flag, const eng::Json&) { requests.push_back(flag); });
-    }
-    ~Catalogue() override {
-        links().urls = nullptr;
-        links().device = nullptr;
-    }
-    static vn::AppLinks& links() { return vn::AppLinks::getInstance(); }
-    static vn::ConnectMgr& conn() { return vn::ConnectMgr::getInstance(); }
-    int warnings() const {
-        const auto& p = vn::SoundMgr::getInstance().played();
-        return static_cast<int>(std::count(p.begin(), p.end(), "csound1"));
-    }
-    vn::PopVuviduInfo& my() { return *dynamic_cast<vn::PopVuviduInfo*>(game.getCustomPopup("my")); }
-
-    vn::Game& game;
-    vn::PopMsg& box;
-    eng::UrlOpener urls;
-    QuietView view;
-    std::vector<std::string> requests;
-};
+using Catalogue = CatalogueFixture;
 
 // The values a row is shown with, and the slot level it assumes.
 struct Given {

@@ -8,6 +8,7 @@
 #include "gameManager/VuviduMgr.h"
 #include "manager/AdMgr.h"
 #include "net/ConnectMgr.h"
+#include "ui/PopDataCode.h"
 
 namespace vn {
 
@@ -69,7 +70,9 @@ void ConnectMgr::applyRemoveLimit(ConnReply&) {}
 void ConnectMgr::applyGetRank(ConnReply& r) { BoardMgr::getInstance().setRankList(r.result); }
 void ConnectMgr::applyLogout(ConnReply&) {}
 void ConnectMgr::applyReset(ConnReply&) {}
-void ConnectMgr::applyDataCode(ConnReply&) {}
+void ConnectMgr::applyDataCode(ConnReply& r) {
+    if (PopDataCode* pop = PopDataCode::of(game_)) pop->init(PopDataCode::GET_CODE, eng::getText(r.result, "data_code"));
+}
 void ConnectMgr::applyEndTutorial(ConnReply&, bool) {}
 // The free-ruby toast of the offerwall manager joins here.
 void ConnectMgr::applyUpRuby(ConnReply& r) { applyRuby(r.result); }

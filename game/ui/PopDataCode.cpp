@@ -60,6 +60,13 @@ const std::string& PopDataCode::description(const std::string& mode, const std::
 
 PopDataCode::PopDataCode(Game* game) : PopBase(game, "PopDataCode", true) {}
 
+PopDataCode* PopDataCode::of(Game* game) {
+    if (!game) return nullptr;
+    for (size_t i = 0; i < game->numChildren(); ++i)
+        if (auto* pop = dynamic_cast<PopDataCode*>(game->getChildAt(i))) return pop;
+    return nullptr;
+}
+
 PopDataCode::~PopDataCode() = default;
 
 void PopDataCode::drawScreen() {

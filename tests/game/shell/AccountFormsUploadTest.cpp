@@ -28,8 +28,8 @@ protected:
         c.setView(&view);
         c.setAccount(&account);
         game = &makeGame();
-        for (size_t i = 0; i < game->numChildren() && !code; ++i)
-            code = dynamic_cast<vn::PopDataCode*>(game->getChildAt(i));
+        c.setGame(game, nullptr, game->intro(), game->room());
+        code = vn::PopDataCode::of(game);
     }
     ~FormsUpload() override {
         vn::AppLinks::getInstance().textInput = nullptr;
@@ -144,6 +144,20 @@ TEST_F(FormsUpload, TheCodeGoesOutAsTypedAndARefusalShowsItsMessage) {
     EXPECT_EQ(eng::getText(body, "code"), " ab-cD e");
     EXPECT_EQ(rec.messages(), std::vector<std::string>{"err_data_code"});
     EXPECT_FALSE(code->visible());
+}
+
+TEST_F(FormsUpload, AnIssuedCodeOpensThePopupWithIt) {
+    conntest::ScriptedHost host([](const Seen&, size_t) {
+        return Answer{200, conntest::envelope("get_data_code", "TRUE", R"({"data_code":"Q7W2E9R4"})")};
+    });
+    vn::ConnectMgr::getInstance().setSettings({host.url(), host.url()});
+    vn::ConnectMgr::getInstance().getDataCode();
+    settle();
+    ASSERT_TRUE(code->visible());
+    EXPECT_EQ(code->mode(), vn::PopDataCode::GET_CODE);
+    EXPECT_EQ(code->codeText()->text(), "Q7W2E9R4");
+    EXPECT_TRUE(code->okActive());
+    EXPECT_FALSE(rec.loading);
 }
 
 } // namespace

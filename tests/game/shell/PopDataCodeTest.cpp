@@ -19,8 +19,7 @@ protected:
     DataCode() {
         vn::AppLinks::getInstance().textInput = &router;
         game = &makeGame();
-        for (size_t i = 0; i < game->numChildren() && !pop; ++i)
-            pop = dynamic_cast<vn::PopDataCode*>(game->getChildAt(i));
+        pop = vn::PopDataCode::of(game);
         for (vn::PopBase* p : game->roomPopups())
             if (auto* s = dynamic_cast<vn::PopSetup*>(p)) setup = s;
         pop->onSendCode = [this](const std::string& code) { sent.push_back(code); };

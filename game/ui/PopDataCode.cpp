@@ -130,6 +130,7 @@ void PopDataCode::init(const std::string& mode, const std::string& code) {
     _type = mode;
     const int lang = langIndex();
     if (_type == GET_CODE) {
+        removeInput();   // opened over the input mode
         codeTxt->setText(code);
         codeTxt->setAlpha(1);
         titleMc->setCurrentFrame(lang * 2 + 1);
@@ -227,7 +228,7 @@ void PopDataCode::removeInput() {
 void PopDataCode::hide(bool reopen) {
     if (game_) game_->popCustomPop(this, reopen);
     if (built_) {
-        if (_type == INPUT_CODE) removeInput();
+        removeInput();
         listenButtons(false);
     }
     open_ = false;

@@ -190,6 +190,11 @@ TEST_F(DataCode, AScreenChangeClosesItAndTakesTheFieldAway) {
     EXPECT_EQ(pop->inputField()->text(), "ABCD");
     pop->init(vn::PopDataCode::INPUT_CODE);
     EXPECT_EQ(pop->inputField()->text(), "");
+    // An issued code arriving over the input mode takes the field away.
+    pop->init(vn::PopDataCode::GET_CODE, "Q7W2E9R4");
+    EXPECT_FALSE(fieldOnStage());
+    EXPECT_EQ(pop->codeText()->text(), "Q7W2E9R4");
+    EXPECT_DOUBLE_EQ(pop->codeText()->alpha(), 1.0);
 }
 
 } // namespace

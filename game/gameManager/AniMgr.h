@@ -1,9 +1,12 @@
 #pragma once
 // Stand-in for the animation manager: whether the room's character factory exists, so the host
-// can rebuild it after a contest replaced it.
+// can rebuild it after a contest replaced it, and the contest's skeleton factory, filled from the
+// stored contest content.
 #include <memory>
 #include <vector>
 #include <string>
+
+#include "engine/skeleton/SkeletonFactory.h"
 
 namespace vn {
 
@@ -20,18 +23,16 @@ public:
         room_ = std::make_unique<CharFactory>();
         ++builds_;
     }
-    void parseContest(const std::vector<std::string>& codes) {
-        room_.reset();
-        contest_ = std::make_unique<CharFactory>();
-        codes_ = codes;
-    }
-    CharFactory* getTempFactory() const { return contest_.get(); }
+    // A fresh contest factory filled with those species; the content manager then draws the contest.
+    void parseContest(const std::vector<std::string>& codes);
+    eng::SkeletonFactory* getTempFactory() const { return contest_.get(); }
     int builds() const { return builds_; }
 
 private:
     friend class GameContext;
     AniMgr() = default;
-    std::unique_ptr<CharFactory> room_, contest_;
+    std::unique_ptr<CharFactory> room_;
+    std::unique_ptr<eng::SkeletonFactory> contest_;
     std::vector<std::string> codes_;
     int builds_ = 0;
 };

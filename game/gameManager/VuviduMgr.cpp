@@ -186,6 +186,7 @@ void VuviduMgr::chkBuyVuvidu() {
 int64_t VuviduMgr::getSellVuviduPrice(int lv) { return satMul(lv, 100); }
 
 void VuviduMgr::chkSellVuvidu() {
+    live();
     if (selected_) PopMsg::getInstance().init("sell_vuvidu", selected_->getVuviduData());
     else PopMsg::getInstance().init("select_vuvidu");
 }
@@ -228,12 +229,13 @@ VuviduAni* VuviduMgr::makeMyVuviduAni(bool mini, Vuvidu data) {
     actor->changeVuviduSkin();
     VuviduAni* raw = RoomMgr::getInstance().addChild(std::move(actor));
     actors_.push_back(raw);
+    actorRefs_.push_back(raw->lifetimeRef());
     return raw;
 }
 
 VuviduAni* VuviduMgr::getVuviduAniAsData(const VuviduData* data) const {
     if (!data) return nullptr;
-    for (VuviduAni* a : actors_)
+    for (VuviduAni* a : live())
         if (a->getVuviduData().get() == data) return a;
     return nullptr;
 }
@@ -241,18 +243,38 @@ VuviduAni* VuviduMgr::getVuviduAniAsData(const VuviduData* data) const {
 void VuviduMgr::removeMyVuviduAni(VuviduAni* actor, bool destroy) {
     if (!actor) return;
     if (selected_ == actor) selected_ = nullptr;
-    std::erase(actors_, actor);
+    forget(actor);
     if (destroy) actor->destroy();
+}
+
+const std::vector<VuviduAni*>& VuviduMgr::live() const {
+    for (size_t i = actors_.size(); i-- > 0;)
+        if (!actorRefs_[i].alive()) {
+            if (selected_ == actors_[i]) selected_ = nullptr;
+            actors_.erase(actors_.begin() + static_cast<std::ptrdiff_t>(i));
+            actorRefs_.erase(actorRefs_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    return actors_;
+}
+
+void VuviduMgr::forget(VuviduAni* actor) {
+    for (size_t i = actors_.size(); i-- > 0;)
+        if (actors_[i] == actor) {
+            actors_.erase(actors_.begin() + static_cast<std::ptrdiff_t>(i));
+            actorRefs_.erase(actorRefs_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
 }
 
 void VuviduMgr::resetMyVuviduAni() {
     selected_ = nullptr;
-    const std::vector<VuviduAni*> all = std::move(actors_);
+    const std::vector<VuviduAni*> all = live();
     actors_.clear();
+    actorRefs_.clear();
     for (VuviduAni* a : all) a->destroy();
 }
 
 void VuviduMgr::selectMyVuvidu(VuviduAni* actor) {
+    live();
     if (actor == selected_) return;
     if (selected_) {
         selected_->setSelectAni(false);
@@ -269,20 +291,20 @@ void VuviduMgr::selectMyVuvidu(VuviduAni* actor) {
 }
 
 void VuviduMgr::showMyVuviduLevel(bool show) {
-    for (VuviduAni* a : actors_) a->showLevelUi(show);
+    for (VuviduAni* a : live()) a->showLevelUi(show);
 }
 
 void VuviduMgr::updateMyVuviduLevel() {
-    for (VuviduAni* a : actors_) a->updateLevelUI(false);
+    for (VuviduAni* a : live()) a->updateLevelUI(false);
 }
 
 void VuviduMgr::chkInitAct() {
-    for (VuviduAni* a : actors_) a->chkInitAct();
+    for (VuviduAni* a : live()) a->chkInitAct();
 }
 
 bool VuviduMgr::chkHitClean(eng::Point p) {
     bool hit = false;
-    for (VuviduAni* a : actors_)
+    for (VuviduAni* a : live())
         if (!a->getMakerFlag() && a->chkHit(p)) {
             a->cleanAct();
             hit = true;
@@ -291,7 +313,7 @@ bool VuviduMgr::chkHitClean(eng::Point p) {
 }
 
 bool VuviduMgr::chkHitNeedObj(eng::Point p, int kind) {
-    for (VuviduAni* a : actors_)
+    for (VuviduAni* a : live())
         if (!a->getMakerFlag() && a->chkHit(p) && a->dropNeedObjAct(kind)) return true;
     return false;
 }
@@ -328,11 +350,11 @@ bool VuviduMgr::eatFeed(VuviduAni* actor) {
 }
 
 void VuviduMgr::startFever() {
-    for (VuviduAni* a : actors_) a->startFever();
+    for (VuviduAni* a : live()) a->startFever();
 }
 
 void VuviduMgr::endFever() {
-    for (VuviduAni* a : actors_) a->endFever();
+    for (VuviduAni* a : live()) a->endFever();
 }
 
 } // namespace vn

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
 #include "gameManager/VuviduData.h"
 
@@ -71,12 +72,15 @@ public:
 
     // Actors. A made actor is placed on the room's display layer, which owns it.
     VuviduAni* makeMyVuviduAni(bool mini, Vuvidu data);
-    const std::vector<VuviduAni*>& getMyVuviduAni() const { return actors_; }
+    const std::vector<VuviduAni*>& getMyVuviduAni() const { return live(); }
     VuviduAni* getVuviduAniAsData(const VuviduData* data) const;
     void removeMyVuviduAni(VuviduAni* actor, bool destroy = true);
     void resetMyVuviduAni();
     void selectMyVuvidu(VuviduAni* actor);
-    VuviduAni* getSelectedVuvidu() const { return selected_; }
+    VuviduAni* getSelectedVuvidu() const {
+        live();
+        return selected_;
+    }
     void showMyVuviduLevel(bool show);
     void updateMyVuviduLevel();
     void chkInitAct();
@@ -91,11 +95,15 @@ private:
     friend class GameContext;
     VuviduMgr() = default;
     bool tutorialRuns() const;
+    // The actor list without actors the display tree destroyed behind the registry's back.
+    const std::vector<VuviduAni*>& live() const;
+    void forget(VuviduAni* actor);
 
     std::vector<Vuvidu> mine_;
     std::vector<Vuvidu> helpers_;
-    std::vector<VuviduAni*> actors_;
-    VuviduAni* selected_ = nullptr;
+    mutable std::vector<VuviduAni*> actors_;
+    mutable std::vector<eng::LifetimeRef> actorRefs_;  // in step with actors_
+    mutable VuviduAni* selected_ = nullptr;
     InGame* room_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include "gameManager/VuviduMgr.h"
 #include "manager/AdMgr.h"
 #include "net/ConnectMgr.h"
-#include "ui/PopDataCode.h"
 
 namespace vn {
 
@@ -39,9 +38,6 @@ void ConnectMgr::applyGameInfo(ConnReply& r) {
     // The title screen's change to the room (which takes the indicator down) joins here.
 }
 void ConnectMgr::applyUserThumb(const std::string& thumb) { DataMgr::getInstance().setUserThumb(thumb); }
-void ConnectMgr::applyAttend(ConnReply&, bool) {}
-void ConnectMgr::applyBuyVuvidu(ConnReply&) {}
-void ConnectMgr::applyOpenBoxRuby(ConnReply&) {}
 void ConnectMgr::applyRuby(const eng::Json& result) {
     if (const eng::Json* ruby = eng::member(result, "ruby")) DataMgr::getInstance().setUserRuby(eng::toInt(*ruby), true);
 }
@@ -54,28 +50,8 @@ void ConnectMgr::applySaveOneVuvidu(ConnReply& r) {
     SaveMgr::getInstance().saveUserdataLocal();
     SaveMgr::getInstance().saveVuviduLoacal();
 }
-void ConnectMgr::applySellVuvidu(ConnReply&) {}
-void ConnectMgr::applyEvolVuvidu(ConnReply&) {}
-void ConnectMgr::applyChargeFeedGold(ConnReply&) {}
-void ConnectMgr::applyDrawItem(ConnReply&) {}
-void ConnectMgr::applyDrawRefused(ConnReply&) {}
-void ConnectMgr::applySaveVuviduItem(ConnReply&) {}
-void ConnectMgr::applySellItem(ConnReply&) {}
-void ConnectMgr::applyExtendSlot(ConnReply&) {}
-void ConnectMgr::applyUpgradeItem(ConnReply&) {}
-void ConnectMgr::applyBuyPowerup(ConnReply&) {}
-void ConnectMgr::applyStartContest(ConnReply&) {}
-void ConnectMgr::applyEndContest(ConnReply&) {}
-void ConnectMgr::applyRemoveLimit(ConnReply&) {}
 void ConnectMgr::applyGetRank(ConnReply& r) { BoardMgr::getInstance().setRankList(r.result); }
-void ConnectMgr::applyLogout(ConnReply&) {}
-void ConnectMgr::applyReset(ConnReply&) {}
-void ConnectMgr::applyDataCode(ConnReply& r) {
-    if (PopDataCode* pop = PopDataCode::of(game_)) pop->init(PopDataCode::GET_CODE, eng::getText(r.result, "data_code"));
-}
-void ConnectMgr::applyEndTutorial(ConnReply&, bool) {}
 // The free-ruby toast of the offerwall manager joins here.
 void ConnectMgr::applyUpRuby(ConnReply& r) { applyRuby(r.result); }
-void ConnectMgr::applyVideoAdReward(ConnReply&) {}
 
 } // namespace vn

@@ -13,16 +13,20 @@ namespace vn {
 
 InContest::InContest(Game* game) : game_(game) { setVisible(false); }
 
-std::vector<std::string> InContest::getVuviduData() const { return {Main::VUVIDU_ID}; }
+std::vector<std::string> InContest::getVuviduData() const {
+    if (codes_.empty()) return {Main::VUVIDU_ID};
+    return codes_;
+}
 
 void InContest::loadVuvidu() {
     ++loadCount_;
     isDraw_ = true;
+    // The content manager draws the game once the species are loaded.
     AniMgr::getInstance().parseContest(getVuviduData());
-    drawGame();
 }
 
 void InContest::drawGame() {
+    ++drawCount_;
     auto sign = std::make_unique<eng::TextField>(400, 60, "Contest", "Verdana", 30, 0xffffff, true);
     sign->setPosition(40, 120);
     sign->setHAlign(eng::HAlign::Center);

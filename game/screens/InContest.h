@@ -21,6 +21,8 @@ public:
 
     bool isDraw() const { return isDraw_; }
     std::vector<std::string> getVuviduData() const;
+    // The distinct species of the three teams, as the contest entry hands them over (own first).
+    void setVuviduData(std::vector<std::string> codes) { codes_ = std::move(codes); }
     void loadVuvidu();
     void drawGame();
     void disposeTemporarily();
@@ -28,6 +30,7 @@ public:
 
     int loadCount() const { return loadCount_; }
     int disposeCount() const { return disposeCount_; }
+    int drawCount() const { return drawCount_; }
 
 private:
     Game* game_;
@@ -35,6 +38,8 @@ private:
     bool isDraw_ = false;
     int loadCount_ = 0;
     int disposeCount_ = 0;
+    int drawCount_ = 0;
+    std::vector<std::string> codes_;
 };
 
 } // namespace vn

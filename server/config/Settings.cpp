@@ -69,6 +69,53 @@ const char* const kDefaults = R"JSON({
   "rewards": {
     "install_ruby_per_unit": 10,
     "install_grants_remad": true
+  },
+  "clock": {
+    "utc_offset_minutes": 540
+  },
+  "animals": {
+    "species": "R0030",
+    "skins": 3,
+    "base_stats": [10, 10, 10]
+  },
+  "attend": {
+    "ruby_by_day": [5, 1, 1, 2, 1, 1, 2],
+    "powerup_by_day": [1, 0, 0, 1, 0, 0, 1],
+    "free_g1_by_day": [1, 1, 1, 1, 1, 1, 1],
+    "free_g2_by_day": [1, 0, 0, 0, 0, 0, 0],
+    "premium_ruby": 1,
+    "evt_flag": "false"
+  },
+  "draws": {
+    "gold1": [600, 300, 90, 10, 0, 0],
+    "gold2": [0, 500, 350, 120, 30, 0],
+    "ruby1": [0, 0, 450, 350, 150, 50],
+    "item_codes": [1, 55],
+    "start_stats": [[1, 3], [2, 5], [4, 8], [6, 11], [9, 15], [12, 20]]
+  },
+  "contest": {
+    "max_collected_gold": 2000,
+    "max_rubies": 5,
+    "rest_tolerance_s": 10,
+    "opponent_level_range": 5,
+    "rank_rows": 50,
+    "updown_rows": 2,
+    "bot_nicks": ["Momo", "Kuku", "Pipi", "Toto", "Lulu", "Nana"]
+  },
+  "video": {
+    "cooldown_s": {"rand_ruby": 180, "rand_power": 180},
+    "daily_caps": {"rand_ruby": 10, "rand_power": 10, "contest": 20, "open_box": 20, "double": 20},
+    "rand_ruby": [1, 3],
+    "rand_power": 1
+  },
+  "data_code": {
+    "valid_days": 7,
+    "attempts_per_hour": 10,
+    "attempts_per_hour_per_address": 60
+  },
+  "tutorial": {
+    "item": {"itemcode": 1, "grade": 0},
+    "animal_levels": [11, 1]
   }
 })JSON";
 

@@ -1,8 +1,9 @@
 #pragma once
 // Server settings: built-in defaults, merged with a JSON settings file (members of the file
 // replace those of the defaults, objects merged member by member). Sections: "server" (network,
-// limits, folders), "portal" (the version-check reply), "new_account", "rewards"; later rules add
-// their own sections and read them through doc().
+// limits, folders), "portal" (the version-check reply), "new_account", "content", "board",
+// "rewards", "clock" (the time zone of days and ranking weeks), "animals", "attend", "draws",
+// "contest", "video", "data_code", "tutorial"; config/settings.example.json lists them all.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,7 +1,28 @@
-// "chk_user_db" (action page) and "new_user_db" (upload page).
+// "chk_user_db", "continue_user_db_gameinfo", "gameinfo" (action page) and "new_user_db",
+// "save_user_db" (upload page).
+#include "server/flags/FlagSupport.h"
 #include "server/flags/Pages.h"
 
 namespace srv {
+
+namespace {
+
+Reply gameInfo(Services& s, FlagRequest& req, Tx& tx) {
+    const std::string platform = req.fields.textOr("platform", "");
+    req.fields.textOr("fcode", "");
+    // Not sent by the game; lets a caller pick the notices of another version.
+    double version = s.ctx.settings->real("portal", "version");
+    if (req.fields.has("ver")) version = req.fields.number("ver").value_or(version);
+    if (!req.fields.valid() || platform.size() > 16) return Reply::invalid();
+    // The client wipes its account on "E1001": only for an account that does not exist.
+    auto acc = requireAccount(req, tx, code::kAccountRejected);
+    if (!acc.account) return acc.reply;
+    auto result = s.gameInfo.enter(tx, *acc.account, platform, version, req.now);
+    if (!result) return Reply::serverFault();
+    return Reply::ok(std::move(*result));
+}
+
+} // namespace
 
 void registerAccountFlags(Pages& pages, Services& s) {
     pages.action.add("chk_user_db", TxMode::Read, [&s](FlagRequest& req, Tx& tx) {
@@ -11,6 +32,9 @@ void registerAccountFlags(Pages& pages, Services& s) {
         auto found = s.accounts.findForDevice(tx, *device);
         return Reply::ok({{"custno", found.custno}, {"nick", found.nick}});
     });
+
+    for (const char* flag : {"gameinfo", "continue_user_db_gameinfo"})
+        pages.action.add(flag, TxMode::Write, [&s](FlagRequest& req, Tx& tx) { return gameInfo(s, req, tx); });
 
     pages.upload.add("new_user_db", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto device = req.fields.text("device_id");
@@ -27,6 +51,23 @@ void registerAccountFlags(Pages& pages, Services& s) {
         case NewAccountStatus::BadDevice:
         case NewAccountStatus::BadPicture: return Reply::error(code::kRefused);
         case NewAccountStatus::Fault: break;
+        }
+        return Reply::serverFault();
+    });
+
+    pages.upload.add("save_user_db", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+        auto nick = req.fields.text("t_nick");
+        req.fields.textOr("fcode", "");
+        if (!nick || !req.fields.valid()) return Reply::invalid();
+        auto acc = requireAccount(req, tx, code::kUnknownAccount, "t_custno");
+        if (!acc.account) return acc.reply;
+        std::optional<std::string> png;
+        if (req.img) png = req.img->content;
+        switch (s.accounts.saveProfile(tx, *acc.account, *nick, png, req.now)) {
+        case ProfileStatus::Saved: return Reply::ok({{"nick", acc.account->nick}, {"user_thumb", acc.account->thumb}});
+        case ProfileStatus::BadNick:
+        case ProfileStatus::BadPicture: return Reply::error(code::kRefused);
+        case ProfileStatus::Fault: break;
         }
         return Reply::serverFault();
     });

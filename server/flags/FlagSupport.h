@@ -5,6 +5,7 @@
 
 #include "server/http/FlagRequest.h"
 #include "server/http/Reply.h"
+#include "server/service/Outcome.h"
 #include "server/service/Purse.h"
 #include "server/store/AccountRepo.h"
 #include "server/store/Store.h"
@@ -23,5 +24,13 @@ AccountOrReply requireAccount(FlagRequest& req, Tx& tx, const char* unknownCode,
 
 // Reads the six purse members; none (and the request invalid) when one is missing or mistyped.
 std::optional<Purse> readPurse(Fields& fields);
+
+// A rule's outcome as the reply.
+inline Reply toReply(Outcome o) {
+    Reply r{std::move(o.code), std::move(o.result)};
+    r.rollback = o.rollback;
+    r.fault = o.fault;
+    return r;
+}
 
 } // namespace srv

@@ -18,11 +18,19 @@ struct Pages {
 void registerAccountFlags(Pages& pages, Services& services);
 void registerRewardFlags(Pages& pages, Services& services);
 void registerPortalFlags(Pages& pages, Services& services);
+void registerRoomFlags(Pages& pages, Services& services);
+void registerItemFlags(Pages& pages, Services& services);
+void registerContestFlags(Pages& pages, Services& services);
+void registerUpkeepFlags(Pages& pages, Services& services);
 
 inline void registerAllFlags(Pages& pages, Services& services) {
     registerAccountFlags(pages, services);
     registerRewardFlags(pages, services);
     registerPortalFlags(pages, services);
+    registerRoomFlags(pages, services);
+    registerItemFlags(pages, services);
+    registerContestFlags(pages, services);
+    registerUpkeepFlags(pages, services);
 }
 
 } // namespace srv

@@ -21,6 +21,9 @@ bool AccountService::validDeviceId(std::string_view id) {
 }
 
 DeviceAccount AccountService::findForDevice(Tx& tx, const std::string& deviceId) {
+    // A device whose account moved away by a data-transfer code no longer plays any account.
+    auto moved = tx.query("SELECT 1 FROM moved_devices WHERE device_id = $1", {deviceId});
+    if (moved && !moved->empty()) return {"none", ""};
     if (auto acc = AccountRepo::byDevice(tx, deviceId)) return {acc->custno, acc->nick};
     return {"none", ""};
 }
@@ -53,10 +56,28 @@ NewAccountResult AccountService::create(Tx& tx, const NewAccountInput& in, int64
         auto custno = SecureRandom::customerNumber();
         if (!custno) return {NewAccountStatus::Fault, {}};
         a.custno = *custno;
-        if (AccountRepo::insert(tx, a)) return {NewAccountStatus::Created, a.custno};
+        if (AccountRepo::insert(tx, a)) {
+            // A new account makes the device one that plays again.
+            if (!tx.exec("DELETE FROM moved_devices WHERE device_id = $1", {a.deviceId})) break;
+            return {NewAccountStatus::Created, a.custno};
+        }
         if (tx.failed()) break;
     }
     return {NewAccountStatus::Fault, {}};
+}
+
+ProfileStatus AccountService::saveProfile(Tx& tx, Account& a, const std::string& nick,
+                                         const std::optional<std::string>& png, int64_t now) {
+    const auto& s = *ctx_.settings;
+    if (!validNick(nick, static_cast<size_t>(s.integer("new_account", "nick_max_chars")))) return ProfileStatus::BadNick;
+    if (png) {
+        auto thumb = pictures_.store(*png, s.maxUploadBytes(), kMaxPictureSide);
+        if (!thumb) return ProfileStatus::BadPicture;
+        a.thumb = *thumb;
+    }
+    a.nick = nick;
+    a.updatedAt = now;
+    return AccountRepo::update(tx, a) ? ProfileStatus::Saved : ProfileStatus::Fault;
 }
 
 } // namespace srv

@@ -7,6 +7,7 @@
 
 #include "server/service/PictureStore.h"
 #include "server/service/ServiceContext.h"
+#include "server/store/AccountRepo.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -22,6 +23,7 @@ struct NewAccountInput {
 };
 
 enum class NewAccountStatus { Created, BadNick, BadDevice, BadPicture, Fault };
+enum class ProfileStatus { Saved, BadNick, BadPicture, Fault };
 
 struct NewAccountResult {
     NewAccountStatus status = NewAccountStatus::Fault;
@@ -34,6 +36,10 @@ public:
 
     DeviceAccount findForDevice(Tx& tx, const std::string& deviceId);
     NewAccountResult create(Tx& tx, const NewAccountInput& in, int64_t now);
+    // A new nickname and, when given, a new picture (checked, stored under a name of the
+    // server's); the account is written back.
+    ProfileStatus saveProfile(Tx& tx, Account& account, const std::string& nick, const std::optional<std::string>& png,
+                              int64_t now);
 
     // 1 to maxChars characters (code points) of valid UTF-8; any characters otherwise.
     static bool validNick(std::string_view nick, size_t maxChars);

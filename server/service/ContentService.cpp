@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "server/util/JsonGet.h"
 #include "server/util/Log.h"
@@ -28,11 +30,25 @@ bool ContentService::validSpecies(const std::string& f) {
 
 int ContentService::sync(Tx& tx, const std::filesystem::path& contentDir) {
     const auto& section = ctx_.settings->section("content");
-    auto species = section.find("species");
+    // The asset generator's manifest, when the folder has one, lists what it built; the settings
+    // list otherwise.
+    nlohmann::json rowsIn = section.contains("species") ? section["species"] : nlohmann::json::array();
+    {
+        std::ifstream in(contentDir / "manifest.json", std::ios::binary);
+        if (in) {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            auto manifest = nlohmann::json::parse(ss.str(), nullptr, false);
+            if (manifest.is_object() && manifest.contains("res_list") && manifest["res_list"].is_array())
+                rowsIn = manifest["res_list"];
+            else
+                logWarn("content: manifest.json has no res_list; the settings list is used");
+        }
+    }
     if (!tx.exec("DELETE FROM content_list")) return 0;
-    if (species == section.end() || !species->is_array()) return 0;
+    if (!rowsIn.is_array()) return 0;
     int rows = 0;
-    for (const auto& s : *species) {
+    for (const auto& s : rowsIn) {
         const std::string fcode = jsonText(s, "fcode");
         auto ver = s.is_object() && s.contains("cf_ver") && s["cf_ver"].is_number() ? s["cf_ver"].get<double>() : 1.0;
         if (!validSpecies(fcode) || !std::isfinite(ver) || ver < 0) {

@@ -6,6 +6,14 @@ namespace srv::code {
 inline constexpr const char* kOk = "TRUE";
 inline constexpr const char* kAccountRejected = "E1001";  // game info of an unknown account
 inline constexpr const char* kAccountGone = "E6001";      // flags whose Part tests it
+// Codes whose meaning the client fixes for particular flags.
+inline constexpr const char* kNotEnoughRubyDraw = "E1001";  // "draw_item": not enough rubies (no wipe there)
+inline constexpr const char* kAlreadyCheckedIn = "E1003";
+inline constexpr const char* kRoomFull = "E2001";
+inline constexpr const char* kNotEnoughRuby = "E3001";
+inline constexpr const char* kAnimalNotFound = "E4001";
+inline constexpr const char* kEvolutionRefused = "E4002";
+inline constexpr const char* kSlotsAtMaximum = "E5001";
 inline constexpr const char* kInvalidRequest = "E9001";   // malformed, missing or mistyped member
 inline constexpr const char* kUnknownFlag = "E9002";
 inline constexpr const char* kUnknownAccount = "E9003";   // where a rejection must not wipe

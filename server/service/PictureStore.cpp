@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "server/service/PngRecoder.h"
 #include "server/util/SecureRandom.h"
 
 namespace srv {
@@ -63,6 +64,10 @@ std::optional<PngInfo> PictureStore::checkPng(std::string_view bytes, uint32_t m
 
 std::optional<std::string> PictureStore::store(std::string_view bytes, size_t maxBytes, uint32_t maxSide) const {
     if (bytes.size() > maxBytes || !checkPng(bytes, maxSide)) return std::nullopt;
+    // Served as the server wrote it, not as it came.
+    const auto recoded = recodePng(bytes, maxSide);
+    if (!recoded) return std::nullopt;
+    bytes = *recoded;
     auto name = SecureRandom::token(24, kAlnum);
     if (!name) return std::nullopt;
     *name += ".png";

@@ -194,6 +194,16 @@ const std::vector<Migration>& schemaMigrations() {
                  thumb_pos TEXT NOT NULL DEFAULT '',
                  con_scale TEXT NOT NULL DEFAULT '1'))",
          }},
+        {2,
+         {
+             // Devices whose account moved away by a data-transfer code: the device plays no
+             // account until it makes a new one.
+             R"(CREATE TABLE moved_devices (
+                 device_id TEXT PRIMARY KEY,
+                 moved_at BIGINT NOT NULL))",
+             "CREATE INDEX contest_results_board ON contest_results (contest_type, created_at)",
+             "CREATE INDEX animals_level ON animals (lv)",
+         }},
     };
     return migrations;
 }

@@ -20,6 +20,7 @@
 #include "engine/storage/Storage.h"
 #include "gameManager/SaveMgr.h"
 #include "gameManager/VuviduMgr.h"
+#include "net/ConnPorts.h"
 #include "net/ConnectMgr.h"
 #include "screens/InGame.h"
 #include "tests/engine/TempDir.h"
@@ -44,6 +45,15 @@ inline int64_t utcSeconds(int y, unsigned m, unsigned d, int h = 0, int mi = 0, 
     return c::duration_cast<c::seconds>(date.time_since_epoch()).count() + h * 3600 + mi * 60 + s;
 }
 
+// The client's message box and indicator, recorded instead of drawn.
+class QuietView final : public vn::ConnView {
+public:
+    void showLoading() override {}
+    void hideLoading() override {}
+    void showMsg(const std::string& key, std::any) override { messages.push_back(key); }
+    std::vector<std::string> messages;
+};
+
 class StateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,11 +69,13 @@ protected:
         clock_.set(100);
         vn::SaveMgr::getInstance().init(&room_);
         vn::VuviduMgr::getInstance().init(&room_);
+        vn::ConnectMgr::getInstance().setView(&view_);
         vn::ConnectMgr::getInstance().setRequestTap(
             [this](const std::string& flag, const eng::Json& body) { sent_.emplace_back(flag, body); });
     }
     void TearDown() override {
         eng::DisplayObject::flushDisposed();
+        vn::ConnectMgr::getInstance().setView(nullptr);
         ctx_.reset();
         eng::setAppClock(nullptr);
         vn::Main::LANG = prevLang_;
@@ -92,6 +104,7 @@ protected:
     ManualClock clock_;
     vn::InGame room_{nullptr};
     std::vector<std::pair<std::string, eng::Json>> sent_;
+    QuietView view_;
 
 private:
     std::optional<std::string> prevTz_;

@@ -233,6 +233,17 @@ TEST_F(VuviduMgrTest, SelectionSwitchesTheStatusPanel) {
     EXPECT_EQ(m.getMyVuviduAni().size(), 1u);
     m.resetMyVuviduAni();
     EXPECT_TRUE(m.getMyVuviduAni().empty());
+
+    // An actor the display tree disposed of drops out of the list and the selection.
+    VuviduAni* c = m.makeMyVuviduAni(true, own(3, 2));
+    m.makeMyVuviduAni(true, own(4, 2));
+    m.selectMyVuvidu(c);
+    c->removeFromParent(true);
+    eng::DisplayObject::flushDisposed();
+    EXPECT_EQ(m.getMyVuviduAni().size(), 1u);
+    EXPECT_EQ(m.getSelectedVuvidu(), nullptr);
+    m.showMyVuviduLevel(true);
+    EXPECT_TRUE(m.getMyVuviduAni()[0]->levelUiShown());
 }
 
 TEST_F(VuviduMgrTest, EvolutionAndSaleApplyToRecordsAndActors) {

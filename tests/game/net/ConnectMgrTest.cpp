@@ -79,9 +79,10 @@ TEST_F(ConnectTest, NewAccountUploadStoresTheCustomerNumberAndAsksForGameInfo) {
     EXPECT_NE(account.custno, "C0FFEE");
     EXPECT_GE(account.custno.size(), 22u);
     EXPECT_EQ(rec.count("saveCustnoLocal"), 1u);
-    // One indicator from the upload through the game info that follows it.
+    // One indicator from the upload through the game info that follows it; a successful game
+    // info leaves it up for the title screen, which takes it down when it enters the room.
     EXPECT_EQ(rec.count("show"), 1u);
-    EXPECT_FALSE(rec.loading);
+    EXPECT_TRUE(rec.loading);
 }
 
 // Failures of the real server and of the network, each with its flag's message.

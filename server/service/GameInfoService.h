@@ -1,0 +1,30 @@
+#pragma once
+// The game-info reply: the whole state of an account as the client rebuilds it at every entry.
+// Reading it delivers the one-time parts (credited gold and feed, the reset request) and moves the
+// last visit on, so it runs in a write transaction.
+#include <nlohmann/json.hpp>
+
+#include "server/service/BoardService.h"
+#include "server/service/ContentService.h"
+#include "server/service/ServiceContext.h"
+#include "server/store/AccountRepo.h"
+#include "server/store/Store.h"
+
+namespace srv {
+
+class GameInfoService {
+public:
+    GameInfoService(const ServiceContext& ctx, ContentService& content, BoardService& board)
+        : ctx_(ctx), content_(content), board_(board) {}
+    // The `result` for a locked account; none on a database failure.
+    std::optional<nlohmann::json> enter(Tx& tx, Account& account, const std::string& platform, double version, int64_t now);
+
+private:
+    const ServiceContext& ctx_;
+    ContentService& content_;
+    BoardService& board_;
+};
+
+nlohmann::json userInfo(const Account& a);
+
+} // namespace srv

@@ -1,0 +1,114 @@
+#pragma once
+// The screen host over a real game server on loopback serving a copy of the generated contest
+// folder; the species list is the generator's manifest. Frames poll the HTTP client, so downloads finish within a bounded number of frames.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../shell/ShellFixture.h"
+#include "engine/net/HttpClient.h"
+#include "gameManager/ResourceMgr.h"
+#include "net/ConnectMgr.h"
+#include "screens/InContest.h"
+#include "server/Server.h"
+#include "screens/InGame.h"
+#include "screens/Intro.h"
+#include "ui/InterLoading.h"
+#include "ui/PopMsg.h"
+
+namespace contenttest {
+
+namespace fs = std::filesystem;
+
+class ContentFixture : public shelltest::ShellFixture {
+protected:
+    ContentFixture() {
+        fs::create_directories(content());
+        const fs::path gen = fs::path(VN_ASSET_DIR) / "contest";
+        // A copy, so that a test can spoil what the server serves.
+        for (const auto& e : fs::directory_iterator(gen))
+            if (e.is_regular_file()) fs::copy_file(e.path(), content() / e.path().filename());
+        std::ifstream in(gen / "manifest.json", std::ios::binary);
+        manifest = nlohmann::json::parse(in, nullptr, false);
+        srv::ServerOptions o;
+        o.dataDir = serverDir.path().string();
+        o.contentDir = content().string();
+        o.clock = [] { return int64_t{1'800'000'000}; };
+        server = std::make_unique<srv::Server>(std::move(o));
+        serverStarted = server->start(&serverError);
+        vn::AppLinks::getInstance().http = &http;
+        vn::ConnectMgr::getInstance().setSettings({server->gameUrl(), server->portalUrl()});
+    }
+    ~ContentFixture() override {
+        http.cancelAll();
+        if (server) server->stop();
+    }
+
+    fs::path content() const { return serverDir.path() / "served"; }
+    // The species list as the game-info reply gives it, with the sizes of the served archives.
+    nlohmann::json resList() const {
+        nlohmann::json rows = nlohmann::json::array();
+        for (auto row : manifest["res_list"]) {
+            row.erase("file");
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    static std::string localName(const std::string& code) { return "content/" + code + "_contest_v1"; }
+
+    // One frame: network completions, then the clocks.
+    void frame() {
+        if (http.inFlight()) http.wait(2);
+        http.poll();
+        advance(shelltest::kFrame);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // Runs until the contest is drawn or the player is back in the room, at most ~20 s of frames.
+    // The progress texts shown meanwhile are kept in order.
+    void runContest(vn::Game& g) {
+        progress.clear();
+        for (int i = 0; i < 1200; ++i) {
+            frame();
+            vn::ResourceMgr& r = vn::ResourceMgr::getInstance();
+            if (r.visible() && (progress.empty() || progress.back() != r.progressText()))
+                progress.push_back(r.progressText());
+            if (!g.changing() && !g.cover()->visible() && (g.contest()->isDraw() || g.nowScreen() == "Game")) break;
+        }
+    }
+    vn::Game& gameInRoom() {
+        vn::Game& g = makeGame();
+        request(g, "introToGame", g.intro());
+        frames(150);
+        return g;
+    }
+    void request(vn::Game& g, const std::string& id, eng::DisplayObject* from) {
+        vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {id, true}, true);
+        (from ? from : &g)->dispatchEvent(nav);
+    }
+    void enterContest(vn::Game& g, std::vector<std::string> codes) {
+        g.contest()->setVuviduData(std::move(codes));
+        request(g, "gameToContest", g.room());
+        runContest(g);
+    }
+    void backToRoom(vn::Game& g) {
+        request(g, "contestToGame", g.contest());
+        frames(150);
+    }
+    int64_t localSize(const std::string& code) const {
+        return static_cast<int64_t>(storage.fileSize(localName(code)).value_or(0));
+    }
+
+    test::TempDir serverDir;
+    nlohmann::json manifest;
+    std::unique_ptr<srv::Server> server;
+    bool serverStarted = false;
+    std::string serverError;
+    eng::HttpClient http;
+    std::vector<std::string> progress;
+};
+
+} // namespace contenttest

@@ -61,10 +61,7 @@ const std::string& PopDataCode::description(const std::string& mode, const std::
 PopDataCode::PopDataCode(Game* game) : PopBase(game, "PopDataCode", true) {}
 
 PopDataCode* PopDataCode::of(Game* game) {
-    if (!game) return nullptr;
-    for (size_t i = 0; i < game->numChildren(); ++i)
-        if (auto* pop = dynamic_cast<PopDataCode*>(game->getChildAt(i))) return pop;
-    return nullptr;
+    return game ? dynamic_cast<PopDataCode*>(game->getCustomPopup("data_code")) : nullptr;
 }
 
 PopDataCode::~PopDataCode() = default;
@@ -125,8 +122,7 @@ void PopDataCode::drawScreen() {
 }
 
 void PopDataCode::init(const std::string& mode, const std::string& code) {
-    drawScreen();
-    if (game_) game_->pushCustomPop(this);
+    PopBase::init();   // drawn, on the popup stack, shown at once without an opening animation
     _type = mode;
     const int lang = langIndex();
     if (_type == GET_CODE) {
@@ -155,7 +151,6 @@ void PopDataCode::init(const std::string& mode, const std::string& code) {
     listenButtons(true);
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_POP_OPEN);
     open_ = true;
-    setVisible(true);
 }
 
 void PopDataCode::onFocusIn() {
@@ -200,9 +195,7 @@ void PopDataCode::onClose() {
         return;
     }
     // The settings popup is the room's; it sends the logout request.
-    if (game_)
-        for (PopBase* p : game_->roomPopups())
-            if (auto* setup = dynamic_cast<PopSetup*>(p)) setup->actLogout();
+    if (auto* setup = game_ ? dynamic_cast<PopSetup*>(game_->getCustomPopup("setup")) : nullptr) setup->actLogout();
 }
 
 void PopDataCode::onOk() {
@@ -226,13 +219,12 @@ void PopDataCode::removeInput() {
 }
 
 void PopDataCode::hide(bool reopen) {
-    if (game_) game_->popCustomPop(this, reopen);
     if (built_) {
         removeInput();
         listenButtons(false);
     }
     open_ = false;
-    setVisible(false);
+    PopBase::hide(reopen);   // off the popup stack, hidden
 }
 
 void PopDataCode::dispose() {

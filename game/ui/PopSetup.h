@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the settings popup: the host's calls, and a labelled panel when opened.
-#include "net/ConnectMgr.h"
+// Stand-in for the settings popup: the host's calls, the logout and reset the message box
+// confirms, and a labelled panel when opened.
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -13,16 +13,12 @@ public:
     void setMain(Main* main) { main_ = main; }
     Main* main() const { return main_; }
     explicit PopSetup(Game* game) : PopBase(game, "PopSetup", true) {}
-    // Logging out starts with saving the account's state on the server.
-    void actLogout() {
-        ++logouts_;
-        ConnectMgr::getInstance().saveTempStatus("logout");
-    }
-    int logouts() const { return logouts_; }
+
+    void actLogout() { note("actLogout"); }
+    void actReset() { note("actReset"); }
 
 private:
     Main* main_ = nullptr;
-    int logouts_ = 0;
 };
 
 } // namespace vn

@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
     });
     // Typed text reaches the native field that has the focus; the platform's keyboard is up meanwhile.
     platform.textInput().onTextInputActive = [&app, &platform](bool on, eng::Rect) {
+        if (!app) return;   // the application is going away
         if (!on) {
             app->setTextInputHandler(nullptr);
             return;

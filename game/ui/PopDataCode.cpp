@@ -60,6 +60,10 @@ const std::string& PopDataCode::description(const std::string& mode, const std::
 
 PopDataCode::PopDataCode(Game* game) : PopBase(game, "PopDataCode", true) {}
 
+PopDataCode* PopDataCode::of(Game* game) {
+    return game ? dynamic_cast<PopDataCode*>(game->getCustomPopup("data_code")) : nullptr;
+}
+
 PopDataCode::~PopDataCode() = default;
 
 void PopDataCode::drawScreen() {
@@ -118,11 +122,11 @@ void PopDataCode::drawScreen() {
 }
 
 void PopDataCode::init(const std::string& mode, const std::string& code) {
-    drawScreen();
-    if (game_) game_->pushCustomPop(this);
+    PopBase::init();   // drawn, on the popup stack, shown at once without an opening animation
     _type = mode;
     const int lang = langIndex();
     if (_type == GET_CODE) {
+        removeInput();   // opened over the input mode
         codeTxt->setText(code);
         codeTxt->setAlpha(1);
         titleMc->setCurrentFrame(lang * 2 + 1);
@@ -147,7 +151,6 @@ void PopDataCode::init(const std::string& mode, const std::string& code) {
     listenButtons(true);
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_POP_OPEN);
     open_ = true;
-    setVisible(true);
 }
 
 void PopDataCode::onFocusIn() {
@@ -192,9 +195,7 @@ void PopDataCode::onClose() {
         return;
     }
     // The settings popup is the room's; it sends the logout request.
-    if (game_)
-        for (PopBase* p : game_->roomPopups())
-            if (auto* setup = dynamic_cast<PopSetup*>(p)) setup->actLogout();
+    if (auto* setup = game_ ? dynamic_cast<PopSetup*>(game_->getCustomPopup("setup")) : nullptr) setup->actLogout();
 }
 
 void PopDataCode::onOk() {
@@ -218,13 +219,12 @@ void PopDataCode::removeInput() {
 }
 
 void PopDataCode::hide(bool reopen) {
-    if (game_) game_->popCustomPop(this, reopen);
     if (built_) {
-        if (_type == INPUT_CODE) removeInput();
+        removeInput();
         listenButtons(false);
     }
     open_ = false;
-    setVisible(false);
+    PopBase::hide(reopen);   // off the popup stack, hidden
 }
 
 void PopDataCode::dispose() {

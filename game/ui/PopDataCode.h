@@ -24,6 +24,8 @@ public:
     static inline const std::string GET_CODE = "get_code", INPUT_CODE = "input_code";
 
     explicit PopDataCode(Game* game);
+    // The host's one code popup (null before the host is built).
+    static PopDataCode* of(Game* game);
     ~PopDataCode() override;
 
     void drawScreen() override;

@@ -161,13 +161,16 @@ TEST_F(DataCodeTransfer, LogoutAndContinueOnASecondDevice) {
     const std::string code = issueCode(*oldPhone);
     ASSERT_EQ(code.size(), vn::PopDataCode::CODE_LENGTH);
     oldPhone->tapOn(*oldPhone->codePopup()->okButton());
+    const auto* setup = dynamic_cast<vn::PopSetup*>(oldPhone->game->getCustomPopup("setup"));
+    ASSERT_TRUE(setup);
+    ASSERT_EQ(setup->calls(), std::vector<std::string>{"actLogout"});
+    // What the settings popup's logout sends.
+    a.saveTempStatus("logout");
     settle();
     EXPECT_FALSE(oldPhone->codePopup()->isOpen());
     EXPECT_FALSE(oldPhone->custno());
     EXPECT_FALSE(oldPhone->storage.exists(vn::SaveMgr::CUSTNO_FILE));
     EXPECT_TRUE(oldPhone->view.messages.empty());
-    const auto* setup = dynamic_cast<vn::PopSetup*>(oldPhone->game->getCustomPopup("setup"));
-    ASSERT_TRUE(setup);
     EXPECT_EQ(setup->calls(), (std::vector<std::string>{"actLogout", "afterLogout"}));
 
     {

@@ -8,7 +8,6 @@
 #include "engine/native/TextInputField.h"
 #include "manager/SoundMgr.h"
 #include "ui/PopDataCode.h"
-#include "ui/PopMsg.h"
 #include "ui/PopSetup.h"
 
 namespace shelltest {
@@ -19,10 +18,8 @@ protected:
     DataCode() {
         vn::AppLinks::getInstance().textInput = &router;
         game = &makeGame();
-        for (size_t i = 0; i < game->numChildren() && !pop; ++i)
-            pop = dynamic_cast<vn::PopDataCode*>(game->getChildAt(i));
-        for (vn::PopBase* p : game->roomPopups())
-            if (auto* s = dynamic_cast<vn::PopSetup*>(p)) setup = s;
+        pop = vn::PopDataCode::of(game);
+        setup = dynamic_cast<vn::PopSetup*>(game->getCustomPopup("setup"));
         pop->onSendCode = [this](const std::string& code) { sent.push_back(code); };
     }
     ~DataCode() override { vn::AppLinks::getInstance().textInput = nullptr; }
@@ -49,6 +46,10 @@ protected:
         EXPECT_EQ(router.focused(), nullptr);
         EXPECT_DOUBLE_EQ(field()->alpha(), 0.0);
         EXPECT_DOUBLE_EQ(pop->codeText()->alpha(), 1.0);
+    }
+    int logouts() const {
+        const auto& c = setup->calls();
+        return static_cast<int>(std::count(c.begin(), c.end(), "actLogout"));
     }
     int clicks() {
         const auto& p = vn::SoundMgr::getInstance().played();
@@ -145,7 +146,7 @@ TEST_F(DataCode, OkSendsTheCodeExactlyAsTypedOnlyWhenActive) {
     EXPECT_FALSE(pop->visible());
     EXPECT_FALSE(onStack());
     EXPECT_FALSE(fieldOnStage());
-    EXPECT_EQ(setup->logouts(), 0);
+    EXPECT_EQ(logouts(), 0);
 
     // Reopened after a rejected code: an empty field and the prompt.
     pop->init(vn::PopDataCode::INPUT_CODE);
@@ -156,7 +157,7 @@ TEST_F(DataCode, OkSendsTheCodeExactlyAsTypedOnlyWhenActive) {
     tapOn(*pop->closeButton());
     EXPECT_FALSE(pop->visible());
     EXPECT_EQ(sent.size(), 1u);
-    EXPECT_EQ(setup->logouts(), 0);
+    EXPECT_EQ(logouts(), 0);
 }
 
 TEST_F(DataCode, LeavingTheIssuedCodeLogsOutByEitherButton) {
@@ -172,9 +173,7 @@ TEST_F(DataCode, LeavingTheIssuedCodeLogsOutByEitherButton) {
         EXPECT_EQ(clicks(), before + 1);
         EXPECT_FALSE(pop->visible());
         EXPECT_FALSE(onStack());
-        EXPECT_EQ(setup->logouts(), ++n);
-        // Without a game server here the logout request ends in its own message; set it aside.
-        vn::PopMsg::getInstance().destroy();
+        EXPECT_EQ(logouts(), ++n);
     }
     EXPECT_TRUE(sent.empty());
 }
@@ -191,6 +190,11 @@ TEST_F(DataCode, AScreenChangeClosesItAndTakesTheFieldAway) {
     EXPECT_EQ(pop->inputField()->text(), "ABCD");
     pop->init(vn::PopDataCode::INPUT_CODE);
     EXPECT_EQ(pop->inputField()->text(), "");
+    // An issued code arriving over the input mode takes the field away.
+    pop->init(vn::PopDataCode::GET_CODE, "Q7W2E9R4");
+    EXPECT_FALSE(fieldOnStage());
+    EXPECT_EQ(pop->codeText()->text(), "Q7W2E9R4");
+    EXPECT_DOUBLE_EQ(pop->codeText()->alpha(), 1.0);
 }
 
 } // namespace

@@ -322,3 +322,27 @@ TEST_F(RoomRequestTest, PackAnswersOutsideTheServersRepertoire) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomRequestTest, RepeatedCheckInShowsNoRubiesForTodayWhateverTheReplyCarries) {
+    conntest::ScriptedHost host([](const conntest::Seen&, size_t) {
+        return conntest::Answer{
+            200, conntest::envelope("attend", "E1003",
+                                    R"({"app_attend_cnt":"4","attend_ruby":5,"evt_flag":"true","premium_ruby":2,)"
+                                    R"("ruby":"12","powerup":3,"user_free_g1":0,"user_free_g2":0,"user_upgold":0,"user_upfeed":0})")};
+    });
+    connect().setSettings({host.url(), host.url()});
+    connect().connAttend();
+    settle();
+    EXPECT_EQ(attendPop().count(), 4);
+    EXPECT_EQ(attendPop().todayRuby(), 0);
+    EXPECT_EQ(attendPop().premiumRuby(), 0);
+    EXPECT_TRUE(attendPop().event());
+    EXPECT_EQ(data().getUserRuby(), 12);
+    EXPECT_EQ(data().getPowerup(), 3);
+    EXPECT_FALSE(room->freeDrawBadge());
+    expectSettled();
+}
+
+} // namespace

@@ -194,6 +194,9 @@ TEST_F(PopupRegistry, ShopKeysOpenTheirTab) {
 TEST_F(PopupRegistry, FreeRubiesChooseOneOfferwallByThirds) {
     eng::Random seeded(42);
     eng::Random::setGlobal(&seeded);
+    struct Restore {
+        ~Restore() { eng::Random::setGlobal(nullptr); }
+    } restore;
     vn::SaveMgr::getInstance().setCustno(std::string("C0FFEE"));
     vn::OfferwallMgr& walls = vn::OfferwallMgr::getInstance();
     constexpr int kRuns = 600;
@@ -202,7 +205,6 @@ TEST_F(PopupRegistry, FreeRubiesChooseOneOfferwallByThirds) {
         ASSERT_EQ(walls.calls().size(), static_cast<size_t>(i + 1)) << "one offerwall each time";
         game.popShop()->hide();
     }
-    eng::Random::setGlobal(nullptr);
     std::map<std::string, int> count;
     for (const auto& c : walls.calls()) ++count[c];
     for (const char* wall : {"showTNK", "showAdpop", "openNas"}) {

@@ -1,5 +1,6 @@
 // Success steps of the room's requests: check-in, animals, shop, feed and items. "Shown" figures
 // count to their new value on the top bar; "saved" ones rewrite the purse file.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -92,12 +93,16 @@ void ConnectMgr::applyBuyVuvidu(ConnReply& r) {
 }
 
 void ConnectMgr::applyOpenBoxRuby(ConnReply& r) {
-    if (VuviduAni* const* actor = std::any_cast<VuviduAni*>(&r.context); actor && *actor) {
-        if (const auto& data = (*actor)->getVuviduData()) {
+    VuviduAni* actor = nullptr;
+    if (VuviduAni* const* a = std::any_cast<VuviduAni*>(&r.context)) actor = *a;
+    // Only an actor still in the room: one the room let go meanwhile is not touched.
+    const auto& live = VuviduMgr::getInstance().getMyVuviduAni();
+    if (actor && std::find(live.begin(), live.end(), actor) != live.end()) {
+        if (const auto& data = actor->getVuviduData()) {
             data->setLv(1);
             data->setGoldT(BoardMgr::getInstance().getSvrTime());
         }
-        (*actor)->openBox();
+        actor->openBox();
     }
     r.context.reset();
     SaveMgr::getInstance().saveVuviduLoacal();

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "events/NavigationEvent.h"
 #include "gameManager/RoomMgr.h"
+#include "gameManager/SaveMgr.h"
 #include "screens/ScreenButton.h"
 
 namespace vn {
@@ -36,6 +37,8 @@ void InGame::drawGame() {
 
 void InGame::initialize() {
     ++initCount_;
+    // A stake whose contest never reported its end comes back.
+    SaveMgr::getInstance().restoreContestGold();
     if (game_) game_->setBg(1);
     RoomMgr::getInstance().initGame();
     setVisible(true);

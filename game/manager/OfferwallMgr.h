@@ -23,13 +23,20 @@ public:
         opened_ = true;
         calls_.push_back("showAdpop");
     }
+    void openNas(const std::string& custno) {
+        opened_ = true;
+        nasCustno_ = custno;
+        calls_.push_back("openNas");
+    }
     const std::vector<std::string>& calls() const { return calls_; }
+    const std::string& nasCustno() const { return nasCustno_; }
 
 private:
     friend class GameContext;
     OfferwallMgr() = default;
     bool opened_ = false;
     std::vector<std::string> calls_;
+    std::string nasCustno_;
 };
 
 } // namespace vn

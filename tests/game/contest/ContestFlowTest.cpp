@@ -253,18 +253,19 @@ TEST_F(ContestFlow, StakeOfAContestThatNeverEndedComesBackInTheRoom) {
 
 struct LostEnd {
     const char* name;
-    bool reachesServer;  // the first attempt is paid and only its reply is lost
+    int lost;            // attempts that fail before one gets through
+    bool reachesServer;  // a failed attempt is paid and only its reply is lost
 };
 
 class ContestEndLost : public ContestFlow, public ::testing::WithParamInterface<LostEnd> {};
 
 TEST_P(ContestEndLost, ResentUntilItArrivesAndPaidOnce) {
+    const LostEnd& c = GetParam();
     vn::InContest& contest = contestDrawn();
     ASSERT_TRUE(contest.isDraw());
-    const bool reaches = GetParam().reachesServer;
     ScriptedHost relay([&](const Seen& s, size_t i) {
-        if (i == 0) {
-            if (reaches) forwardToServer(s);
+        if (static_cast<int>(i) < c.lost) {
+            if (c.reachesServer) forwardToServer(s);
             return Answer{500, ""};
         }
         const std::string body = forwardToServer(s);
@@ -277,19 +278,23 @@ TEST_P(ContestEndLost, ResentUntilItArrivesAndPaidOnce) {
     pump();
     const int64_t upgold = kFee * 2 + 10;
     vn::PopMsg& box = vn::PopMsg::getInstance();
-    EXPECT_TRUE(box.visible());
-    EXPECT_EQ(box.type(), "conn_resave");
-    EXPECT_EQ(stake(), 0);
-    EXPECT_EQ(contest.resultCount(), 0);
-    EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0 - kFee);
-    EXPECT_EQ(paidResults(), reaches ? 1 : 0);
-
-    pressOk();
-    pump();
+    for (int attempt = 0; attempt < c.lost; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_TRUE(box.visible());
+        EXPECT_EQ(box.type(), "conn_resave");
+        EXPECT_EQ(stake(), 0);
+        EXPECT_EQ(contest.resultCount(), 0);
+        EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0 - kFee);
+        EXPECT_EQ(paidResults(), c.reachesServer ? 1 : 0);
+        pressOk();
+        pump();
+    }
     const auto seen = relay.seen();
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].target, seen[0].target);
-    EXPECT_EQ(seen[1].body, seen[0].body);
+    ASSERT_EQ(seen.size(), static_cast<size_t>(c.lost + 1));
+    for (const auto& s : seen) {
+        EXPECT_EQ(s.target, seen[0].target);
+        EXPECT_EQ(s.body, seen[0].body);
+    }
     EXPECT_EQ(contest.resultCount(), 1);
     EXPECT_FALSE(box.visible() && box.type() == "conn_resave");
     EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0 - kFee + upgold);
@@ -301,7 +306,8 @@ TEST_P(ContestEndLost, ResentUntilItArrivesAndPaidOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contest, ContestEndLost,
-                         ::testing::Values(LostEnd{"NeverArrived", false}, LostEnd{"ReplyLost", true}),
+                         ::testing::Values(LostEnd{"NeverArrived", 1, false}, LostEnd{"ReplyLost", 1, true},
+                                           LostEnd{"RepliesLostThreeTimes", 3, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct FailedStart {

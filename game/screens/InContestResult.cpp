@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Main.h"
+#include "custom/InGameConst.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/ResourceMgr.h"
 #include "gameManager/TrophyMgr.h"
@@ -59,7 +60,7 @@ std::shared_ptr<VuviduData> InContest::rivalFromString(const std::string& text) 
         if (!n) return nullptr;
         v[i] = *n;
     }
-    const int lv = std::clamp(v[0], 1, 70);
+    const int lv = std::clamp(v[0], 1, InGameConst::VUVIDU_MAX_LEVEL);
     return std::make_shared<VuviduData>(0, shownSpecies(f[0]), 0, 0, lv, 0, 0, 0, 0, 0, 0, 0, v[1], v[2], v[3], v[4]);
 }
 

@@ -2,6 +2,7 @@
 // the power-up badge and the rest release.
 #include <algorithm>
 
+#include "custom/InGameConst.h"
 #include "events/NavigationEvent.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
@@ -35,7 +36,7 @@ void PopContest::setEntry(int kind, std::vector<std::shared_ptr<VuviduData>> ent
 
 int64_t PopContest::entryFee(int lv) {
     int64_t fee = 0;
-    for (int j = 2; j <= lv && j <= 70; ++j) fee += j <= 20 ? 20 : 10 * ((j - 1) / 10 + 1);
+    for (int j = 2; j <= lv && j <= InGameConst::VUVIDU_MAX_LEVEL; ++j) fee += j <= 20 ? 20 : 10 * ((j - 1) / 10 + 1);
     return fee;
 }
 

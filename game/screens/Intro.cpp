@@ -8,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/input/TouchEvent.h"
 #include "objects/BgObj.h"
+#include "ui/PopProfile.h"
 
 namespace vn {
 
@@ -30,6 +31,21 @@ void Intro::drawScreen() {
     touch->setPosition(240, 640);
     touch->setTouchable(false);
     addChild(std::move(touch));
+    // The profile popup, centred and topmost.
+    auto profile = std::make_unique<PopProfile>();
+    profile->setPivot(240, 400);
+    profile->setPosition(240, 400);
+    if (main_) profile->setMain(main_);
+    popProfile_ = addChild(std::move(profile));
+}
+
+void Intro::setMain(Main* main) {
+    main_ = main;
+    if (popProfile_) popProfile_->setMain(main);
+}
+
+void Intro::openProfile() {
+    if (popProfile_) popProfile_->init();
 }
 
 void Intro::initialize() {
@@ -59,6 +75,8 @@ void Intro::disposeTemporarily() {
         if (BgObj* bg = game_->getBgObj()) bg->removeEventListener(eng::events::Touch, bgTouch_);
     }
     bgTouch_ = 0;
+    if (popProfile_) popProfile_->destroy();
+    popProfile_ = nullptr;
     removeChildren(true);
     drawn_ = false;
     Assets::removeTextureAtlas("intro");

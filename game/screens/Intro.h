@@ -8,17 +8,23 @@ namespace vn {
 class Game;
 class InGame;
 class Main;
+class PopProfile;
 
 class Intro : public eng::Sprite {
 public:
     Intro(Game* game, InGame* room);
-    void setMain(Main* main) { main_ = main; }
+    // Kept, and handed to every profile popup this screen makes.
+    void setMain(Main* main);
 
     void initialize();
     void disposeTemporarily();
     bool shown() const { return shown_; }
     int initializeCount() const { return initCount_; }
     int disposeCount() const { return disposeCount_; }
+    // The new player's form, made anew with every drawing; null while the screen is released.
+    PopProfile* popProfile() const { return popProfile_; }
+    // What the New game button does.
+    void openProfile();
 
 private:
     void drawScreen();
@@ -31,6 +37,7 @@ private:
     int initCount_ = 0;
     int disposeCount_ = 0;
     eng::DisplayObject::ListenerId bgTouch_ = 0;
+    PopProfile* popProfile_ = nullptr;
 };
 
 } // namespace vn

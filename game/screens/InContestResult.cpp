@@ -5,8 +5,10 @@
 #include <charconv>
 #include <optional>
 
+#include "Game.h"
 #include "Main.h"
 #include "custom/InGameConst.h"
+#include "engine/anim/Tweens.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/ResourceMgr.h"
 #include "gameManager/TrophyMgr.h"
@@ -126,7 +128,12 @@ void InContest::showContestResult(const eng::Json& rankInfo) {
     // Trophies count only outside the pause: two for a first place, one for a second.
     TrophyMgr& t = TrophyMgr::getInstance();
     trophiesWon_ = t.getLeftT() < 0 ? (myPlace_ == 1 ? 2 : myPlace_ == 2 ? 1 : 0) : 0;
-    if (trophiesWon_ > 0) t.saveTrophyData(trophiesWon_);
+    if (trophiesWon_ > 0) {
+        t.saveTrophyData(trophiesWon_);
+        // The fifth trophy pays its bonus in the trophy popup's earn mode.
+        if (t.trophy() == 0)
+            eng::Tweens::delayedCall(2.8, [this] { if (game_) game_->showCustomPopup("trophy", 1); }, lifetimeRef());
+    }
     // First and second places change the rankings of this kind: they are fetched anew.
     if (myPlace_ == 1 || myPlace_ == 2) {
         BoardMgr::getInstance().clearRank(contestType, 0);

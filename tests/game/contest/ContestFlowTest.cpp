@@ -16,6 +16,7 @@
 #include "server/store/PossessionRepo.h"
 #include "server/store/Store.h"
 #include "ui/PopContest.h"
+#include "ui/PopTrophy.h"
 
 namespace {
 
@@ -249,6 +250,40 @@ TEST_F(ContestFlow, StakeOfAContestThatNeverEndedComesBackInTheRoom) {
     ASSERT_EQ(game->nowScreen(), "Game");
     EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0);
     EXPECT_FALSE(stake());
+}
+
+// The fifth trophy opens the bonus in earn mode 2.8 s after the result; during the pause that
+// follows a first place earns none.
+TEST_F(ContestFlow, FifthTrophyOpensTheBonusAndThePauseHoldsTheNext) {
+    ASSERT_TRUE(storage.writeRecord(vn::TrophyMgr::TROPHY_FILE, {{"trophy", 4}, {"start_t", 0}}));
+    vn::TrophyMgr& t = vn::TrophyMgr::getInstance();
+    t.loadTrophyData();
+    vn::InContest& contest = contestDrawn();
+    contest.setResultData(2, 1, 3, 900, 0, 0);
+    contest.saveResult();
+    pump();
+    ASSERT_EQ(contest.resultCount(), 1);
+    EXPECT_EQ(contest.trophiesWon(), 2);
+    EXPECT_EQ(t.trophy(), 0);
+    EXPECT_GE(t.getLeftT(), vn::TrophyMgr::DELAY_T - 5);
+    vn::PopTrophy& bonus = *game->popTrophy();
+    advance(2.7);
+    EXPECT_FALSE(bonus.visible());
+    advance(0.2);
+    EXPECT_TRUE(bonus.visible());
+    EXPECT_EQ(bonus.mode(), 1);
+
+    backToRoom(*game);
+    setServerRest(0);
+    entrant()->setCondt(0);
+    contestDrawn();
+    ASSERT_TRUE(contest.isDraw());
+    contest.setResultData(2, 1, 3, 900, 0, 0);
+    contest.saveResult();
+    pump();
+    ASSERT_EQ(contest.resultCount(), 2);
+    EXPECT_EQ(contest.trophiesWon(), 0);
+    EXPECT_EQ(t.trophy(), 0);
 }
 
 struct LostEnd {

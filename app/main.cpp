@@ -178,9 +178,14 @@ int main(int argc, char** argv) {
         if (!app) return;   // the application is going away
         if (!on) {
             app->setTextInputHandler(nullptr);
+            app->setTextKeyHandler(nullptr);
             return;
         }
         app->setTextInputHandler([&platform](const std::string& text) { platform.textInput().typeText(text); });
+        app->setTextKeyHandler([&platform](eng::Application::TextKey key) {
+            if (key == eng::Application::TextKey::Backspace) platform.textInput().backspace();
+            else platform.textInput().enter();
+        });
     };
 
     // Outside services as desktop stand-ins: screenshots land in a mapped external folder, shares

@@ -26,6 +26,7 @@
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
 #include "server/Server.h"
+#include "DeviceFixture.h"
 #include "tests/game/gameManager/StateFixture.h"
 #include "ui/PopDataCode.h"
 #include "ui/PopSetup.h"
@@ -33,53 +34,7 @@
 namespace {
 
 constexpr int64_t kDay = 86400;
-
-// One phone: a game context of its own (the innermost live one while it exists), its private
-// folder and its screen host with the title screen shown.
-struct Device {
-    Device(const std::string& id, const std::string& gameUrl, const std::string& portalUrl, eng::HttpClient& http) {
-        vn::Main::DEVICE_ID = id;
-        vn::AppLinks& links = vn::AppLinks::getInstance();
-        links.stage = &stage;
-        links.storage = &storage;
-        links.sound = &sound;
-        links.assetDir = VN_ASSET_DIR;
-        game = stage.createRoot(std::make_unique<vn::Game>());
-        game->init();
-        vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
-        c.setGame(game, nullptr, game->intro(), game->room());
-        c.setHttp(&http);
-        c.setView(&view);
-        c.setSettings({gameUrl, portalUrl});
-    }
-    ~Device() {
-        stage.removeChildren(true);
-        eng::DisplayObject::flushDisposed();
-        eng::Juggler::main().purge();
-    }
-
-    vn::PopDataCode* codePopup() const { return dynamic_cast<vn::PopDataCode*>(game->getCustomPopup("data_code")); }
-    std::optional<std::string> custno() const { return vn::SaveMgr::getInstance().getCustno(); }
-    std::vector<int> animals() const {
-        std::vector<int> ids;
-        for (const auto& v : vn::VuviduMgr::getInstance().getMyVuviduData()) ids.push_back(v->idx());
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
-    void tapOn(const eng::DisplayObject& obj) {
-        const eng::Rect b = obj.getBounds(nullptr);
-        stage.handleTouch(0, eng::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
-        stage.handleTouch(0, eng::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
-    }
-
-    vn::GameContext ctx;
-    test::TempDir dir;
-    eng::Storage storage{dir.path()};
-    eng::SoundSystem sound;
-    eng::Stage stage;
-    test::QuietView view;
-    vn::Game* game = nullptr;
-};
+using devicetest::Device;
 
 class DataCodeTransfer : public ::testing::Test {
 protected:

@@ -1,0 +1,65 @@
+// Video rewards that act through the contest popups: a rest ends and the power-up badge and the
+// shop's video clock refresh only when the server granted the reward.
+#include "ConnectFixture.h"
+#include "DeviceFixture.h"
+
+#include "gameManager/DataMgr.h"
+#include "gameManager/VuviduData.h"
+#include "ui/PopContest.h"
+#include "ui/PopContestShop.h"
+
+namespace {
+
+using conntest::Answer;
+using conntest::envelope;
+using conntest::ScriptedHost;
+using conntest::Seen;
+
+TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
+    struct Case {
+        const char* name;
+        const char* callType;
+        std::string errcode;
+        std::string result;
+        bool restEnds;
+        int badge;  // the entry popup's power-up count afterwards
+        bool shopClock;
+    };
+    const std::vector<Case> cases = {
+        {"rest granted", "contest", "TRUE", R"({"call_type":"contest","reward":7})", true, 0, false},
+        {"rest refused", "contest", "E9004", R"({"call_type":"contest","reward":7})", false, 0, false},
+        {"rest without index", "contest", "TRUE", R"({"call_type":"contest"})", false, 0, false},
+        {"power granted", "rand_power", "TRUE", R"({"call_type":"rand_power","reward":1,"powerup":3})", false, 3, true},
+        {"power refused", "rand_power", "E9004", R"({"call_type":"rand_power","reward":1,"powerup":3})", false, 0,
+         false},
+    };
+    const Case* current = nullptr;
+    ScriptedHost host([&](const Seen&, size_t) { return Answer{200, envelope("video_ad_reward", current->errcode, current->result)}; });
+    test::ManualClock clock;
+    eng::setAppClock(&clock);
+    eng::HttpClient http;
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        current = &tc;
+        devicetest::Device phone("reward-phone", host.url(), host.url(), http);
+        auto resting = std::make_shared<vn::VuviduData>(7, std::nullopt, 0, 0, 15, 0, 5, 5, 5, 0, 1'800'000'000, 0);
+        vn::VuviduMgr::getInstance().inputMyVuviduData(resting);
+        auto* entry = dynamic_cast<vn::PopContest*>(phone.game->getCustomPopup("contest"));
+        auto* shop = dynamic_cast<vn::PopContestShop*>(phone.game->getCustomPopup("contestShop"));
+        ASSERT_TRUE(entry && shop);
+
+        vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
+        c.getVideoAdReward("unity", tc.callType, 7);
+        for (int i = 0; i < 2000 && c.pending() > 0; ++i) {
+            http.wait(5);
+            http.poll();
+        }
+        EXPECT_EQ(resting->condt(), tc.restEnds ? 0 : 1'800'000'000);
+        EXPECT_EQ(entry->shownPowerup(), tc.badge);
+        EXPECT_EQ(std::count(shop->calls().begin(), shop->calls().end(), "updateTimer"), tc.shopClock ? 1 : 0);
+    }
+    eng::setAppClock(nullptr);
+    vn::Main::DEVICE_ID.clear();
+}
+
+} // namespace

@@ -1,9 +1,11 @@
 #include "manager/AdMgr.h"
 
+#include "AppLinks.h"
 #include "Game.h"
 #include "GameContext.h"
 #include "Main.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Storage.h"
 #include "gameManager/BoardMgr.h"
 #include "ui/PopExit.h"
 
@@ -27,6 +29,8 @@ void AdMgr::showExit() {
 void AdMgr::saveVideoDelay() {
     calls_.push_back("saveVideoDelay");
     videoLimit_ = BoardMgr::getInstance().getSvrTime() + 180;
+    // A failed write only lets the offer come back sooner.
+    if (eng::Storage* st = AppLinks::getInstance().storage) (void)st->writeRecord(VIDEO_FILE, {{"limit", videoLimit_}});
 }
 
 bool AdMgr::showFullBanner(double probability) {

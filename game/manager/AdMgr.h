@@ -19,6 +19,7 @@ class Main;
 class AdMgr {
 public:
     static constexpr double VERSION = 2.3;
+    static inline const std::string VIDEO_FILE = "com.ulo.nu.videoad";
 
     static AdMgr& getInstance();
 

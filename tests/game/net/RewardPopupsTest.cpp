@@ -1,9 +1,12 @@
-// Video rewards that act through the contest popups: a rest ends and the power-up badge and the
-// shop's video clock refresh only when the server granted the reward.
+// Video rewards that act through the contest popups and the ad manager's file: a rest ends, the
+// power-up badge and the shop's video clock refresh, and the random-ruby offer's cool-down is
+// written only when the server granted the reward.
 #include "ConnectFixture.h"
 #include "DeviceFixture.h"
 
+#include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
+#include "manager/AdMgr.h"
 #include "gameManager/VuviduData.h"
 #include "ui/PopContest.h"
 #include "ui/PopContestShop.h"
@@ -24,6 +27,7 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
         bool restEnds;
         int badge;  // the entry popup's power-up count afterwards
         bool shopClock;
+        bool videoFile = false;  // the random-ruby offer's cool-down written
     };
     const std::vector<Case> cases = {
         {"rest granted", "contest", "TRUE", R"({"call_type":"contest","reward":7})", true, 0, false},
@@ -32,6 +36,8 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
         {"power granted", "rand_power", "TRUE", R"({"call_type":"rand_power","reward":1,"powerup":3})", false, 3, true},
         {"power refused", "rand_power", "E9004", R"({"call_type":"rand_power","reward":1,"powerup":3})", false, 0,
          false},
+        {"ruby granted", "rand_ruby", "TRUE", R"({"call_type":"rand_ruby","reward":2,"ruby":9})", false, 0, false, true},
+        {"ruby refused", "rand_ruby", "E9004", R"({"call_type":"rand_ruby","reward":2,"ruby":9})", false, 0, false},
     };
     const Case* current = nullptr;
     ScriptedHost host([&](const Seen&, size_t) { return Answer{200, envelope("video_ad_reward", current->errcode, current->result)}; });
@@ -57,6 +63,11 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
         EXPECT_EQ(resting->condt(), tc.restEnds ? 0 : 1'800'000'000);
         EXPECT_EQ(entry->shownPowerup(), tc.badge);
         EXPECT_EQ(std::count(shop->calls().begin(), shop->calls().end(), "updateTimer"), tc.shopClock ? 1 : 0);
+        const auto video = phone.storage.readRecord(vn::AdMgr::VIDEO_FILE);
+        ASSERT_EQ(video.has_value(), tc.videoFile);
+        if (video) {
+            EXPECT_EQ(eng::getInt(*video, "limit"), vn::BoardMgr::getInstance().getSvrTime() + 180);
+        }
     }
     eng::setAppClock(nullptr);
     vn::Main::DEVICE_ID.clear();

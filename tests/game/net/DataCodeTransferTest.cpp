@@ -67,8 +67,8 @@ protected:
         }
         http.poll();
     }
-    // The issued code, as the data-transfer popup shows it after the settings' request.
-    std::string issueCode(Device& d) {
+    // A fresh code, as the data-transfer popup shows it after the settings' request.
+    std::string newCode(Device& d) {
         vn::ConnectMgr::getInstance().getDataCode();
         settle();
         vn::PopDataCode* pop = d.codePopup();
@@ -113,7 +113,7 @@ TEST_F(DataCodeTransfer, LogoutAndContinueOnASecondDevice) {
     ASSERT_EQ(animals.size(), 2u);
 
     // The settings ask for a code; leaving the popup that shows it logs the player out.
-    const std::string code = issueCode(*oldPhone);
+    const std::string code = newCode(*oldPhone);
     ASSERT_EQ(code.size(), vn::PopDataCode::CODE_LENGTH);
     oldPhone->tapOn(*oldPhone->codePopup()->okButton());
     const auto* setup = dynamic_cast<vn::PopSetup*>(oldPhone->game->getCustomPopup("setup"));
@@ -165,7 +165,7 @@ TEST_F(DataCodeTransfer, LogoutAndContinueOnASecondDevice) {
 TEST_F(DataCodeTransfer, CodesExpireAfterSevenDays) {
     struct Case {
         const char* name;
-        int64_t after;  // seconds from issue to use
+        int64_t after;  // seconds from the code to its use
         bool moves;
     };
     const Case cases[] = {
@@ -178,7 +178,7 @@ TEST_F(DataCodeTransfer, CodesExpireAfterSevenDays) {
         auto oldPhone = device(std::string("expiry-old-") + tc.name);
         vn::ConnectMgr::getInstance().newUserDataDB("Nupa", "img", std::nullopt);
         settle();
-        const std::string code = issueCode(*oldPhone);
+        const std::string code = newCode(*oldPhone);
         ASSERT_EQ(code.size(), vn::PopDataCode::CODE_LENGTH);
         now += tc.after;
         {

@@ -23,6 +23,8 @@ public:
         opened_ = true;
         calls_.push_back("showAdpop");
     }
+    // The bridge's background ad service.
+    void startadsoo() { calls_.push_back("startadsoo"); }
     const std::vector<std::string>& calls() const { return calls_; }
 
 private:

@@ -234,32 +234,6 @@ void Game::linkScorePop() {
                        lifetimeRef());
 }
 
-void Game::pushCustomPop(PopBase* pop) {
-    if (std::find(customPops_.begin(), customPops_.end(), pop) == customPops_.end()) customPops_.push_back(pop);
-    if (popBack_) popBack_->setVisible(true);
-}
-
-void Game::popCustomPop(PopBase* pop, bool reopen) {
-    (void)reopen;
-    std::erase(customPops_, pop);
-    if (customPops_.empty() && popBack_) popBack_->setVisible(false);
-}
-
-void Game::resetCustomPop() {
-    // Closing takes each popup off the stack; work on a copy.
-    const std::vector<PopBase*> open = customPops_;
-    for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->hide(false);
-    customPops_.clear();
-    if (popBack_) popBack_->setVisible(false);
-}
-
-void Game::showCustomPopup(const std::string& key) {
-    if (!popShop_) return;
-    if (key == PopShop::SHOP_UPGRADE || key == PopShop::SHOP_FEED || key == PopShop::SHOP_GOLD ||
-        key == PopShop::SHOP_RUBY)
-        popShop_->init();
-}
-
 void Game::showInterload() { interLoading_->init(); }
 
 void Game::hideInterload() { interLoading_->hide(); }

@@ -3,6 +3,7 @@
 // screens on a NavigationEvent behind the loading cover (with an optional interstitial), holds
 // the room background, the banner band and the side masks, the popup stack, the loading cover and
 // the loading indicator.
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,13 +71,26 @@ public:
     void continueGame();
     void linkScorePop();
 
-    // Popup stack: registered popups close on every screen change.
+    // Popup registry. Popups are opened by key and handed out by key; a key outside the
+    // registry opens nothing and hands out none.
+    void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {});
+    PopBase* getCustomPopup(const std::string& key) const;
+    // "game": the room screen, "contest": the contest screen.
+    eng::Sprite* getScreen(const std::string& key) const;
+
+    // Popup stack: the open registered popups in order of registration, and those waiting to
+    // open again (last in, first out). Registered popups close on every screen change.
     void pushCustomPop(PopBase* pop);
-    void popCustomPop(PopBase* pop, bool reopen = true);
+    void popCustomPop(PopBase* pop, bool reopen = false);
     void resetCustomPop();
-    const std::vector<PopBase*>& customPops() const { return customPops_; }
-    // The shop tab keys open the shop on that tab.
-    void showCustomPopup(const std::string& key);
+    const std::vector<PopBase*>& customPops() const { return customPopupArr; }
+    const std::vector<PopBase*>& reopenPops() const { return customPopupReopenArr; }
+    eng::Image* popBackdrop() const { return popBack_; }
+
+    // The tutorial's banner and overlay.
+    void showTopMsg(const std::string& key);
+    void hideTopMsg();
+    void showTutorial(const std::string& step, std::any data = {});
 
     // Loading cover and indicator.
     void hideInterload();
@@ -99,6 +113,10 @@ public:
     TopInter* topInter() const { return topInter_; }
     PopContest* popContest() const { return popContest_; }
     PopShop* popShop() const { return popShop_; }
+    PopImgNotice* popImgNotice() const { return popImgNotice_; }
+    PopTrophy* popTrophy() const { return popTrophy_; }
+    TopMsgPop* topMsgPop() const { return topMsgPop_; }
+    TutorialSp* tutorialSp() const { return tutorialSp_; }
     // The room's 13 popups, in the order they are released and rebuilt.
     const std::vector<PopBase*>& roomPopups() const { return roomPopups_; }
 
@@ -109,6 +127,10 @@ private:
     void arrive(const std::string& target);
     void showInterload();
     void afterArrival();
+    // Shows the backdrop and stops the room's angel countdowns while a large popup is open.
+    void applyBackdrop();
+    void makeRoomForShop();
+    void openShop(const std::string& tab);
 
     Main* main_ = nullptr;
     bool built_ = false;
@@ -158,7 +180,8 @@ private:
     eng::Image* adMask_ = nullptr;
 
     std::vector<PopBase*> roomPopups_;
-    std::vector<PopBase*> customPops_;
+    std::vector<PopBase*> customPopupArr;
+    std::vector<PopBase*> customPopupReopenArr;
     eng::DisplayObject::ListenerId arrowTurn_ = 0;
 };
 

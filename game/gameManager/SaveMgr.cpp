@@ -10,6 +10,8 @@
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/FeedMgr.h"
+#include "gameManager/ScreenshotSaver.h"
+#include "net/ConnectMgr.h"
 #include "gameManager/ItemMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "manager/SoundMgr.h"
@@ -223,5 +225,20 @@ bool SaveMgr::saveScoreBoard() {
     const std::array<uint8_t, 3> marker{0x00, 0x01, '1'};
     return st && st->writeBytes(SCOREBOARD_FILE, marker);
 }
+
+namespace {
+ScreenshotSaver& saver() {
+    ScreenshotSaver& s = ScreenshotSaver::getInstance();
+    // The iOS share sheets link to the store address of the last version-check reply.
+    s.iosUrl = [] { return ConnectMgr::getInstance().getIosUrl(); };
+    return s;
+}
+} // namespace
+
+std::string SaveMgr::saveFile(const eng::Bitmap& picture) { return saver().saveFile(picture); }
+void SaveMgr::savePhotoAlbum(const eng::Bitmap& picture) { saver().savePhotoAlbum(picture); }
+void SaveMgr::savePhotoAlbum(std::span<const uint8_t> jpeg) { saver().savePhotoAlbum(jpeg); }
+void SaveMgr::shareImage(const eng::Bitmap& picture, const std::string& text) { saver().shareImage(picture, text); }
+void SaveMgr::shareTxt(const std::string& text) { saver().shareTxt(text); }
 
 } // namespace vn

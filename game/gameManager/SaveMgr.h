@@ -4,9 +4,11 @@
 // A file that exists but does not read as a record of the expected shape counts as absent.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/Bitmap.h"
 #include "engine/json/Json.h"
 
 namespace eng {
@@ -94,6 +96,13 @@ public:
     // Rating prompt marker: "1" behind a 2-byte big-endian length.
     bool hasScoreBoard() const;
     bool saveScoreBoard();
+
+    // Screenshots and sharing, carried out by ScreenshotSaver.
+    std::string saveFile(const eng::Bitmap& picture);
+    void savePhotoAlbum(const eng::Bitmap& picture);
+    void savePhotoAlbum(std::span<const uint8_t> jpeg);
+    void shareImage(const eng::Bitmap& picture, const std::string& text = "");
+    void shareTxt(const std::string& text);
 
 private:
     friend class GameContext;

@@ -25,13 +25,20 @@ public:
     }
     // The bridge's background ad service.
     void startadsoo() { calls_.push_back("startadsoo"); }
+    void openNas(const std::string& custno) {
+        opened_ = true;
+        nasCustno_ = custno;
+        calls_.push_back("openNas");
+    }
     const std::vector<std::string>& calls() const { return calls_; }
+    const std::string& nasCustno() const { return nasCustno_; }
 
 private:
     friend class GameContext;
     OfferwallMgr() = default;
     bool opened_ = false;
     std::vector<std::string> calls_;
+    std::string nasCustno_;
 };
 
 } // namespace vn

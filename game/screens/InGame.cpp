@@ -4,7 +4,10 @@
 
 #include "Game.h"
 #include "events/NavigationEvent.h"
+#include "Main.h"
+#include "gameManager/BoardMgr.h"
 #include "gameManager/RoomMgr.h"
+#include "ui/PopMsg.h"
 #include "screens/ScreenButton.h"
 
 namespace vn {
@@ -39,6 +42,19 @@ void InGame::initialize() {
     if (game_) game_->setBg(1);
     RoomMgr::getInstance().initGame();
     setVisible(true);
+}
+
+void InGame::startTutorial() {
+    ++tutorialStarts_;
+    tutoFlag = true;
+}
+
+void InGame::chkNotice() {
+    if (noticeChecks_++ > 0) return;
+    for (const NoticeData& n : BoardMgr::getInstance().takeShownNotices("notice_new", Main::LANG, Main::GAME_VERSION)) {
+        if (n.data.empty()) PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG));
+        else PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG), n.data);
+    }
 }
 
 void InGame::disposeTemporarily() {

@@ -30,6 +30,14 @@ public:
     void updateRoomStatus() { ++statusUpdates_; }
     int statusUpdates() const { return statusUpdates_; }
 
+    // Starts the guided tutorial (sets tutoFlag).
+    void startTutorial();
+    // First call of a run: the server's text notices, each raised with reinit so that they queue
+    // behind the message shown.
+    void chkNotice();
+    int tutorialStarts() const { return tutorialStarts_; }
+    int noticeChecks() const { return noticeChecks_; }
+
     int initializeCount() const { return initCount_; }
     int disposeCount() const { return disposeCount_; }
 
@@ -45,6 +53,8 @@ private:
     std::string statusMode_;
     bool lowMenuLeft_ = true;
     int statusUpdates_ = 0;
+    int tutorialStarts_ = 0;
+    int noticeChecks_ = 0;
 };
 
 } // namespace vn

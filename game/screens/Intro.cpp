@@ -17,6 +17,7 @@
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/BgObj.h"
+#include "ui/PopBase.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
@@ -249,7 +250,8 @@ void Intro::openProfile() {
 
 void Intro::openDataCode() {
     ++codeOpens_;
-    if (game_) game_->showCustomPopup("data_code");
+    // Its plain init opens it in the mode for entering a code ("input_code").
+    if (PopBase* pop = game_ ? game_->getCustomPopup("data_code") : nullptr) pop->init();
 }
 
 void Intro::chkAndGoGame() {

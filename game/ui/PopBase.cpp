@@ -8,8 +8,8 @@
 
 namespace vn {
 
-PopBase::PopBase(Game* game, std::string label, bool registers)
-    : game_(game), label_(std::move(label)), registers_(registers) {
+PopBase::PopBase(Game* game, std::string label, bool registers, Reopen reopen)
+    : game_(game), label_(std::move(label)), registers_(registers), reopen_(reopen) {
     setVisible(false);
     addEventListener(eng::events::AddedToStage, [this](eng::Event&) {
         if (!drawn_ && destroyCount_ == 0) drawScreen();
@@ -41,12 +41,15 @@ void PopBase::destroy() {
 
 void PopBase::init() {
     drawScreen();
+    ++openCount_;
     if (registers_ && game_) game_->pushCustomPop(this);
     setVisible(true);
 }
 
 void PopBase::hide(bool reopen) {
-    if (registers_ && game_) game_->popCustomPop(this, reopen);
+    ++closeCount_;
+    const bool passed = reopen_ == Reopen::Always || (reopen_ == Reopen::Flag && reopen);
+    if (registers_ && game_) game_->popCustomPop(this, passed);
     setVisible(false);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Common shape of the host's popups: built once and hidden, contents made by drawScreen when first
 // on the stage and released by destroy (each a no-op in that state), opened by init and closed by
-// hide. A registering popup enters the host's popup stack while open.
+// hide. A registering popup enters the host's popup stack while open; what it hands the stack on
+// closing (reopen the popup waiting for it or not) is its reopen policy.
 #include <string>
+#include <vector>
 
 #include "engine/display/Sprite.h"
 
@@ -12,8 +14,11 @@ class Game;
 
 class PopBase : public eng::Sprite {
 public:
+    // None: closing never reopens; Flag: it passes the hide flag on; Always: it always reopens.
+    enum class Reopen { None, Flag, Always };
+
     // label: what a stand-in panel shows while the real popup is not built yet.
-    PopBase(Game* game, std::string label, bool registers);
+    PopBase(Game* game, std::string label, bool registers, Reopen reopen = Reopen::None);
 
     virtual void drawScreen();
     virtual void destroy();
@@ -22,17 +27,29 @@ public:
     virtual void init();
     virtual void hide(bool reopen = true);
 
+    // How often it was opened and closed.
+    int openCount() const { return openCount_; }
+    int closeCount() const { return closeCount_; }
+    // What a stand-in was asked to do besides opening and closing, in order.
+    const std::vector<std::string>& calls() const { return calls_; }
+
     // How often the contents were built and released (tests follow the host's order with it).
     int drawCount() const { return drawCount_; }
     int destroyCount() const { return destroyCount_; }
     const std::string& label() const { return label_; }
 
 protected:
+    void note(std::string call) { calls_.push_back(std::move(call)); }
+
     Game* game_;
 
 private:
     std::string label_;
     bool registers_;
+    Reopen reopen_;
+    int openCount_ = 0;
+    int closeCount_ = 0;
+    std::vector<std::string> calls_;
     bool drawn_ = false;
     int drawCount_ = 0;
     int destroyCount_ = 0;

@@ -13,7 +13,7 @@ class InContest;
 
 class PopContest : public PopBase {
 public:
-    PopContest(Game* game, InContest* contest) : PopBase(game, "PopContest", true), contest_(contest) {}
+    PopContest(Game* game, InContest* contest) : PopBase(game, "PopContest", true, Reopen::Flag), contest_(contest) {}
     InContest* contest() const { return contest_; }
     // Recorded until the contest entry is built: (animal, price) of each request.
     void removeLimitContest(std::any animal, int price) { removeLimits_.emplace_back(std::move(animal), price); }

@@ -8,7 +8,7 @@ class Game;
 
 class PopContestShop : public PopBase {
 public:
-    explicit PopContestShop(Game* game) : PopBase(game, "PopContestShop", true) {}
+    explicit PopContestShop(Game* game) : PopBase(game, "PopContestShop", true, Reopen::Flag) {}
 };
 
 } // namespace vn

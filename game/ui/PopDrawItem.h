@@ -9,7 +9,7 @@ class InGame;
 
 class PopDrawItem : public PopBase {
 public:
-    PopDrawItem(Game* game, InGame* room) : PopBase(game, "PopDrawItem", true), room_(room) {}
+    PopDrawItem(Game* game, InGame* room) : PopBase(game, "PopDrawItem", true, Reopen::Flag), room_(room) {}
     InGame* room() const { return room_; }
 
 private:

@@ -1,14 +1,25 @@
 #pragma once
-// Stand-in for the evolution popup: the host's calls, and a labelled panel when opened.
+// Stand-in for the evolution popup: opens for the room actor chosen as target.
 #include "ui/PopBase.h"
 
 namespace vn {
 
 class Game;
+class VuviduAni;
 
 class PopEvol : public PopBase {
 public:
     explicit PopEvol(Game* game) : PopBase(game, "PopEvol", true) {}
+
+    using PopBase::init;
+    void init(VuviduAni* target) {
+        target_ = target;
+        PopBase::init();
+    }
+    VuviduAni* target() const { return target_; }
+
+private:
+    VuviduAni* target_ = nullptr;
 };
 
 } // namespace vn

@@ -3,20 +3,13 @@
 #include "Assets.h"
 #include "Game.h"
 #include "GameContext.h"
-#include "AppLinks.h"
 #include "Main.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
-#include "engine/device/UrlOpener.h"
-#include "manager/AdMgr.h"
-#include "manager/OfferwallMgr.h"
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/NumObj.h"
 #include "ui/MsgCatalogue.h"
-#include "ui/PopContest.h"
-#include "ui/PopExit.h"
-#include "ui/PopShop.h"
 
 namespace vn {
 
@@ -100,6 +93,12 @@ void PopMsg::setButton(int layout) {
 
 void PopMsg::init(const std::string& key, std::any data, std::any data2, bool popIn) {
     drawScreen();
+    // A message that ends the game or forces an update is never displaced: closing its
+    // replacement would let the player go on with a wiped account or an old version.
+    if (visible() && isStickyMsg(_type)) {
+        eng::logInfo("message box: " + key + " dropped behind " + _type);
+        return;
+    }
     const auto entry = msgEntry(key, data, data2, Main::LANG);
     if (!entry) eng::logWarn("message box: unknown key " + key);
     SoundMgr& sound = SoundMgr::getInstance();
@@ -168,71 +167,5 @@ void PopMsg::destroy() {
 }
 
 void PopMsg::clickSound() { SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK); }
-
-void PopMsg::openLink(const std::string& link) {
-    if (link == "tnk") OfferwallMgr::getInstance().showTNK();
-    else if (link == "adpop") OfferwallMgr::getInstance().showAdpop();
-    else if (link == "tapjoy") return;
-    else if (link == "shop") {
-        if (_game) _game->showCustomPopup(PopShop::SHOP_RUBY);
-    } else {
-        openedLinks_.push_back(link);
-        if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(link);
-    }
-}
-
-void PopMsg::clickHandler(Btn which) {
-    // The message pressed on, kept before closing brings up the next one.
-    const std::string key = _type;
-    const std::any data = _data;
-    const std::any data2 = _data2;
-
-    if (which == Btn::Cancel) {
-        // The cancel action runs while the box still shows, so what it raises with reinit
-        // queues behind this message.
-        clickSound();
-        if (key == "ready_video_double") {
-            if (const auto* cb = msgValue<StartCallback>(data); cb && *cb) (*cb)(std::nullopt);
-        }
-        close();
-        return;
-    }
-
-    if (key == "err_custno_exit") {
-        PopExit::getInstance().exitFunc();
-    } else if (key == "network_err_exit") {
-        if (Main::PLATFORM == Main::ANDROID) PopExit::getInstance().exitFunc();
-    } else if (key == "network_err_intro") {
-        clickSound();
-        close();
-        if (_game) _game->gotoIntro();
-    } else if (key == "conn_resave") {
-        clickSound();
-        close();
-        ConnectMgr::getInstance().resave();
-    } else if (key == "notice") {
-        close();
-        if (const auto* link = msgValue<std::string>(data2)) openLink(*link);
-    } else if (key == "not_enough_gold_charge" || key == "not_enough_ruby_charge") {
-        clickSound();
-        close();
-        if (_game) _game->showCustomPopup(key == "not_enough_gold_charge" ? PopShop::SHOP_GOLD : PopShop::SHOP_RUBY);
-    } else if (key == "ready_video_double") {
-        close();
-        AdMgr::getInstance().showVideoAd("double", data);
-    } else if (key == "contest_remove_limit_ads") {
-        clickSound();
-        close();
-        if (which == Btn::Video) {
-            AdMgr::getInstance().showVideoAd("contest", data);
-        } else if (_popContest) {
-            int price = 0;
-            if (const auto* p = msgValue<int>(data2)) price = *p;
-            _popContest->removeLimitContest(data, price);
-        }
-    } else {
-        close();
-    }
-}
 
 } // namespace vn

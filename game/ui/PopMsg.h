@@ -1,6 +1,7 @@
 #pragma once
 // The one message box: a keyed text over a dimmed screen with one of three button layouts. init
-// shows a message at once, replacing the one shown (whose actions then never run); reinit queues
+// shows a message at once, replacing the one shown (whose actions then never run), except that a
+// message ending the game or forcing an update stays and the later one is dropped; reinit queues
 // behind the one shown. A button acts on the key and values of its own message.
 #include <any>
 #include <deque>
@@ -50,7 +51,7 @@ public:
     eng::Button* rubyOkButton() const { return okBtn2; }
     NumObj* rubyNumber() const { return rubyNum; }
     eng::TextField* text() const { return msgTxt; }
-    // Links a notice's OK handed to the browser.
+    // Links a notice's OK handed to the checked URL opener.
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 
 private:
@@ -68,7 +69,13 @@ private:
     void detachHandlers();
     void close() { destroy(); }
     void clickSound();
+    void buySound();
     void openLink(const std::string& link);
+    // The actions by key of the message pressed on; the values are those it kept.
+    void okAction(const std::string& key, const std::any& data, const std::any& data2);
+    void cancelAction(const std::string& key, const std::any& data);
+    void videoAction(const std::string& key, const std::any& data, const std::any& data2);
+    void openBox(const std::any& record, const std::any& actor);
 
     Game* _game = nullptr;
     PopContest* _popContest = nullptr;

@@ -7,6 +7,16 @@ namespace vn {
 class PopTrophy : public PopBase {
 public:
     PopTrophy() : PopBase(nullptr, "PopTrophy", false) {}
+
+    using PopBase::init;
+    void init(int mode) {
+        mode_ = mode;
+        PopBase::init();
+    }
+    int mode() const { return mode_; }
+
+private:
+    int mode_ = 0;
 };
 
 } // namespace vn

@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the guided tutorial overlay: remembers the step it was shown at.
+// Stand-in for the guided tutorial overlay: remembers the step and data it was shown with.
+#include <any>
 #include <string>
 
 #include "ui/PopBase.h"
@@ -12,16 +13,21 @@ class InGame;
 class TutorialSp : public PopBase {
 public:
     TutorialSp(Game* game, InGame* room) : PopBase(game, "TutorialSp", false), room_(room) {}
-    void initStep(const std::string& step) {
+
+    using PopBase::init;
+    void init(const std::string& step, std::any data = {}) {
         step_ = step;
-        init();
+        data_ = std::move(data);
+        PopBase::init();
     }
     const std::string& step() const { return step_; }
+    const std::any& data() const { return data_; }
     InGame* room() const { return room_; }
 
 private:
     InGame* room_;
     std::string step_;
+    std::any data_;
 };
 
 } // namespace vn

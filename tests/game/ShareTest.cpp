@@ -1,4 +1,5 @@
 #include "extensions/ContactMgr.h"
+#include "gameManager/SaveMgr.h"
 #include "gameManager/ScreenshotSaver.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,10 @@ TEST_F(ShareFixture, SavedScreenshotIsAJpegNamedJpgWithItsToastAndScan) {
     EXPECT_EQ(later, "/sdcard/VUVIDU_NUPA/1767000001000.jpg");
     EXPECT_EQ(device->scanned().size(), 3u);
     EXPECT_TRUE(fs::exists(*local(again)));
+
+    // The local store's own operation is the same save.
+    eng::setWallClockOverride(1767000002000);
+    EXPECT_EQ(vn::SaveMgr::getInstance().saveFile(picture()), "/sdcard/VUVIDU_NUPA/1767000002000.jpg");
 }
 
 TEST_F(ShareFixture, SaveToastsAndShareTextsByLanguage) {

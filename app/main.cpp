@@ -173,6 +173,20 @@ int main(int argc, char** argv) {
         }
         platform.poll(dt);
     });
+    // Typed text reaches the native field that has the focus; the platform's keyboard is up meanwhile.
+    platform.textInput().onTextInputActive = [&app, &platform](bool on, eng::Rect) {
+        if (!app) return;   // the application is going away
+        if (!on) {
+            app->setTextInputHandler(nullptr);
+            app->setTextKeyHandler(nullptr);
+            return;
+        }
+        app->setTextInputHandler([&platform](const std::string& text) { platform.textInput().typeText(text); });
+        app->setTextKeyHandler([&platform](eng::Application::TextKey key) {
+            if (key == eng::Application::TextKey::Backspace) platform.textInput().backspace();
+            else platform.textInput().enter();
+        });
+    };
 
     // Outside services as desktop stand-ins: screenshots land in a mapped external folder, shares
     // in an outbox folder, and what the device would show (toasts, ads) in an overlay on top.

@@ -17,6 +17,7 @@ void AppLinks::attach(eng::Services& services) {
     extensions = &services.extensions();
     externalFolders = &services.external();
     photos = &services.photos();
+    textInput = &services.textInput();
 }
 
 } // namespace vn

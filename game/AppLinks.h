@@ -19,6 +19,7 @@ class Random;
 class Renderer;
 class Services;
 class SocialShare;
+class TextInputRouter;
 } // namespace eng
 
 namespace vn {
@@ -43,9 +44,10 @@ public:
     eng::PhotoLibrary* photos = nullptr;
     eng::SocialShare* social = nullptr;         // the iOS share sheets
     eng::Random* random = nullptr;              // null: eng::Random::global()
+    eng::TextInputRouter* textInput = nullptr;  // the native text fields
 
-    // Takes the HTTP client, extension host, external folders, alerts, photo album, storage, device
-    // and URL opener of the engine's service set.
+    // Takes the HTTP client, extension host, external folders, alerts, photo album, text input,
+    // storage, device and URL opener of the engine's service set.
     void attach(eng::Services& services);
 
 private:

@@ -28,6 +28,7 @@ struct Application::Impl {
     BackHandler onBack;
     Callback onActivate, onDeactivate;
     TextHandler onText;
+    TextKeyHandler onTextKey;
     std::map<HookId, FrameHook> frameHooks;
     HookId nextHookId = 1;
 
@@ -180,6 +181,10 @@ void Application::step() {
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) pressBack();
+            else if (impl_->onTextKey && e.key.keysym.sym == SDLK_BACKSPACE) impl_->onTextKey(TextKey::Backspace);
+            else if (impl_->onTextKey && !e.key.repeat &&
+                     (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                impl_->onTextKey(TextKey::Enter);
             break;
         case SDL_TEXTINPUT:
             deliverText(e.text.text);
@@ -256,6 +261,7 @@ DisplayObject* Application::root() const { return impl_->root; }
 void Application::setBackHandler(BackHandler handler) { impl_->onBack = std::move(handler); }
 void Application::setActivateHandler(Callback handler) { impl_->onActivate = std::move(handler); }
 void Application::setDeactivateHandler(Callback handler) { impl_->onDeactivate = std::move(handler); }
+void Application::setTextKeyHandler(TextKeyHandler handler) { impl_->onTextKey = std::move(handler); }
 void Application::setTextInputHandler(TextHandler handler) {
     impl_->onText = std::move(handler);
     // The platform's text input (and on phones its keyboard) is on only while something listens.

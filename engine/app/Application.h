@@ -72,6 +72,10 @@ public:
     // The focused text-input receiver (none: typed text is dropped and the platform's text input
     // is off).
     void setTextInputHandler(TextHandler handler);
+    // Editing keys for the focused text-input receiver (Backspace, Enter); none: ignored.
+    enum class TextKey { Backspace, Enter };
+    using TextKeyHandler = std::function<void(TextKey)>;
+    void setTextKeyHandler(TextKeyHandler handler);
     // Hooks run every frame, in the order added, after the main juggler and before the stage's
     // enter-frame, with the frame's seconds (network polling, device timers).
     using HookId = uint64_t;

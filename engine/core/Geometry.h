@@ -1,5 +1,5 @@
 #pragma once
-// Points, rectangles and 2D affine matrices in the Flash convention:
+// Points, rectangles and 2D affine matrices stored as (a, b, c, d, tx, ty):
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/BgObj.h"
-#include "ui/PopBase.h"
+#include "ui/PopDataCode.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
@@ -250,8 +250,8 @@ void Intro::openProfile() {
 
 void Intro::openDataCode() {
     ++codeOpens_;
-    // Its plain init opens it in the mode for entering a code ("input_code").
-    if (PopBase* pop = game_ ? game_->getCustomPopup("data_code") : nullptr) pop->init();
+    if (auto* code = dynamic_cast<PopDataCode*>(game_ ? game_->getCustomPopup("data_code") : nullptr))
+        code->init(PopDataCode::INPUT_CODE);
 }
 
 void Intro::chkAndGoGame() {

@@ -178,6 +178,17 @@ TEST_F(ApplicationWindowTest, TypedTextReachesTheReceiverOnlyWhileOneIsSet) {
     typed("x");
     app_.step();
     EXPECT_EQ(got, "h\xc3\xa9llo");
+
+    // Editing keys go to their own receiver and are not back presses.
+    std::vector<eng::Application::TextKey> keys;
+    app_.setTextKeyHandler([&](eng::Application::TextKey k) { keys.push_back(k); });
+    key(SDLK_BACKSPACE);
+    key(SDLK_RETURN);
+    key(SDLK_a);
+    app_.step();
+    EXPECT_EQ(keys, (std::vector<eng::Application::TextKey>{eng::Application::TextKey::Backspace,
+                                                             eng::Application::TextKey::Enter}));
+    EXPECT_FALSE(app_.quitRequested());
 }
 
 } // namespace

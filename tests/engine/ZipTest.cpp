@@ -6,7 +6,7 @@
 namespace {
 std::vector<uint8_t> contestArchive() {
     eng::ZipWriter w;
-    w.add("skeleton.xml", std::string("<dragonBones/>"));
+    w.add("skeleton.xml", std::string("<skeleton/>"));
     w.add("texture.xml", std::string("<TextureAtlas/>"));
     w.add("texture.atf", std::vector<uint8_t>{0x89, 'P', 'N', 'G', 0, 1, 2}, false);
     w.add("big.bin", std::vector<uint8_t>(5000, 7));
@@ -23,7 +23,7 @@ TEST(Zip, NamedEntriesFromMemory) {
     lim.maxEntryBytes = 4096;
     auto z = eng::ZipReader::fromMemory(contestArchive(), lim);
     ASSERT_TRUE(z);
-    EXPECT_EQ(z->readText("skeleton.xml"), "<dragonBones/>");
+    EXPECT_EQ(z->readText("skeleton.xml"), "<skeleton/>");
     EXPECT_EQ(z->read("texture.atf"), (std::vector<uint8_t>{0x89, 'P', 'N', 'G', 0, 1, 2}));
     EXPECT_EQ(z->readText("sub/ok.txt"), "fine");
     EXPECT_EQ(z->names(), (std::vector<std::string>{"skeleton.xml", "texture.xml", "texture.atf", "big.bin", "sub/ok.txt"}));

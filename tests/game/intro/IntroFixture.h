@@ -17,6 +17,7 @@
 #include "engine/TempDir.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Stage.h"
+#include "engine/native/TextInputField.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/net/HttpClient.h"
 #include "engine/sound/SoundSystem.h"
@@ -77,6 +78,7 @@ protected:
         links.storage = &storage_;
         links.sound = &sound_;
         links.assetDir = VN_ASSET_DIR;
+        links.textInput = &router_;
         vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
         c.setSettings({gameUrl_, portalUrl_});
         c.setHttp(&http_);
@@ -133,6 +135,13 @@ protected:
         stage_->handleTouch(0, eng::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
         stage_->handleTouch(0, eng::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
     }
+    // Typed into the native field that a tap on `where` focuses; a tap elsewhere ends the typing.
+    void typeInto(const eng::DisplayObject& where, const std::string& text) {
+        tapOn(where);
+        router_.typeText(text);
+        stage_->handleTouch(0, eng::TouchPhase::Began, 240, 100);
+        stage_->handleTouch(0, eng::TouchPhase::Ended, 240, 100);
+    }
     // A touch on the background away from every control.
     void touchBackground() {
         stage_->handleTouch(0, eng::TouchPhase::Began, 240, 480);
@@ -151,6 +160,7 @@ private:
     eng::Storage storage_{dir_.path()};
     eng::SoundSystem sound_;
     eng::HttpClient http_;
+    eng::TextInputRouter router_;
     std::unique_ptr<srv::Server> server_;
     std::string gameUrl_ = "http://127.0.0.1:1", portalUrl_ = "http://127.0.0.1:1";
     std::unique_ptr<vn::GameContext> context_;

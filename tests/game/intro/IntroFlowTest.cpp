@@ -22,8 +22,11 @@ protected:
         EXPECT_FALSE(intro().continueButton()->visible());
         EXPECT_TRUE(intro().codeButton()->visible());
         tapOn(*intro().newGameButton());
-        EXPECT_TRUE(intro().popProfile()->visible());
-        intro().popProfile()->confirm();
+        vn::PopProfile& form = *intro().popProfile();
+        EXPECT_TRUE(form.visible());
+        advance(0.4);
+        typeInto(*form.nickButton(), "Nupa");
+        tapOn(*form.confirmButton());
         EXPECT_TRUE(advanceUntil([&] { return g.nowScreen() == "Game"; }));
         return vn::SaveMgr::getInstance().getCustno().value_or("");
     }

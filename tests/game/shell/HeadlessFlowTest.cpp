@@ -88,9 +88,20 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     ASSERT_TRUE(intro.newGameButton()->visible());
     EXPECT_TRUE(run.screenshot((shots / "title.png").string()));
     run.tap(240, intro.newGameButton()->y() + intro.newGameButton()->height() / 2);
+    run.runFrames(30);
+    vn::PopProfile& form = *intro.popProfile();
+    ASSERT_TRUE(form.visible());
+    const auto centre = [](const eng::DisplayObject& o) {
+        const eng::Rect b = o.getBounds(nullptr);
+        return std::pair{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    auto [nx, ny] = centre(*form.nickButton());
+    run.tap(nx, ny);
+    platform->textInput().typeText("Nupa");
+    run.tap(240, 100);   // the field loses the focus
     run.runFrames(2);
-    ASSERT_TRUE(intro.popProfile()->visible());
-    run.tap(240, 400);
+    auto [cx, cy] = centre(*form.confirmButton());
+    run.tap(cx, cy);
     for (int i = 0; i < 2000 && connect.pending() == 0; ++i) run.runFrames(1);
     for (int i = 0; i < 2000 && connect.pending() > 0; ++i) {
         platform->http().wait(5);

@@ -36,7 +36,8 @@ TEST_F(IntroScreenTest, SoundTogglesFlipAndTheSecondTapRestoresTheFirstState) {
     startServer();
     vn::Main::LANG = "ja";
     startRun();
-    advance(0.1);
+    // The loading indicator's dim layer takes every touch until the account check is answered.
+    ASSERT_TRUE(advanceUntil([&] { return !loadingShown(); }));
     vn::SoundMgr& sound = vn::SoundMgr::getInstance();
     const int music = sound.mVolume(), effects = sound.sVolume();
     ASSERT_EQ(music, 1);
@@ -44,6 +45,7 @@ TEST_F(IntroScreenTest, SoundTogglesFlipAndTheSecondTapRestoresTheFirstState) {
     tapOn(*intro().musicButton());
     EXPECT_EQ(sound.mVolume(), 0);
     EXPECT_EQ(intro().musicButton()->upTexture().name(), "musicBtn0005");
+    ASSERT_TRUE(vn::SaveMgr::getInstance().loadOptionLocal());
     EXPECT_EQ(vn::SaveMgr::getInstance().loadOptionLocal()->music, 0);
     tapOn(*intro().musicButton());
     EXPECT_EQ(sound.mVolume(), music);

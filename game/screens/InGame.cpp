@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/RoomMgr.h"
+#include "gameManager/SaveMgr.h"
 #include "ui/PopMsg.h"
 #include "screens/ScreenButton.h"
 
@@ -39,6 +40,8 @@ void InGame::drawGame() {
 
 void InGame::initialize() {
     ++initCount_;
+    // A stake whose contest never reported its end comes back.
+    SaveMgr::getInstance().restoreContestGold();
     if (game_) game_->setBg(1);
     RoomMgr::getInstance().initGame();
     setVisible(true);

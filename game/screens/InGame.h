@@ -38,6 +38,18 @@ public:
     int tutorialStarts() const { return tutorialStarts_; }
     int noticeChecks() const { return noticeChecks_; }
 
+    // Room counters and badges that the replies refresh: owned animals and capacity, the feed
+    // pile's picture (0, 1, 2 by stock), the free-draw badge and the new-item badge.
+    void updateVuviduNum();
+    void updateStageFeed();
+    void updateFreeDraw();
+    void updateMyNewMark();
+    int shownVuviduNum() const { return shownVuviduNum_; }
+    int shownVuviduMax() const { return shownVuviduMax_; }
+    int feedPileFrame() const { return feedPileFrame_; }
+    bool freeDrawBadge() const { return freeDrawBadge_; }
+    bool newItemBadge() const { return newItemBadge_; }
+
     int initializeCount() const { return initCount_; }
     int disposeCount() const { return disposeCount_; }
 
@@ -53,6 +65,8 @@ private:
     std::string statusMode_;
     bool lowMenuLeft_ = true;
     int statusUpdates_ = 0;
+    int shownVuviduNum_ = 0, shownVuviduMax_ = 0, feedPileFrame_ = 0;
+    bool freeDrawBadge_ = false, newItemBadge_ = false;
     int tutorialStarts_ = 0;
     int noticeChecks_ = 0;
 };

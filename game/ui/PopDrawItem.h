@@ -11,6 +11,8 @@ class PopDrawItem : public PopBase {
 public:
     PopDrawItem(Game* game, InGame* room) : PopBase(game, "PopDrawItem", true, Reopen::Flag), room_(room) {}
     InGame* room() const { return room_; }
+    // The single-draw buttons follow the free-draw counts.
+    void updateBtn() { note("updateBtn"); }
 
 private:
     InGame* room_;

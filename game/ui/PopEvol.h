@@ -17,6 +17,8 @@ public:
         PopBase::init();
     }
     VuviduAni* target() const { return target_; }
+    // The evolution animation after a successful evolution.
+    void afterAni() { note("afterAni"); }
 
 private:
     VuviduAni* target_ = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gameManager/ItemData.h"
+#include "gameManager/VuviduData.h"
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -25,9 +26,20 @@ public:
     void sellItem();
     void actSellItem() { note("actSellItem"); }
 
+    // The animal the popup shows.
+    void setShownVuvidu(std::shared_ptr<VuviduData> v) { shown_ = std::move(v); }
+    const std::shared_ptr<VuviduData>& shownVuvidu() const { return shown_; }
+    // Applies the confirmed equip or unequip of the selected item on the shown animal.
+    void setNowItem();
+    // The sold item leaves its wearer and the inventory; the selection is dropped.
+    void afterSellItem(int itemIdx);
+    // The slot count follows the new slot level while the popup is visible.
+    void afterUpgradeSlot();
+
 private:
     InGame* room_;
     std::shared_ptr<ItemData> selected_;
+    std::shared_ptr<VuviduData> shown_;
 };
 
 } // namespace vn

@@ -51,6 +51,7 @@ public:
     int levelUiUpdates() const { return levelUiUpdates_; }
     int initActs() const { return initActs_; }
     int cleans() const { return cleans_; }
+    int boxOpens() const { return boxOpens_; }
 
 private:
     InGame* room_;

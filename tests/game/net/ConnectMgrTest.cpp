@@ -303,7 +303,7 @@ TEST_F(ConnectTest, ResaveSendsTheRetryRequestByteForByte) {
         EXPECT_EQ(s.body, seen[0].body);
     }
     EXPECT_EQ(rec.count("msg:conn_resave"), 3u);
-    // The real server answered the fourth once; its code is not "TRUE" while contests are not served.
+    // The real server answered the fourth once; with no contest open its code is not "TRUE".
     EXPECT_EQ(rec.messages().size(), 4u);
     EXPECT_EQ(rec.count("show"), 4u);
     EXPECT_FALSE(rec.loading);

@@ -1,0 +1,144 @@
+// The contest's teams from the entry's hand-over, its reward and report, and the result with its
+// trophies and ranking refresh.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "Game.h"
+#include "Main.h"
+#include "custom/InGameConst.h"
+#include "engine/anim/Tweens.h"
+#include "gameManager/BoardMgr.h"
+#include "gameManager/ResourceMgr.h"
+#include "gameManager/TrophyMgr.h"
+#include "gameManager/VuviduData.h"
+#include "gameManager/VuviduMgr.h"
+#include "net/ConnectMgr.h"
+#include "screens/InContest.h"
+
+namespace vn {
+
+namespace {
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t bar = text.find('|', from);
+        out.push_back(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) return out;
+        from = bar + 1;
+    }
+}
+
+std::optional<int> number(const std::string& s) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int> speciesNumber(const std::string& fcode) {
+    return fcode.size() < 2 ? std::nullopt : number(fcode.substr(1));
+}
+
+// A species this title cannot show, or one numbered above its own, is shown as its own.
+std::string shownSpecies(const std::string& fcode) {
+    const auto own = speciesNumber(Main::VUVIDU_ID);
+    const auto n = speciesNumber(fcode);
+    if (!n || !own || *n > *own || !ResourceMgr::getInstance().findData(fcode)) return Main::VUVIDU_ID;
+    return fcode;
+}
+
+} // namespace
+
+std::shared_ptr<VuviduData> InContest::rivalFromString(const std::string& text) {
+    const auto f = split(text);
+    if (f.size() != 6 || f[0].empty()) return nullptr;
+    std::array<int, 5> v{};
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto n = number(f[i + 1]);
+        if (!n) return nullptr;
+        v[i] = *n;
+    }
+    const int lv = std::clamp(v[0], 1, InGameConst::VUVIDU_MAX_LEVEL);
+    return std::make_shared<VuviduData>(0, shownSpecies(f[0]), 0, 0, lv, 0, 0, 0, 0, 0, 0, 0, v[1], v[2], v[3], v[4]);
+}
+
+void InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTeam, const eng::Json& rows, int64_t fee,
+                         int avgLv, int multiplier) {
+    contestType = kind;
+    multiplier_ = multiplier;
+    fee_ = fee;
+    avgLv_ = avgLv;
+    myTeam_ = std::move(myTeam);
+    rows_ = rows.is_array() ? rows : eng::Json::array();
+    points_ = 0;
+    for (const auto& v : myTeam_) points_ += VuviduMgr::getStarForLevel(v->lv());
+    // The rows hold as many animals as my team: vuvidu_b from two entrants, vuvidu_c from three.
+    const char* const slots[] = {"vuvidu_a", "vuvidu_b", "vuvidu_c"};
+    const size_t n = std::min<size_t>(myTeam_.size(), 3);
+    teamA_.clear();
+    teamB_.clear();
+    for (size_t r = 0; r < 2 && r < rows_.size(); ++r) {
+        auto& team = r == 0 ? teamA_ : teamB_;
+        for (size_t i = 0; i < n; ++i)
+            if (auto v = rivalFromString(eng::getText(rows_[r], slots[i]))) team.push_back(std::move(v));
+    }
+    std::vector<std::string> codes;
+    for (const auto* team : {&myTeam_, &teamA_, &teamB_})
+        for (const auto& v : *team)
+            if (std::find(codes.begin(), codes.end(), v->fcode()) == codes.end()) codes.push_back(v->fcode());
+    codes_ = std::move(codes);
+    powerUsed_ = 0;
+    placeA_ = myPlace_ = placeB_ = 0;
+    score_ = gold_ = ruby_ = goldWon_ = 0;
+    resultInfo_ = eng::Json();
+    trophiesWon_ = 0;
+}
+
+void InContest::usePowerEff(double, double) { ++powerUsed_; }
+
+void InContest::setResultData(int placeA, int myPlace, int placeB, int64_t score, int64_t gold, int64_t ruby) {
+    placeA_ = placeA;
+    myPlace_ = myPlace;
+    placeB_ = placeB;
+    score_ = score;
+    gold_ = gold;
+    ruby_ = ruby;
+}
+
+void InContest::saveResult() {
+    int64_t feeReward = fee_;
+    if (myPlace_ == 1) {
+        feeReward = fee_ * 5;
+        points_ *= 2;
+    } else {
+        if (myPlace_ == 2) feeReward = fee_ * 2;
+        points_ = 0;
+    }
+    goldWon_ = (feeReward + gold_) * multiplier_;
+    ConnectMgr::getInstance().endContest(contestType, score_, goldWon_, ruby_, powerUsed_, points_);
+}
+
+void InContest::showContestResult(const eng::Json& rankInfo) {
+    ++resultCount_;
+    resultInfo_ = rankInfo;
+    // Trophies count only outside the pause: two for a first place, one for a second.
+    TrophyMgr& t = TrophyMgr::getInstance();
+    trophiesWon_ = t.getLeftT() < 0 ? (myPlace_ == 1 ? 2 : myPlace_ == 2 ? 1 : 0) : 0;
+    if (trophiesWon_ > 0) {
+        t.saveTrophyData(trophiesWon_);
+        // The fifth trophy pays its bonus in the trophy popup's earn mode.
+        if (t.trophy() == 0)
+            eng::Tweens::delayedCall(2.8, [this] { if (game_) game_->showCustomPopup("trophy", 1); }, lifetimeRef());
+    }
+    // First and second places change the rankings of this kind: they are fetched anew.
+    if (myPlace_ == 1 || myPlace_ == 2) {
+        BoardMgr::getInstance().clearRank(contestType, 0);
+        BoardMgr::getInstance().clearRank(contestType, 1);
+    }
+}
+
+} // namespace vn

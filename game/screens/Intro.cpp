@@ -124,6 +124,7 @@ void Intro::initialize() {
     setVisible(true);
     updateToggles();
     _chkAndGoCnt = 0;
+    leaving_ = false;
     if (game_) game_->onAdMask();
     AdMgr::getInstance().visibleAd(true);
     SoundMgr::getInstance().playMusic(SoundMgr::BGM0);
@@ -255,8 +256,13 @@ void Intro::openDataCode() {
 }
 
 void Intro::chkAndGoGame() {
+    // One wait at a time, and only while the title shows: a late reply never changes the
+    // screen a second time.
+    goCall_.cancel();
+    if (!shown_ || leaving_) return;
     ++_chkAndGoCnt;
     if (AdMgr::getInstance().havePreload() || _chkAndGoCnt >= MAX_GO_CHECKS || !Main::adFlag) {
+        leaving_ = true;
         HouseAdMgr::getInstance().hide();
         PopMsg::getInstance().hideLoading();
         NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, {"introToGame", true}, true);

@@ -74,6 +74,7 @@ private:
     Main* _main = nullptr;
     bool shown_ = false;
     bool _isDraw = false;
+    bool leaving_ = false;   // the change to the room was asked for in this visit
     double _ang = 0;
     double _angPlus = 0.2;
     int _chkAndGoCnt = 0;

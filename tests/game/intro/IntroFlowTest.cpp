@@ -45,6 +45,18 @@ TEST_F(IntroFlowTest, NewPlayerCreatesTheAccountAndEntersTheRoom) {
     EXPECT_FALSE(intro().isDraw());
 }
 
+// Game info that arrives in the room (a second request, a late reply) never leaves it again.
+TEST_F(IntroFlowTest, GameInfoInTheRoomChangesNoScreen) {
+    startServer();
+    newPlayer();
+    advance(1.5);
+    ASSERT_FALSE(game().changing());
+    vn::ConnectMgr::getInstance().getGameInfo();
+    // Longer than the longest ad wait: no change starts.
+    EXPECT_FALSE(advanceUntil([&] { return game().changing(); }, 6));
+    EXPECT_EQ(game().nowScreen(), "Game");
+}
+
 TEST_F(IntroFlowTest, ReturningPlayerTouchesToStart) {
     startServer();
     const std::string custno = newPlayer();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "DisplaySingleton.h"
-#include "engine/json/Json.h"
 #include "engine/display/Sprite.h"
+#include "engine/json/Json.h"
 
 namespace vn {
 

@@ -131,9 +131,8 @@ void Intro::initialize() {
     fadeIn(*titleImg_, 0.8);
     pollCall_.cancel();
     pollCall_ = eng::Tweens::delayedCall(1.0, [this] { chkStartBtn(); }, lifetimeRef());
-    for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(touchImg_), static_cast<eng::DisplayObject*>(conBtn_),
-                                  static_cast<eng::DisplayObject*>(newBtn_), static_cast<eng::DisplayObject*>(codeBtn_)})
-        o->setVisible(false);
+    touchImg_->setVisible(false);
+    for (eng::Button* b : {conBtn_, newBtn_, codeBtn_}) b->setVisible(false);
     listen(true);
 }
 
@@ -287,8 +286,8 @@ void Intro::disposeTemporarily() {
     conId_ = newId_ = codeId_ = 0;
     if (popProfile_) popProfile_->destroy();
     popProfile_ = nullptr;
-    for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(titleImg_), static_cast<eng::DisplayObject*>(touchImg_)})
-        if (o) eng::Tweens::killTweensOf(*o);
+    for (eng::Image* img : {titleImg_, touchImg_})
+        if (img) eng::Tweens::killTweensOf(*img);
     removeChildren(true);
     moreBtn_ = musicBtn_ = effBtn_ = conBtn_ = newBtn_ = codeBtn_ = nullptr;
     titleImg_ = touchImg_ = footerImg_ = nullptr;

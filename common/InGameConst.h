@@ -147,6 +147,13 @@ struct InGameConst {
             if (GOLD_TO_COIN[i] > gold) return static_cast<int>(i) + 1;
         return 1;
     }
+    // Contest entry fee of one entrant: 20 gold per level from 2 to 20, then 30 a level up to 30,
+    // 40 up to 40, ... 70 up to 70.
+    static constexpr int64_t contestFee(int64_t level) {
+        int64_t fee = 0;
+        for (int64_t j = 2; j <= level && j <= VUVIDU_MAX_LEVEL; ++j) fee += j <= 20 ? 20 : 10 * ((j - 1) / 10 + 1);
+        return fee;
+    }
     // Rubies to end a contest rest with this many seconds left.
     static constexpr int removeLimitRuby(int64_t secondsLeft) {
         if (secondsLeft <= CONTEST_VUVIDU_DELAY_TIME0) return CONTEST_REMOVE_LIMIT_RUBY0;

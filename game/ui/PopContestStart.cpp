@@ -34,11 +34,7 @@ void PopContest::setEntry(int kind, std::vector<std::shared_ptr<VuviduData>> ent
     updateStartPrice();
 }
 
-int64_t PopContest::entryFee(int lv) {
-    int64_t fee = 0;
-    for (int j = 2; j <= lv && j <= InGameConst::VUVIDU_MAX_LEVEL; ++j) fee += j <= 20 ? 20 : 10 * ((j - 1) / 10 + 1);
-    return fee;
-}
+int64_t PopContest::entryFee(int lv) { return InGameConst::contestFee(lv); }
 
 void PopContest::updateStartPrice() {
     startPrice_ = 0;

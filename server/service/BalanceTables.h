@@ -46,12 +46,8 @@ constexpr std::optional<int64_t> feedCost(int64_t lv) {
 // Contest rest: 300 s per star grade + 1.
 constexpr int64_t contestRest(int64_t lv) { return 300 * (starForLevel(lv) + 1); }
 constexpr int64_t removeLimitRuby(int64_t secondsLeft) { return C::removeLimitRuby(secondsLeft); }
-// Entry fee of one entrant: 20 gold per level from 2 to 20, 30 per level from 21 to 30, ... 70 up to 70.
-constexpr int64_t contestFee(int64_t lv) {
-    int64_t fee = 0;
-    for (int64_t j = 2; j <= lv && j <= kMaxLevel; ++j) fee += j <= 20 ? 20 : 10 * ((j - 1) / 10 + 1);
-    return fee;
-}
+// Entry fee of one entrant (the client computes the same stake).
+constexpr int64_t contestFee(int64_t lv) { return C::contestFee(lv); }
 
 // Gold made by animals.
 constexpr std::optional<int64_t> goldMakeMax(int64_t lv) {

@@ -44,6 +44,11 @@ TEST(InGameConst, WorkedExamples) {
         {"star at 71", InGameConst::starForLevel(71), 7},
         {"item exp grade 0 level 1", InGameConst::itemNeedExp(0, 1), 200},
         {"item exp grade 5 level 19", InGameConst::itemNeedExp(5, 19), 8100},
+        {"contest fee level 1", InGameConst::contestFee(1), 0},
+        {"contest fee level 20", InGameConst::contestFee(20), 380},
+        {"contest fee level 21", InGameConst::contestFee(21), 410},
+        {"contest fee level 70", InGameConst::contestFee(70), 2880},
+        {"contest fee past the top", InGameConst::contestFee(99), 2880},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }

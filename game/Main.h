@@ -29,6 +29,8 @@ public:
     static inline std::string AD_ID;
     static inline std::string DEVICE_ID;
     static inline int SAFE_WIDTH = 0;
+    // Frames a second of the stage (the headless clock steps at this rate too).
+    static inline double FRAME_RATE = 60;
 
     static inline const std::string DEVICE_ID_FILE = "com.ulo.nu.data1";
 

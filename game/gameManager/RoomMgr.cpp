@@ -16,11 +16,6 @@ RoomMgr& RoomMgr::getInstance() { return GameContext::current().get<RoomMgrHolde
 
 std::unique_ptr<RoomMgr> RoomMgr::takeInstance() { return GameContext::current().get<RoomMgrHolder>().s.take(); }
 
-void RoomMgr::initIntro(InGame* room) {
-    room_ = room;
-    introRunning_ = true;
-}
-
 VuviduAni* RoomMgr::makeVuvidu(bool small, std::shared_ptr<VuviduData> data) {
     return VuviduMgr::getInstance().makeMyVuviduAni(small, std::move(data));
 }

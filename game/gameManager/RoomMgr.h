@@ -26,10 +26,12 @@ public:
     void feverChkStop() { feverStopped_ = true; }
     void feverChkStart() { feverStopped_ = false; }
     bool feverStopped() const { return feverStopped_; }
+    // The title screen's scene: four display animals wandering in the title area.
     void initIntro(InGame* room);
-    void destroyIntro() { introRunning_ = false; }
+    void destroyIntro();
     void initGame() { introRunning_ = false; }
     bool introRunning() const { return introRunning_; }
+    const std::vector<VuviduAni*>& introActors() const { return introActors_; }
 
     // A new actor for the record, made through the animal registry and placed in the room.
     VuviduAni* makeVuvidu(bool small, std::shared_ptr<VuviduData> data);
@@ -48,6 +50,8 @@ private:
     bool introRunning_ = false;
     InGame* room_ = nullptr;
     std::vector<int> makerEnds_;
+    std::vector<VuviduAni*> introActors_;
+    eng::DisplayObject::ListenerId introLoop_ = 0;
 };
 
 } // namespace vn

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Json.h"
+
 namespace eng {
 class Container;
 }
@@ -28,6 +30,12 @@ public:
         main_ = main;
         game_ = game;
     }
+    // With the version check's result, whose ad settings the manager keeps.
+    void init(const eng::Json& settings, Main* main, Game* game) {
+        settings_ = settings;
+        init(main, game);
+    }
+    const eng::Json& settings() const { return settings_; }
     void showExit();
     void activeRoZev() { calls_.push_back("activeRoZev"); }
     void setAdfreeBtn(eng::Container* box) { adfreeBox_ = box; }
@@ -48,6 +56,15 @@ public:
     // The interstitial closes: the host replays the change it parked.
     void closeInterstitial();
 
+    // The banner ad at the bottom of the stage.
+    void visibleAd(bool on) {
+        bannerVisible_ = on;
+        calls_.push_back(on ? "visibleAd:true" : "visibleAd:false");
+    }
+    bool bannerVisible() const { return bannerVisible_; }
+    // True while an interstitial is loaded and waiting to be shown.
+    bool havePreload() const { return loaded_; }
+
     void setInterstitialLoaded(bool loaded) { loaded_ = loaded; }
     void setServerProbability(double p) { serverProb_ = p; }
     const std::vector<std::string>& calls() const { return calls_; }
@@ -62,6 +79,8 @@ private:
     bool adfree_ = false;
     bool loaded_ = false;
     bool showing_ = false;
+    bool bannerVisible_ = false;
+    eng::Json settings_ = eng::Json::object();
     double serverProb_ = 0;
     std::vector<std::string> calls_;
     std::any videoData_;

@@ -24,6 +24,8 @@ public:
         opened_ = true;
         calls_.push_back("showAdpop");
     }
+    // The bridge's background ad service.
+    void startadsoo() { calls_.push_back("startadsoo"); }
     void openNas(const std::string& custno) {
         opened_ = true;
         nasCustno_ = custno;

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "engine/device/Device.h"
 #include "manager/AdMgr.h"
+#include "manager/OfferwallMgr.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
@@ -52,11 +53,15 @@ void ConnectMgr::onVersion(ConnReply& r) {
     if (newest && Main::GAME_VERSION < *newest) {
         hide();
         view().showMsg("ver_err", eng::toText(*verJson));
-        return;
+    } else {
+        applyVersion(r);
+        if (account().loadCustnoLocal()) hide();
+        else chkUserDataDB();
     }
-    applyVersion(r);
-    if (account().loadCustnoLocal()) hide();
-    else chkUserDataDB();
+    // Runs whether or not the application is too old.
+    if (Main::PLATFORM == Main::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
+        std::string(kAdsooActive) == "true")
+        OfferwallMgr::getInstance().startadsoo();
 }
 
 void ConnectMgr::chkUserDataDB() {
@@ -157,8 +162,9 @@ void ConnectMgr::onGameInfo(ConnReply& r) {
         return;
     }
     if (!r.ok()) {
-        // Nothing of it is applied; the title screen stays usable.
+        // Nothing of it is applied; the player is not left before an indicator that never ends.
         hide();
+        view().showMsg("network_err_exit");
         return;
     }
     const eng::Json* user = eng::member(r.result, "user_info");

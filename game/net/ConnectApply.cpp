@@ -7,14 +7,21 @@
 #include "gameManager/SaveMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "manager/AdMgr.h"
+#include "manager/HouseAdMgr.h"
 #include "net/ConnectMgr.h"
+#include "screens/Intro.h"
 
 namespace vn {
 
-void ConnectMgr::applyVersion(ConnReply&) {
-    // House ads take housead_list, housead_path, housead_time and housealert_prob; the ad
-    // manager reads its own settings from the whole result.
-    AdMgr::getInstance().init(main_, game_);
+void ConnectMgr::applyVersion(ConnReply& r) {
+    // The ad manager reads its own settings from the whole result.
+    const eng::Json& res = r.result;
+    const eng::Json* list = eng::member(res, "housead_list");
+    HouseAdMgr::getInstance().init(list && list->is_array() ? *list : eng::Json::array(),
+                                   eng::getText(res, "housead_path"),
+                                   static_cast<int>(eng::getInt(res, "housead_time")),
+                                   eng::getReal(res, "housealert_prob"));
+    AdMgr::getInstance().init(res, main_, game_);
 }
 
 // Every step measures time against the server time, so it comes first; the item registry is
@@ -35,7 +42,8 @@ void ConnectMgr::applyGameInfo(ConnReply& r) {
     VuviduMgr::getInstance().initHelperVuviduData(list("helper_list"));
     BoardMgr::getInstance().setNewList(list("new_list"));
     BoardMgr::getInstance().setNoticeData(list("notice"));
-    // The title screen's change to the room (which takes the indicator down) joins here.
+    // The title screen changes to the room and takes the indicator down then.
+    if (intro_) intro_->chkAndGoGame();
 }
 void ConnectMgr::applyUserThumb(const std::string& thumb) { DataMgr::getInstance().setUserThumb(thumb); }
 void ConnectMgr::applyRuby(const eng::Json& result) {

@@ -441,7 +441,8 @@ TEST_F(ConnectTest, GameInfoOtherThanSuccessOrRejectionAppliesNothing) {
     useHost(host.url());
     connect().getGameInfo();
     settle();
-    EXPECT_EQ(rec.events, std::vector<std::string>{"hide"});
+    // The indicator does not stay up forever: the player is told the game cannot go on.
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"hide", "msg:network_err_exit"}));
     EXPECT_EQ(vn::DataMgr::getInstance().getUserRuby(), 0);
 }
 

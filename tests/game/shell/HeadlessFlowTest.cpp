@@ -19,7 +19,9 @@
 #include "net/ConnectMgr.h"
 #include "server/Server.h"
 #include "screens/InGame.h"
+#include "screens/Intro.h"
 #include "ui/PopMsg.h"
+#include "ui/PopProfile.h"
 
 namespace {
 
@@ -79,8 +81,33 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     EXPECT_FALSE(main->logoShown());
     EXPECT_EQ(g.nowScreen(), "Intro");
 
-    run.tap(240, 400);
-    run.runFrames(10);
+    // A fresh device: New game, the profile form, and the new account's game info to the room.
+    run.runFrames(90);
+    vn::Intro& intro = *g.intro();
+    ASSERT_NE(intro.newGameButton(), nullptr);
+    ASSERT_TRUE(intro.newGameButton()->visible());
+    EXPECT_TRUE(run.screenshot((shots / "title.png").string()));
+    run.tap(240, intro.newGameButton()->y() + intro.newGameButton()->height() / 2);
+    run.runFrames(30);
+    vn::PopProfile& form = *intro.popProfile();
+    ASSERT_TRUE(form.visible());
+    const auto centre = [](const eng::DisplayObject& o) {
+        const eng::Rect b = o.getBounds(nullptr);
+        return std::pair{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    auto [nx, ny] = centre(*form.nickButton());
+    run.tap(nx, ny);
+    platform->textInput().typeText("Nupa");
+    run.tap(240, 100);   // the field loses the focus
+    run.runFrames(2);
+    auto [cx, cy] = centre(*form.confirmButton());
+    run.tap(cx, cy);
+    for (int i = 0; i < 2000 && connect.pending() == 0; ++i) run.runFrames(1);
+    for (int i = 0; i < 2000 && connect.pending() > 0; ++i) {
+        platform->http().wait(5);
+        run.runFrames(1);
+    }
+    run.runFrames(250);   // the ad wait, then the change's cover
     EXPECT_TRUE(run.screenshot((shots / "cover.png").string()));
     run.runFrames(100);
     EXPECT_EQ(g.nowScreen(), "Game");
@@ -99,7 +126,10 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     run.tap(240, 480);   // its OK leaves the room for the title
     run.runFrames(120);
     EXPECT_EQ(g.nowScreen(), "Intro");
-    for (const char* f : {"logo.png", "cover.png", "message.png"})
+    // Back on the title with the account stored: touch to start.
+    run.runFrames(90);
+    EXPECT_TRUE(intro.waitingForTouch());
+    for (const char* f : {"logo.png", "title.png", "cover.png", "message.png"})
         EXPECT_GT(std::filesystem::file_size(shots / f), 1000u) << f;
 
     main.reset();

@@ -25,6 +25,21 @@ Stats animalStats(const Settings& settings, int64_t lv) {
     return st;
 }
 
+Animal newOwnAnimal(const Settings& settings, int64_t accountId, int64_t lv, int64_t now) {
+    const auto& cfg = settings.section("animals");
+    Animal an;
+    an.accountId = accountId;
+    an.fcode = cfg.value("species", std::string("R0030"));
+    an.skin = randomBelow(std::max<int64_t>(1, cfg.value("skins", int64_t{1})));
+    an.lv = lv;
+    const Stats st = animalStats(settings, std::max<int64_t>(1, lv));
+    an.pNum = st.p;
+    an.eNum = st.e;
+    an.sNum = st.s;
+    an.regtime = now;
+    return an;
+}
+
 nlohmann::json animalRow(const Animal& a) {
     return {{"idx", a.idx}, {"fcode", a.fcode}, {"item_idx", a.itemIdx}, {"skin", a.skin}, {"lv", a.lv},
             {"p_num", a.pNum}, {"e_num", a.eNum}, {"s_num", a.sNum}, {"condt", a.condt}, {"regtime", a.regtime}};

@@ -19,6 +19,10 @@ struct Stats {
 // settings plus every level's gain.
 Stats animalStats(const Settings& settings, int64_t lv);
 
+// A new animal of the account's own species at a level (0 = still boxed, with level-1 stats),
+// with a random skin and its base stats; not yet stored.
+Animal newOwnAnimal(const Settings& settings, int64_t accountId, int64_t lv, int64_t now);
+
 nlohmann::json animalRow(const Animal& a);
 nlohmann::json helperRow(const Helper& h);
 nlohmann::json itemRow(const Item& i);

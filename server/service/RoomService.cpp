@@ -69,17 +69,7 @@ Outcome RoomService::buyAnimal(Tx& tx, Account& a, const Purse& purse, int64_t n
     if (!price) return Outcome::error(code::kRoomFull);
     if (purse.clamped().gold < *price) return Outcome::error(code::kRefused);
 
-    const auto& cfg = ctx_.settings->section("animals");
-    Animal an;
-    an.accountId = a.id;
-    an.fcode = cfg.value("species", std::string("R0030"));
-    an.skin = randomBelow(std::max<int64_t>(1, cfg.value("skins", int64_t{1})));
-    an.lv = 0;
-    const Stats st = animalStats(*ctx_.settings, 1);
-    an.pNum = st.p;
-    an.eNum = st.e;
-    an.sNum = st.s;
-    an.regtime = now;
+    Animal an = newOwnAnimal(*ctx_.settings, a.id, 0, now);
     auto idx = AnimalRepo::insert(tx, an);
     if (!idx) return Outcome::serverFault();
     an.idx = *idx;

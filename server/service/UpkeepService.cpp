@@ -156,21 +156,12 @@ Outcome UpkeepService::endTutorial(Tx& tx, Account& a, int64_t powerup, const Pu
     item.idx = *itemIdx;
 
     nlohmann::json reply = {{"item", itemRow(item)}};
-    const std::string species = ctx_.settings->section("animals").value("species", std::string("R0030"));
     const char* keys[] = {"vuvidu", "vuvidu2"};
     for (size_t n = 0; n < 2; ++n) {
-        Animal an;
-        an.accountId = a.id;
-        an.fcode = species;
-        an.lv = std::clamp<int64_t>(listInt(levels, n, 1), 1, b::kMaxLevel - 1);
+        Animal an = newOwnAnimal(*ctx_.settings, a.id,
+                                 std::clamp<int64_t>(listInt(levels, n, 1), 1, b::kMaxLevel - 1), now);
         an.evolStop = (an.lv - 1) / 10 * 10;  // the stops below its level are passed
         an.itemIdx = n == 0 ? item.idx : 0;  // the first wears the reward
-        an.skin = randomBelow(std::max<int64_t>(1, ctx_.settings->section("animals").value("skins", int64_t{1})));
-        const Stats st = animalStats(*ctx_.settings, an.lv);
-        an.pNum = st.p;
-        an.eNum = st.e;
-        an.sNum = st.s;
-        an.regtime = now;
         auto idx = AnimalRepo::insert(tx, an);
         if (!idx) return Outcome::serverFault();
         an.idx = *idx;

@@ -9,6 +9,7 @@
 
 #include "AppLinks.h"
 #include "Main.h"
+#include "Product.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/core/Clock.h"
 #include "gameManager/BoardMgr.h"
@@ -319,7 +320,7 @@ TEST_F(UpkeepReplies, LinksOpenThroughTheCheckedOpener) {
                                     R"({"ios_url":")" + iosUrl + R"(","more_url":"https://more.example/games"})")};
     });
     useHost(host.url());
-    eng::UrlOpener opener;
+    eng::UrlOpener opener{{vn::Product::STORE_ADDRESS}};
     vn::AppLinks::getInstance().urls = &opener;
     const std::string platform = vn::Main::PLATFORM;
     struct Case {

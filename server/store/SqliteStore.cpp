@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "server/util/Log.h"
@@ -39,7 +41,13 @@ public:
         sqlite3_busy_timeout(c->db_, 15000);
         const std::string sync = "PRAGMA synchronous=" + synchronous;
         for (const char* pragma : {"PRAGMA journal_mode=WAL", sync.c_str(), "PRAGMA foreign_keys=ON"}) {
-            if (sqlite3_exec(c->db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            // Switching a new file to WAL needs it alone for a moment, and SQLite answers busy at
+            // once rather than through the busy timeout: a second process starting then waits.
+            int rc = SQLITE_OK;
+            for (int tries = 0; (rc = sqlite3_exec(c->db_, pragma, nullptr, nullptr, nullptr)) == SQLITE_BUSY && tries < 1500;
+                 ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (rc != SQLITE_OK) {
                 if (error) *error = std::string("cannot set up database: ") + sqlite3_errmsg(c->db_);
                 return nullptr;
             }

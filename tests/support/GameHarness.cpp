@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "AppLinks.h"
-#include "Main.h"
 #include "engine/anim/Juggler.h"
 #include "engine/input/TouchEvent.h"
 #include "net/ConnectMgr.h"
@@ -22,43 +21,9 @@ std::vector<const eng::Clock*>& clocks() {
 
 } // namespace
 
-// The run settings as they were before the harness, put back when it ends.
-struct GameHarness::Saved {
-    std::string platform = vn::Main::PLATFORM, lang = vn::Main::LANG, adId = vn::Main::AD_ID,
-                deviceId = vn::Main::DEVICE_ID;
-    bool debug = vn::Main::debug, adFlag = vn::Main::adFlag;
-    double version = vn::Main::GAME_VERSION;
-    int safeWidth = vn::Main::SAFE_WIDTH, adMaskY = vn::Game::adMaskY;
-
-    static void defaults() {
-        vn::Main::PLATFORM = vn::Main::ANDROID;
-        vn::Main::LANG = "en";
-        vn::Main::AD_ID.clear();
-        vn::Main::DEVICE_ID.clear();
-        vn::Main::debug = false;
-        vn::Main::adFlag = true;
-        vn::Main::GAME_VERSION = 1;
-        vn::Main::SAFE_WIDTH = 0;
-        vn::Game::adMaskY = 0;
-    }
-    void restore() const {
-        vn::Main::PLATFORM = platform;
-        vn::Main::LANG = lang;
-        vn::Main::AD_ID = adId;
-        vn::Main::DEVICE_ID = deviceId;
-        vn::Main::debug = debug;
-        vn::Main::adFlag = adFlag;
-        vn::Main::GAME_VERSION = version;
-        vn::Main::SAFE_WIDTH = safeWidth;
-        vn::Game::adMaskY = adMaskY;
-    }
-};
-
 GameHarness::GameHarness(eng::HttpClient* sharedHttp)
     : ownHttp_(sharedHttp ? nullptr : std::make_unique<eng::HttpClient>()),
-      http(sharedHttp ? *sharedHttp : *ownHttp_),
-      saved_(std::make_unique<Saved>()) {
-    Saved::defaults();
+      http(sharedHttp ? *sharedHttp : *ownHttp_) {
     clocks().push_back(&clock);
     eng::setAppClock(&clock);
     storage.setSyncWrites(false);
@@ -71,7 +36,6 @@ GameHarness::~GameHarness() {
     auto& c = clocks();
     c.erase(std::find(c.begin(), c.end(), &clock));
     eng::setAppClock(c.empty() ? nullptr : c.back());
-    saved_->restore();
 }
 
 vn::ConnectMgr& GameHarness::connect() { return context_->get<vn::ConnectMgr>(); }
@@ -80,6 +44,7 @@ void GameHarness::startRun() {
     if (context_) return;
     eng::Juggler::main().purge();
     context_.emplace();
+    if (carried_) context_->settings() = *carried_;
     linkRun();
 }
 
@@ -90,6 +55,7 @@ void GameHarness::endRun() {
     eng::DisplayObject::flushDisposed();
     eng::Juggler::main().purge();
     game_ = nullptr;
+    carried_ = context_->settings();
     context_.reset();
 }
 

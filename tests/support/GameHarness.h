@@ -2,8 +2,8 @@
 // One phone running the game headless: a game context of its own (the innermost live one while
 // it exists), a private storage folder, the silent sound driver, a bare stage, the HTTP client,
 // the native text fields and a run clock that moves only with the harness's fixed 1/60 s frames.
-// Run settings start from their defaults and are put back afterwards. endRun()/startRun() end the
-// run and begin another on the same device and files.
+// endRun()/startRun() end the run and begin another on the same device and files, from the run
+// settings the last one had.
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +45,7 @@ public:
     GameHarness& operator=(const GameHarness&) = delete;
 
     vn::GameContext& context() { return *context_; }
+    vn::RunSettings& settings() { return context_->settings(); }
     // This run's client, whichever context is innermost.
     vn::ConnectMgr& connect();
     // The screen host as the stage's root, with the title screen shown.
@@ -99,11 +100,10 @@ public:
     eng::HttpClient& http;
 
 private:
-    struct Saved;
     void linkRun();
 
-    std::unique_ptr<Saved> saved_;
     std::optional<vn::GameContext> context_;
+    std::optional<vn::RunSettings> carried_;
     vn::Game* game_ = nullptr;
     std::optional<std::pair<std::string, std::string>> hosts_;
     bool linkHttp_ = false;

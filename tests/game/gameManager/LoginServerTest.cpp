@@ -19,7 +19,7 @@ protected:
         StateFixture::SetUp();
         ASSERT_TRUE(server_.start()) << server_.error();
         phone_.connectTo(server_.server());
-        Main::DEVICE_ID = "login-merge-device";
+        phone_.settings().deviceId = "login-merge-device";
     }
 
     void settle() { phone_.settle(); }
@@ -28,7 +28,7 @@ protected:
     std::pair<std::string, eng::Json> gameInfo(const std::string& flag, const std::string& custno) {
         ConnRequest req;
         req.flag = flag;
-        req.body = {{"flag", flag}, {"custno", custno}, {"platform", Main::PLATFORM}, {"fcode", Main::VUVIDU_ID}};
+        req.body = {{"flag", flag}, {"custno", custno}, {"platform", Main::PLATFORM()}, {"fcode", Main::VUVIDU_ID}};
         std::optional<ConnReply> got;
         req.handler = [&](ConnReply& r) { got = r; };
         ConnectMgr::getInstance().send(std::move(req));

@@ -22,8 +22,8 @@ using test::kFrame;
 class IntroFixture : public ::testing::Test {
 protected:
     IntroFixture() {
-        vn::Main::AD_ID = "ad-id-1";
-        vn::Main::DEVICE_ID = "intro-device-1";
+        phone_.settings().adId = "ad-id-1";
+        phone_.settings().deviceId = "intro-device-1";
     }
 
     // The embedded server; patch: settings merged over its defaults.

@@ -56,7 +56,7 @@ protected:
     std::string gameInfoCode(const std::string& custno) {
         vn::ConnRequest req;
         req.flag = "gameinfo";
-        req.body = {{"flag", "gameinfo"}, {"custno", custno}, {"platform", vn::Main::PLATFORM}};
+        req.body = {{"flag", "gameinfo"}, {"custno", custno}, {"platform", vn::Main::PLATFORM()}};
         req.indicator = vn::Indicator::None;
         std::string code = "<none>";
         req.handler = [&](vn::ConnReply& r) { code = r.errcode; };
@@ -124,7 +124,7 @@ TEST_F(DataCodeTransfer, LogoutAndContinueOnASecondDevice) {
     }
 
     // Back on the old phone the server no longer knows an account for it.
-    vn::Main::DEVICE_ID = "transfer-old-phone";
+    vn::GameContext::current().settings().deviceId = "transfer-old-phone";
     a.chkUserDataDB();
     settle();
     const auto temp = vn::SaveMgr::getInstance().getTempUser();

@@ -22,7 +22,7 @@ namespace devicetest {
 struct Device : test::GameHarness {
     Device(const std::string& id, const std::string& gameUrl, const std::string& portalUrl, eng::HttpClient& http)
         : GameHarness(&http) {
-        vn::Main::DEVICE_ID = id;
+        settings().deviceId = id;
         game = &makeConnectedGame();
         connectTo(gameUrl, portalUrl);
         connect().setView(&view);

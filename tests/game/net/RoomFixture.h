@@ -39,7 +39,7 @@ protected:
     RoomFixture() : server(serverOptions()) {}
 
     void SetUp() override {
-        vn::Main::DEVICE_ID = "room-device";
+        settings().deviceId = "room-device";
         clock.set(50);
         game = &makeConnectedGame();
         room = game->room();

@@ -32,6 +32,12 @@ void PopBase::drawScreen() {
     addChild(std::move(text));
 }
 
+void PopBase::markDrawn(bool drawn) {
+    if (drawn == drawn_) return;
+    drawn_ = drawn;
+    ++(drawn ? drawCount_ : destroyCount_);
+}
+
 void PopBase::destroy() {
     if (!drawn_) return;
     drawn_ = false;

@@ -40,6 +40,8 @@ public:
 
 protected:
     void note(std::string call) { calls_.push_back(std::move(call)); }
+    // For popups that build their own contents: keeps isDrawn and the counts in step.
+    void markDrawn(bool drawn);
 
     Game* game_;
 

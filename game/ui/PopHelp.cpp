@@ -1,0 +1,114 @@
+#include "ui/PopHelp.h"
+
+#include <memory>
+
+#include "Assets.h"
+#include "Game.h"
+#include "Main.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "manager/SoundMgr.h"
+#include "ui/HelpTopics.h"
+#include "ui/PopHelpObj.h"
+
+namespace vn {
+
+namespace {
+// Stage points; the host centres the popup on (240, 400).
+constexpr double kFrameX = 22, kFrameY = 90, kFrameW = 436, kFrameH = 600;
+
+std::unique_ptr<eng::Image> picture(eng::TextureAtlas& atlas, const std::string& name, double x, double y) {
+    auto img = std::make_unique<eng::Image>(atlas.texture(name));
+    img->setPosition(x, y);
+    img->setTouchable(false);
+    return img;
+}
+} // namespace
+
+PopHelp::PopHelp(Game* game) : PopBase(game, "PopHelp", true) {}
+
+void PopHelp::drawScreen() {
+    if (isDrawn()) return;
+    markDrawn(true);
+    eng::TextureAtlas& game1 = Assets::getPopupGame();
+    eng::TextureAtlas& game2 = Assets::getPopupGame2();
+
+    auto back = std::make_unique<eng::Quad>(960, 1600, 0x000000);
+    back->setPosition(-240, -400);
+    back->setAlpha(0.7);   // takes every touch around the popup
+    addChild(std::move(back));
+    auto frame = picture(game2, "popBgB0000", kFrameX, kFrameY);
+    frame->setSize(kFrameW, kFrameH);
+    addChild(std::move(frame));
+    auto inner = picture(game2, "wBoxB0000", LIST_X - 8, LIST_Y - 8);
+    inner->setSize(LIST_W + 16, LIST_H + 16);
+    addChild(std::move(inner));
+    auto titleBg = picture(game2, "titleBg0000", 0, kFrameY + 10);
+    titleBg->setX(240 - titleBg->width() / 2);
+    addChild(std::move(titleBg));
+    auto title = picture(game1, "helpTitleTxt" + Assets::langFrame(), 0, kFrameY + 18);
+    title->setX(240 - title->width() / 2);
+    addChild(std::move(title));
+
+    auto list = std::make_unique<ScrollSprite>();
+    list->setPosition(LIST_X, LIST_Y);
+    scSp_ = addChild(std::move(list));
+    objs_.clear();
+    rows_.clear();
+    for (const HelpTopic& t : HelpTopics::forLang(Main::LANG())) {
+        auto* row = scSp_->adopt(std::make_unique<PopHelpObj>(this, t.title, t.text, t.key));
+        objs_.push_back(row);
+        rows_.push_back(row);
+    }
+    scSp_->initData(&rows_, eng::Rect{0, 0, LIST_W, LIST_H}, ScrollSprite::COL);
+
+    auto x = std::make_unique<eng::Button>(game1.texture("xBtn0000"));
+    x->setScaleWhenDown(0.9);
+    x->setPosition(kFrameX + kFrameW - x->width() + 6, kFrameY - 6);
+    xBtn_ = addChild(std::move(x));
+    setVisible(false);
+}
+
+void PopHelp::destroy() {
+    if (!isDrawn()) return;
+    if (visible()) hide(false);
+    for (PopHelpObj* row : objs_) row->destroy();
+    if (scSp_) scSp_->disposeData();
+    objs_.clear();
+    rows_.clear();
+    removeChildren(true);
+    scSp_ = nullptr;
+    xBtn_ = nullptr;
+    markDrawn(false);
+}
+
+void PopHelp::init(std::optional<std::string> topic) {
+    topic_ = std::move(topic);
+    PopBase::init();   // drawn, on the popup stack, shown; no opening animation
+    scSp_->init(true);
+    for (PopHelpObj* row : objs_) row->init(topic_);
+    scSp_->update(false, true);
+    SoundMgr::getInstance().playSound(SoundMgr::SOUND_POP_OPEN);
+    if (!xId_)
+        xId_ = xBtn_->addEventListener(eng::events::Triggered, [this](eng::Event&) {
+            SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK);
+            hide();
+        });
+    setVisible(true);
+}
+
+void PopHelp::hide(bool) {
+    if (isDrawn()) {
+        for (PopHelpObj* row : objs_) row->destroy();
+        scSp_->destroy();
+        if (xId_) xBtn_->removeEventListener(eng::events::Triggered, xId_);
+    }
+    xId_ = 0;
+    PopBase::hide(false);
+}
+
+void PopHelp::updateSp() {
+    if (scSp_) scSp_->update(false, true);
+}
+
+} // namespace vn

@@ -49,6 +49,7 @@ struct Shape {
     const char* what;
     int w, h;
     int scaledW, scaledH;
+    int squareX = -1, squareY = -1;   // where the square is cut from, when the case names it
 };
 
 const Shape kShapes[] = {
@@ -58,6 +59,10 @@ const Shape kShapes[] = {
     {"square", 50, 50, 72, 72},
     {"tiny", 3, 2, 108, 72},
     {"camera", 4000, 3000, 96, 72},
+    {"upright phone picture", 480, 640, 72, 96, 6, 18},
+    {"sideways phone picture", 640, 480, 96, 72, 18, 6},
+    {"tall band", 100, 300, 72, 216, 6, 78},
+    {"square picture", 200, 200, 72, 72, 6, 6},
 };
 
 struct Turn {
@@ -96,7 +101,8 @@ TEST(ProfilePhoto, ScaledSizeKeepsTheShortSideAt72) {
 TEST(ProfilePhoto, CentredSquareTurnedByTheOrientation) {
     for (const Shape& s : kShapes) {
         const eng::Bitmap src = gradient(s.w, s.h);
-        const int cropX = (s.scaledW - 60) / 2, cropY = (s.scaledH - 60) / 2;
+        const int cropX = s.squareX >= 0 ? s.squareX : (s.scaledW - 60) / 2;
+        const int cropY = s.squareY >= 0 ? s.squareY : (s.scaledH - 60) / 2;
         // Growing pictures blend neighbours far apart, so their tolerance is wider.
         const double tol = std::min(s.w, s.h) < 10 ? 14 : 4;
         for (const Turn& t : kTurns) {

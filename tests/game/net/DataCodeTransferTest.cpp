@@ -82,21 +82,20 @@ TEST_F(DataCodeTransfer, LogoutAndContinueOnASecondDevice) {
     const std::vector<int> animals = oldPhone->animals();
     ASSERT_EQ(animals.size(), 2u);
 
-    // The settings ask for a code; leaving the popup that shows it logs the player out.
+    // The settings ask for a code; leaving the popup that shows it logs the player out: the
+    // settings popup sends "save_temp_status" and the reply wipes the account here.
+    std::vector<std::string> sent;
+    a.setRequestTap([&sent](const std::string& flag, const eng::Json&) { sent.push_back(flag); });
     const std::string code = newCode(*oldPhone);
     ASSERT_EQ(code.size(), vn::PopDataCode::CODE_LENGTH);
     oldPhone->tapOn(*oldPhone->codePopup()->okButton());
-    const auto* setup = dynamic_cast<vn::PopSetup*>(oldPhone->game->getCustomPopup("setup"));
-    ASSERT_TRUE(setup);
-    ASSERT_EQ(setup->calls(), std::vector<std::string>{"actLogout"});
-    // What the settings popup's logout sends.
-    a.saveTempStatus("logout");
     settle();
+    EXPECT_EQ(sent, (std::vector<std::string>{"get_data_code", "save_temp_status"}));
+    a.setRequestTap(nullptr);
     EXPECT_FALSE(oldPhone->codePopup()->isOpen());
     EXPECT_FALSE(oldPhone->custno());
     EXPECT_FALSE(oldPhone->storage.exists(vn::SaveMgr::CUSTNO_FILE));
     EXPECT_TRUE(oldPhone->view.messages.empty());
-    EXPECT_EQ(setup->calls(), (std::vector<std::string>{"actLogout", "afterLogout"}));
 
     {
         now += 3 * kDay;

@@ -187,10 +187,10 @@ TEST_F(Actions, EachKeysButtons) {
         {"ad_reward", 'o', 3, {}, "box:-"},
         {"ad_reward_powerup", 'o', 2, {}, "box:-"},
         {"ad_reward_fail", 'o', {}, {}, "box:-"},
-        {"confirm_logout", 'o', {}, {}, "click setup:actLogout box:-"},
+        {"confirm_logout", 'o', {}, {}, "click req:save_temp_status box:-"},
         {"confirm_logout", 'c', {}, {}, "click box:-"},
         {"confirm_reset1", 'o', {}, {}, "click box:confirm_reset2"},
-        {"confirm_reset2", 'o', {}, {}, "click setup:actReset box:-"},
+        {"confirm_reset2", 'o', {}, {}, "click req:reset_user box:-"},
         {"confirm_data_transper1", 'o', {}, {}, "click req:get_data_code box:-"},
     };
     for (const Case& c : cases) {
@@ -282,7 +282,8 @@ TEST_F(Actions, ChainsOfQuestions) {
     press(box.okButton());
     EXPECT_EQ(box.type(), "confirm_reset2");
     press(box.okButton());
-    EXPECT_EQ(setup().calls(), std::vector<std::string>{"actReset"});
+    EXPECT_EQ(requests, std::vector<std::string>{"reset_user"});
+    requests.clear();
 
     // An S item worn by an animal: worn, then rare, then the price of its grade, then the sale.
     my().setSelectedItem(item(3, 3));

@@ -7,6 +7,8 @@
 
 #include "engine/native/TextInputField.h"
 #include "manager/SoundMgr.h"
+#include "net/ConnectMgr.h"
+#include "tests/support/QuietView.h"
 #include "ui/PopDataCode.h"
 #include "ui/PopSetup.h"
 #include "GameContext.h"
@@ -22,6 +24,8 @@ protected:
         pop = vn::PopDataCode::of(game);
         setup = dynamic_cast<vn::PopSetup*>(game->getCustomPopup("setup"));
         pop->onSendCode = [this](const std::string& code) { sent.push_back(code); };
+        connect().setView(&quiet);   // the logout's failure without a network stays off the stage
+        connect().setRequestTap([this](const std::string& flag, const eng::Json&) { requests.push_back(flag); });
     }
     ~DataCode() override { vn::AppLinks::getInstance().textInput = nullptr; }
 
@@ -48,10 +52,8 @@ protected:
         EXPECT_DOUBLE_EQ(field()->alpha(), 0.0);
         EXPECT_DOUBLE_EQ(pop->codeText()->alpha(), 1.0);
     }
-    int logouts() const {
-        const auto& c = setup->calls();
-        return static_cast<int>(std::count(c.begin(), c.end(), "actLogout"));
-    }
+    // Logout requests the settings popup sent.
+    int logouts() const { return static_cast<int>(std::count(requests.begin(), requests.end(), "save_temp_status")); }
     int clicks() {
         const auto& p = vn::SoundMgr::getInstance().played();
         return static_cast<int>(std::count(p.begin(), p.end(), vn::SoundMgr::SOUND_CLICK));
@@ -62,6 +64,8 @@ protected:
     vn::PopDataCode* pop = nullptr;
     vn::PopSetup* setup = nullptr;
     std::vector<std::string> sent;
+    std::vector<std::string> requests;
+    test::QuietView quiet;
 };
 
 TEST_F(DataCode, TitleDescriptionAndPromptByModeAndLanguage) {

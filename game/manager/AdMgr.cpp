@@ -19,7 +19,7 @@ void AdMgr::init(const eng::Json& settings, Main* main, Game* game) {
     init(main, game);
 }
 
-bool AdMgr::hasVideoAd() const { return videoReady_ && !Main::debug; }
+bool AdMgr::hasVideoAd() const { return videoReady_ && !Main::debug(); }
 
 bool AdMgr::chkVideoDelay() const {
     eng::Storage* st = AppLinks::getInstance().storage;
@@ -30,7 +30,7 @@ bool AdMgr::chkVideoDelay() const {
 
 bool AdMgr::isRozev() {
     calls_.push_back("isRozev");
-    if (rozevAsked_ || Main::PLATFORM != Main::ANDROID || !Main::adFlag) return false;
+    if (rozevAsked_ || Main::PLATFORM() != Main::ANDROID || !Main::adFlag()) return false;
     rozevAsked_ = true;
     return false;
 }

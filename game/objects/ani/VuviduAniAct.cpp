@@ -408,7 +408,7 @@ void VuviduAni::makerAni(int type) {
         }
     makerFlag = true;
     actT = 0;
-    actMaxT = Main::debug ? MAKER_FRAMES_DEBUG : MAKER_FRAMES;
+    actMaxT = Main::debug() ? MAKER_FRAMES_DEBUG : MAKER_FRAMES;
     makerType = type;
     const bool goldLike = type == kMakerGold || species("A0019") || species("A0020") || species("A0021");
     const double sx = goldLike ? 1 : -1;

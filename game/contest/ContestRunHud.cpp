@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Assets.h"
-#include "Main.h"
+#include "util/RunSettings.h"
 #include "contest/ContestRun.h"
 #include "contest/obj/RunMap.h"
 #include "contest/obj/RunVuvidu.h"
@@ -24,7 +24,10 @@ namespace {
 constexpr uint32_t kDark = 0xB3B3B3;   // brightness -0.3
 constexpr double kButtonSize = 100;
 
-int langIndex() { return Main::LANG == "ko" ? 0 : Main::LANG == "ja" ? 2 : 1; }
+int langIndex() {
+    const std::string& lang = RunSettings::current().lang;
+    return lang == "ko" ? 0 : lang == "ja" ? 2 : 1;
+}
 
 std::string frameName(const std::string& stem, int n) {
     std::string d = std::to_string(n);

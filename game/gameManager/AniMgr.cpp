@@ -19,31 +19,29 @@ bool AniMgr::addEmbedded(eng::SkeletonFactory& f, const char* skeleton, const ch
     const auto xml = Assets::createText(skeleton);
     const auto bmp = Assets::create(picture);
     const auto atlasXml = Assets::createText(atlas);
-    if (!xml || !bmp || !atlasXml) {
-        eng::logWarn(std::string("skeleton set missing: ") + skeleton);
-        return false;
-    }
-    return f.addSkeleton(*xml, *bmp, *atlasXml);
+    return xml && bmp && atlasXml && f.addSkeleton(*xml, *bmp, *atlasXml);
 }
 
 void AniMgr::parseChar() {
     release(contest_);
     release(room_);
     room_ = std::make_unique<eng::SkeletonFactory>();
-    addEmbedded(*room_, "CharTextureS", "CharTextureT", "CharTextureX");
+    if (!addEmbedded(*room_, "CharTextureS", "CharTextureT", "CharTextureX"))
+        eng::logWarn("room skeletons: the character set is unavailable");
     ++builds_;
 }
 
 void AniMgr::parseContest(const std::vector<std::string>& codes) {
     release(room_);
-    release(contest_);
-    contest_ = std::make_unique<eng::SkeletonFactory>();
+    makeTempFactory();
     codes_ = codes;
     ResourceMgr::getInstance().getVuviduResource(contest_.get(), codes_);
 }
 
 void AniMgr::parseContestCommon() {
-    if (contest_) addEmbedded(*contest_, "ContestTextureS", "ContestTextureT", "ContestTextureX");
+    // A contest factory starts with the common set already; add it only where it is missing.
+    if (contest_ && !contest_->hasArmature("A_ready"))
+        addEmbedded(*contest_, "ContestTextureS", "ContestTextureT", "ContestTextureX");
 }
 
 } // namespace vn

@@ -18,12 +18,15 @@ public:
     // Drops the contest factory, then builds the room factory anew.
     void parseChar();
     eng::SkeletonFactory* getMyFactory() const { return room_.get(); }
-    // Drops the room factory, makes an empty contest factory and has the content manager fill it
-    // with those species; the content manager then draws the contest.
+    // Drops the room factory, makes a contest factory and has the content manager fill it with
+    // those species; the content manager then draws the contest.
     void parseContest(const std::vector<std::string>& codes);
-    // Adds the embedded common contest set (ready, finish, power-up, item effects).
+    // The embedded common contest set (ready, finish, power-up, item effects), unless it is in.
     void parseContestCommon();
     eng::SkeletonFactory* getTempFactory() const { return contest_.get(); }
+    // A fresh, empty contest factory holding only the contest's common skeleton ("A_item",
+    // "A_ready", "A_finish", "A_powerup"); the species' skeletons are added to it.
+    eng::SkeletonFactory& makeTempFactory();
     int builds() const { return builds_; }
 
 private:

@@ -116,11 +116,11 @@ TEST_F(ServerProcessTest, ANewDataFolderServesTheGeneratedContestContent) {
         const std::string game = child.line();
         ASSERT_EQ(game.rfind("game http://", 0), 0u) << game;
         child.line();
-        httplib::Client c(game.substr(5));
-        auto r = c.Get("/android/nu/content/R0030_contest_v1");
+        srv::BlockingHttpClient c(game.substr(5));
+        auto r = c.get("/android/nu/content/R0030_contest_v1");
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->status, 200);
-        EXPECT_EQ(r->body.size(), fs::file_size(archive));
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body.size(), fs::file_size(archive));
         kill(child.pid, SIGTERM);
         EXPECT_EQ(child.wait(), 0);
     }

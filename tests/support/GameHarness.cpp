@@ -8,6 +8,8 @@
 #include "engine/anim/Juggler.h"
 #include "engine/input/TouchEvent.h"
 #include "net/ConnectMgr.h"
+#include "screens/InGame.h"
+#include "screens/Intro.h"
 #include "server/Server.h"
 
 namespace test {

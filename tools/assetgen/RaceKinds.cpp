@@ -302,14 +302,7 @@ void iceBlock(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
 void powerButton(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    roundedRect(cr, 0, 3, w, h - 3, w * 0.22);
-    setColour(cr, f.colour.darker(0.55), 0.9);
-    cairo_fill(cr);
-    roundedRect(cr, 0, 0, w, h - 3, w * 0.22);
-    setColour(cr, f.colour.darker(0.3));
-    cairo_fill(cr);
-    roundedRect(cr, 3, 3, w - 6, h - 9, w * 0.19);
-    fillVertical(cr, 0, h, f.colour.lighter(0.4), f.colour);
+    menuPlate(cr, w, h, f.colour);
     const Colour white{1, 1, 1, 1};
     drawGlyph(cr, f.glyph, w / 2, h * 0.3, std::min(w, h) * 0.4, white);
     cairo_arc(cr, w * 0.33, h * 0.67, h * 0.15, 0, 2 * kPi);

@@ -3,17 +3,12 @@
 #include <cstdlib>
 
 #include "RaceFixture.h"
+#include "support/GoldenPicture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/texture/BitmapIO.h"
 
 namespace racetest {
 namespace {
-
-int channelDiff(uint32_t a, uint32_t b) {
-    int m = 0;
-    for (int s = 0; s < 32; s += 8) m = std::max(m, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
-    return m;
-}
 
 TEST_F(RaceFixture, RaceAtAFixedFrameMatchesTheStoredPicture) {
     teamsOf(2, 2, 1);
@@ -41,10 +36,7 @@ TEST_F(RaceFixture, RaceAtAFixedFrameMatchesTheStoredPicture) {
     ASSERT_TRUE(want) << "missing " << path << " (run with VN_UPDATE_GOLDEN=1)";
     ASSERT_EQ(want->width, pic->width);
     ASSERT_EQ(want->height, pic->height);
-    int off = 0;
-    for (int y = 0; y < pic->height; ++y)
-        for (int x = 0; x < pic->width; ++x)
-            if (channelDiff(pic->get(x, y), want->get(x, y)) > 6) ++off;
+    const int off = goldentest::differingPixels(*pic, *want);
     EXPECT_LE(off, pic->width * pic->height / 200) << off << " pixels differ";
     if (off > 0) eng::savePng(*pic, std::string(::testing::TempDir()) + "/race_actual.png");
 }

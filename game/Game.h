@@ -13,6 +13,8 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "events/NavigationEvent.h"
+#include "events/PopupPort.h"
+#include "ui/PopBase.h"
 
 namespace vn {
 
@@ -49,7 +51,7 @@ class TopInter;
 class TopMsgPop;
 class TutorialSp;
 
-class Game : public eng::Sprite {
+class Game : public eng::Sprite, public PopupPort {
 public:
     // Height of the band masking the banner area at the bottom of the stage.
     static inline int adMaskY = 0;
@@ -58,12 +60,14 @@ public:
     Game();
     ~Game() override;
 
+    eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
+
     void setMain(Main* main);
     // Shows the title screen (after the logo).
     void init();
     void gotoIntro();
-    void backChangeScreen();
-    void drawContest();
+    void backChangeScreen() override;
+    void drawContest() override;
     void setBg(int level);
     BgObj* getBgObj() const { return bgObj_; }
     void onAdMask();
@@ -73,10 +77,13 @@ public:
 
     // Popup registry. Popups are opened by key and handed out by key; a key outside the
     // registry opens nothing and hands out none.
-    void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {});
+    void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {}) override;
     PopBase* getCustomPopup(const std::string& key) const;
     // "game": the room screen, "contest": the contest screen.
     eng::Sprite* getScreen(const std::string& key) const;
+    ViewListener* popupView(const std::string& key) const override { return getCustomPopup(key); }
+    ViewListener* screenView(const std::string& key) const override;
+    void changeScreen(NavigationEvent& event) override { dispatchEvent(event); }
 
     // Popup stack: the open registered popups in order of registration, and those waiting to
     // open again (last in, first out). Registered popups close on every screen change.

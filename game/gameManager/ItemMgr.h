@@ -10,7 +10,12 @@
 
 namespace vn {
 
-class InGame;
+class PopupPort;
+class RoomView;
+struct DrawReply;
+struct SellItemReply;
+struct SlotReply;
+struct UpgradeItemReply;
 
 class ItemMgr {
 public:
@@ -23,7 +28,7 @@ public:
 
     static ItemMgr& getInstance();
 
-    void init(InGame* room) { room_ = room; }
+    void init(RoomView* room) { room_ = room; }
     // New list from the game-info rows; ids listed in the new-item file are marked new.
     void initItemData(const eng::Json& rows);
     // Appends a record marked new and rewrites the new-item file.
@@ -42,12 +47,20 @@ public:
     std::vector<int> getLocalSaveArray() const;
     void setOrder(int order);
 
+    // Reply steps on the item registry and the item popups.
+    void applyDrawItem(const DrawReply& r, PopupPort* game, RoomView* room);
+    void applyDrawRefused(const DrawReply& r, PopupPort* game);
+    void applySaveVuviduItem(PopupPort* game);
+    void applySellItem(const SellItemReply& r, PopupPort* game);
+    void applyExtendSlot(const SlotReply& r, PopupPort* game);
+    void applyUpgradeItem(const UpgradeItemReply& r, PopupPort* game, RoomView* room);
+
 private:
     friend class GameContext;
     ItemMgr() = default;
 
     std::vector<Item> items_;
-    InGame* room_ = nullptr;
+    RoomView* room_ = nullptr;
 };
 
 } // namespace vn

@@ -9,7 +9,7 @@
 
 namespace vn {
 
-class InGame;
+class RoomView;
 class VuviduAni;
 class VuviduData;
 
@@ -27,7 +27,7 @@ public:
     void feverChkStart() { feverStopped_ = false; }
     bool feverStopped() const { return feverStopped_; }
     // The title screen's scene: four display animals wandering in the title area.
-    void initIntro(InGame* room);
+    void initIntro(RoomView* room);
     void destroyIntro();
     void initGame() { introRunning_ = false; }
     bool introRunning() const { return introRunning_; }
@@ -48,7 +48,7 @@ private:
     RoomMgr() = default;
     bool feverStopped_ = false;
     bool introRunning_ = false;
-    InGame* room_ = nullptr;
+    RoomView* room_ = nullptr;
     std::vector<int> makerEnds_;
     std::vector<VuviduAni*> introActors_;
     eng::DisplayObject::ListenerId introLoop_ = 0;

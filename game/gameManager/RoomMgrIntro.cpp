@@ -18,7 +18,7 @@ namespace {
 constexpr double kLeft = 40, kRight = 440, kTop = 410, kBottom = 580;
 constexpr double kWalkSpeed = 30;   // points per second
 
-std::unique_ptr<VuviduAni> displayAnimal(InGame* room, bool small) {
+std::unique_ptr<VuviduAni> displayAnimal(RoomView* room, bool small) {
     auto actor = std::make_unique<VuviduAni>(room, small, nullptr, true);
     const double w = small ? 60 : 86, h = small ? 52 : 96;
     auto body = std::make_unique<eng::Quad>(w, h, small ? 0xf6c48a : 0xd9925a);
@@ -33,7 +33,7 @@ std::unique_ptr<VuviduAni> displayAnimal(InGame* room, bool small) {
 
 } // namespace
 
-void RoomMgr::initIntro(InGame* room) {
+void RoomMgr::initIntro(RoomView* room) {
     room_ = room;
     // Actors of an account that was left are no longer wanted.
     VuviduMgr::getInstance().resetMyVuviduAni();

@@ -1,6 +1,7 @@
 #pragma once
 // The registry of owned and helper animals, the room's actor list with its one selected actor,
 // and the animal rules: capacity, prices, feeding and level-up, star grade, evolution and sale.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,17 @@
 
 namespace vn {
 
-class InGame;
+class RoomView;
 class ItemData;
 class VuviduAni;
+class EvolView;
+struct AnimalRow;
+struct AnimalStatusReply;
+struct BuyVuviduReply;
+struct EvolVuviduReply;
+struct OpenBoxReply;
+struct SellVuviduReply;
+struct TutorialReply;
 
 class VuviduMgr {
 public:
@@ -25,7 +34,7 @@ public:
 
     static VuviduMgr& getInstance();
 
-    void init(InGame* room) { room_ = room; }
+    void init(RoomView* room) { room_ = room; }
 
     // Login load: records from the rows, exp and goldT from the local animal file, and the
     // current server time as goldT where none is known.
@@ -91,6 +100,15 @@ public:
     void startFever();
     void endFever();
 
+    // Reply steps on the animal registry.
+    void applyBuyVuvidu(const BuyVuviduReply& r, RoomView* room);
+    void applyOpenBoxRuby(OpenBoxReply& r);
+    void applySaveOneVuvidu(const AnimalStatusReply& r);
+    void applySellVuvidu(const SellVuviduReply& r, RoomView* room);
+    void applyEvolVuvidu(const EvolVuviduReply& r, RoomView* room);
+    void applyEndTutorial(const TutorialReply& r, RoomView* room);
+    void applyBoxVideo(std::optional<int64_t> idx, const std::any& context);
+
 private:
     friend class GameContext;
     VuviduMgr() = default;
@@ -104,7 +122,7 @@ private:
     mutable std::vector<VuviduAni*> actors_;
     mutable std::vector<eng::LifetimeRef> actorRefs_;  // in step with actors_
     mutable VuviduAni* selected_ = nullptr;
-    InGame* room_ = nullptr;
+    RoomView* room_ = nullptr;
 };
 
 } // namespace vn

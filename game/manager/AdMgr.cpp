@@ -1,13 +1,13 @@
 #include "manager/AdMgr.h"
 
 #include "AppLinks.h"
-#include "Game.h"
 #include "GameContext.h"
 #include "Main.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Storage.h"
 #include "gameManager/BoardMgr.h"
-#include "ui/PopExit.h"
+#include "events/ExitPort.h"
+#include "events/PopupPort.h"
 
 namespace vn {
 
@@ -21,9 +21,7 @@ void AdMgr::preLoad() {
 void AdMgr::showExit() {
     calls_.push_back("showExit");
     if (Main::PLATFORM != Main::ANDROID) return;
-    PopExit& pop = PopExit::getInstance();
-    if (pop.isOpen()) pop.close();
-    else pop.open();
+    exitPort().toggleExit();
 }
 
 void AdMgr::saveVideoDelay() {

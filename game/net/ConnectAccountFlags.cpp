@@ -2,11 +2,11 @@
 #include "AppLinks.h"
 #include "Main.h"
 #include "engine/device/Device.h"
-#include "manager/AdMgr.h"
-#include "manager/OfferwallMgr.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
+
+namespace code = wire::code;
 
 namespace {
 
@@ -54,14 +54,14 @@ void ConnectMgr::onVersion(ConnReply& r) {
         hide();
         view().showMsg("ver_err", eng::toText(*verJson));
     } else {
-        applyVersion(r);
+        replies().applyVersion(VersionReply::from(r.result));
         if (account().loadCustnoLocal()) hide();
         else chkUserDataDB();
     }
     // Runs whether or not the application is too old.
     if (Main::PLATFORM == Main::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
         std::string(kAdsooActive) == "true")
-        OfferwallMgr::getInstance().startadsoo();
+        replies().startAdsoo();
 }
 
 void ConnectMgr::chkUserDataDB() {
@@ -131,7 +131,7 @@ void ConnectMgr::saveUserNick(const std::string& nick, const std::string& fileNa
 void ConnectMgr::onSaveUserNick(ConnReply& r) {
     if (r.ok()) {
         account().setNick(eng::getText(r.result, "nick"));
-        applyUserThumb(eng::getText(r.result, "user_thumb"));
+        replies().applyUserThumb(eng::getText(r.result, "user_thumb"));
     }
     hide();
 }
@@ -157,7 +157,7 @@ void ConnectMgr::getGameInfo() {
 }
 
 void ConnectMgr::onGameInfo(ConnReply& r) {
-    if (r.errcode == "E1001") {
+    if (r.errcode == code::kAccountRejected) {
         rejectAccount(true);
         return;
     }
@@ -173,9 +173,9 @@ void ConnectMgr::onGameInfo(ConnReply& r) {
         account().setCustno(account().tempCustno());
         account().saveCustnoLocal();
     }
-    if (user && eng::getText(*user, "remad") == "1") AdMgr::getInstance().setAdfree(true);
+    if (user && eng::getText(*user, "remad") == "1") replies().setAdfree();
     // Player state, registries and boards; the title screen takes the indicator down.
-    applyGameInfo(r);
+    replies().applyGameInfo(GameInfoReply::from(r.flag, r.result));
 }
 
 void ConnectMgr::saveTempStatus(const std::string& saveType) {
@@ -188,7 +188,11 @@ void ConnectMgr::saveTempStatus(const std::string& saveType) {
 }
 
 void ConnectMgr::onSaveTempStatus(ConnReply& r) {
-    if (r.ok() && eng::getText(r.result, "save_type") == "logout") applyLogout(r);
+    // No settings popup to do it (a headless client): the account is gone all the same.
+    if (r.ok() && eng::getText(r.result, "save_type") == "logout" && !replies().applyLogout()) {
+        account().resetAllLocal();
+        account().resetCustnoLocal();
+    }
     hide();
 }
 
@@ -200,7 +204,10 @@ void ConnectMgr::resetUser() {
 }
 
 void ConnectMgr::onResetUser(ConnReply& r) {
-    if (r.ok()) applyReset(r);
+    if (r.ok() && !replies().applyReset()) {
+        account().resetAllLocal();
+        account().resetCustnoLocal();
+    }
     hide();
 }
 
@@ -214,12 +221,18 @@ void ConnectMgr::getDataCode() {
 
 void ConnectMgr::onGetDataCode(ConnReply& r) {
     // Only the account's rejection wipes it; a passing server error must not cost the progress.
-    if (r.errcode == "E6001") {
+    if (r.errcode == code::kAccountGone) {
         rejectAccount();
         return;
     }
-    if (r.ok()) applyDataCode(r);
-    else view().showMsg("network_err_continue");
+    if (!r.ok()) {
+        view().showMsg("network_err_continue");
+    } else if (const std::string code = eng::getText(r.result, "data_code"); code.empty()) {
+        // Nothing to show; the account stays as it is.
+        view().showMsg("network_err_continue");
+    } else {
+        replies().applyDataCode(code);
+    }
     hide();
 }
 

@@ -3,10 +3,11 @@
 #include "Main.h"
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
-#include "manager/AdMgr.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
+
+namespace code = wire::code;
 
 void ConnectMgr::buyPowerup(const std::string& buyType) {
     ConnRequest req = flat("buy_powerup");
@@ -18,11 +19,11 @@ void ConnectMgr::buyPowerup(const std::string& buyType) {
 
 void ConnectMgr::onBuyPowerup(ConnReply& r) {
     if (r.ok()) {
-        applyBuyPowerup(r);
+        replies().applyBuyPowerup({rubyOf(r.result), intOf(r.result, "powerup")});
         view().showMsg("succ_inapp");
-    } else if (r.errcode == "E3001") {
+    } else if (r.errcode == code::kNotEnoughRuby) {
         view().showMsg("not_enough_ruby");
-        applyRuby(r.result);
+        replies().applyRuby(rubyOf(r.result));
     } else {
         view().showMsg("network_err_intro");
     }
@@ -38,7 +39,7 @@ void ConnectMgr::startContest(int64_t contestType, const eng::Json& entrants, in
     req.handler = [this, stake](ConnReply& r) {
         if (r.ok()) {
             saveContestGold(stake);
-            applyStartContest(r);
+            replies().applyStartContest(listOf(r.result, "u_result"));
         } else {
             view().showMsg("network_err_intro");
         }
@@ -65,8 +66,15 @@ void ConnectMgr::endContest(int64_t contestType, int64_t score, int64_t gold, in
 }
 
 void ConnectMgr::onEndContest(ConnReply& r) {
-    if (r.ok()) applyEndContest(r);
-    else view().showMsg("network_err_intro");
+    if (r.ok()) {
+        const eng::Json& res = r.result;
+        const eng::Json* updown = eng::member(res, "updown");
+        replies().applyEndContest({rubyOf(res), eng::getInt(res, "upgold"),
+                                   eng::Json::array({eng::getInt(res, "nowrank"), eng::getInt(res, "afterrank"),
+                                                     eng::getInt(res, "afterpoint"), updown ? *updown : eng::Json()})});
+    } else {
+        view().showMsg("network_err_intro");
+    }
     hide();
 }
 
@@ -81,10 +89,10 @@ void ConnectMgr::removeLimitContest(int64_t aidx, int64_t price) {
 
 void ConnectMgr::onRemoveLimit(ConnReply& r) {
     if (r.ok()) {
-        applyRemoveLimit(r);
-    } else if (r.errcode == "E3001") {
+        replies().applyRemoveLimit({eng::getInt(r.result, "aidx"), rubyOf(r.result)});
+    } else if (r.errcode == code::kNotEnoughRuby) {
         view().showMsg("not_enough_ruby");
-        applyRuby(r.result);
+        replies().applyRuby(rubyOf(r.result));
     }
     hide();
 }
@@ -99,7 +107,7 @@ void ConnectMgr::getRankData(int64_t contestType, int64_t rankType) {
 }
 
 void ConnectMgr::onGetRank(ConnReply& r) {
-    if (r.ok()) applyGetRank(r);
+    if (r.ok()) replies().applyGetRank(r.result);
     else view().showMsg("network_err_intro");
     hide();
 }
@@ -125,7 +133,14 @@ void ConnectMgr::endTutorial2() {
 }
 
 void ConnectMgr::onEndTutorial(ConnReply& r, bool declined) {
-    if (r.ok()) applyEndTutorial(r, declined);
+    if (r.ok()) {
+        const eng::Json* item = eng::member(r.result, "item");
+        const eng::Json* first = eng::member(r.result, "vuvidu");
+        const eng::Json* second = eng::member(r.result, "vuvidu2");
+        // Half a starting set would leave the player without animals; keep what is there.
+        if (item && item->is_object() && first && first->is_object() && second && second->is_object())
+            replies().applyEndTutorial({*item, AnimalRow::from(*first), AnimalRow::from(*second), declined});
+    }
     hide();
 }
 
@@ -139,8 +154,8 @@ void ConnectMgr::getUpRuby() {
 void ConnectMgr::onUpRuby(ConnReply& r) {
     // Read without its code; a reply without `result` changes nothing.
     if (r.result.empty()) return;
-    if (eng::getInt(r.result, "remad") > 0) AdMgr::getInstance().setAdfree(true);
-    applyUpRuby(r);
+    if (eng::getInt(r.result, "remad") > 0) replies().setAdfree();
+    replies().applyUpRuby({wholeOf(r.result, "upruby"), wholeOf(r.result, "ruby")});
 }
 
 void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::string& callType, int64_t idx,
@@ -159,9 +174,35 @@ void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::strin
 
 void ConnectMgr::onVideoAdReward(ConnReply& r) {
     // Acts only on a granted reward; whatever the reply, the context goes and the indicator too.
-    applyVideoAdReward(r);
+    if (r.ok()) onGrantedVideo(r);
     r.context.reset();
     hide();
+}
+
+// Acted on only when the server granted it and named what it granted: a refused reward opens no
+// box, doubles no contest and ends no rest.
+void ConnectMgr::onGrantedVideo(ConnReply& r) {
+    const eng::Json& res = r.result;
+    const std::string type = eng::getText(res, "call_type");
+    if (type == "rand_ruby") {
+        const auto reward = wholeOf(res, "reward");
+        const auto ruby = wholeOf(res, "ruby");
+        if (!reward || !ruby) return;
+        view().showMsg("ad_reward", *reward);
+        replies().applyRandRuby(*ruby);
+    } else if (type == "rand_power") {
+        const auto reward = wholeOf(res, "reward");
+        const auto powerup = wholeOf(res, "powerup");
+        if (!reward || !powerup) return;
+        view().showMsg("ad_reward_powerup", *reward);
+        replies().applyRandPower(*powerup);
+    } else if (type == "contest") {
+        if (const auto reward = wholeOf(res, "reward")) replies().applyContestVideo(*reward);
+    } else if (type == "open_box") {
+        replies().applyBoxVideo(wholeOf(res, "idx"), r.context);
+    } else if (type == "double") {
+        replies().applyDoubleVideo(r.context);
+    }
 }
 
 void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp, int64_t rewardType,
@@ -179,7 +220,7 @@ void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp
                   {"reward_type", rewardType},
                   {"reward_code", rewardCode},
                   {"reward_app", rewardApp},
-                  {"version", AdMgr::VERSION}}}};
+                  {"version", AD_VERSION}}}};
     req.indicator = Indicator::None;
     req.failKey = "network_err_continue";
     // The log's reply is not read; the rubies it may have credited come with upruby.

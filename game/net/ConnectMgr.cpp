@@ -18,7 +18,7 @@ std::string freshRandom() { return eng::shortestDecimal(eng::Random::global().ne
 
 ConnectMgr& ConnectMgr::getInstance() { return GameContext::current().get<ConnectMgr>(); }
 
-void ConnectMgr::setGame(Game* game, Main* main, Intro* intro, InGame* room) {
+void ConnectMgr::setGame(PopupPort* game, Main* main, IntroView* intro, RoomView* room) {
     game_ = game;
     main_ = main;
     intro_ = intro;
@@ -30,6 +30,7 @@ void ConnectMgr::setGame(Game* game, Main* main, Intro* intro, InGame* room) {
 
 ConnView& ConnectMgr::view() { return view_ ? *view_ : popMsgView(); }
 ConnAccount& ConnectMgr::account() { return account_ ? *account_ : localAccount(); }
+ConnReplies& ConnectMgr::replies() { return replies_ ? *replies_ : managerReplies(); }
 eng::HttpClient* ConnectMgr::http() { return http_ ? http_ : AppLinks::getInstance().http; }
 
 std::string ConnectMgr::pageUrl(ConnPage page) const {
@@ -51,19 +52,10 @@ ConnRequest ConnectMgr::flat(const std::string& flag, bool withCustno, bool with
     return req;
 }
 
-namespace {
-
-eng::Json purseJson(const PurseSnapshot& p) {
-    return {{"gold", p.gold},         {"feed", p.feed},             {"feedStartT", p.feedStartT},
-            {"feedEndT", p.feedEndT}, {"makingFeed", p.makingFeed}, {"makedFeed", p.makedFeed}};
-}
-
-} // namespace
-
-eng::Json ConnectMgr::purseSnapshot() { return purseJson(localAccount().purse()); }
+eng::Json ConnectMgr::purseSnapshot() { return localAccount().purse().toJson(); }
 
 ConnRequest& ConnectMgr::withPurse(ConnRequest& req) {
-    req.body.update(purseJson(account().purse()));
+    req.body.update(account().purse().toJson());
     return req;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "events/RoomView.h"
 
 namespace vn {
 
@@ -11,9 +12,10 @@ class BgObj;
 class Game;
 class Main;
 
-class InGame : public eng::Sprite {
+class InGame : public eng::Sprite, public RoomView {
 public:
     explicit InGame(Game* game);
+    eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
     void setMain(Main* main) { main_ = main; }
 
     bool isDraw() const { return isDraw_; }
@@ -21,13 +23,14 @@ public:
     void initialize();
     void disposeTemporarily();
     bool tutoFlag = false;
+    bool tutorialRuns() const override { return tutoFlag; }
 
     // The status panel's mode ("room_mode", "vuvidu_mode", "feed_mode") and its redraws.
-    void setStatusMode(const std::string& mode) { statusMode_ = mode; }
+    void setStatusMode(const std::string& mode) override { statusMode_ = mode; }
     const std::string& statusMode() const { return statusMode_; }
-    bool getLowMenuLeft() const { return lowMenuLeft_; }
+    bool getLowMenuLeft() const override { return lowMenuLeft_; }
     void setLowMenuLeft(bool left) { lowMenuLeft_ = left; }
-    void updateRoomStatus() { ++statusUpdates_; }
+    void updateRoomStatus() override { ++statusUpdates_; }
     int statusUpdates() const { return statusUpdates_; }
 
     // Starts the guided tutorial (sets tutoFlag).
@@ -40,10 +43,10 @@ public:
 
     // Room counters and badges that the replies refresh: owned animals and capacity, the feed
     // pile's picture (0, 1, 2 by stock), the free-draw badge and the new-item badge.
-    void updateVuviduNum();
-    void updateStageFeed();
-    void updateFreeDraw();
-    void updateMyNewMark();
+    void updateVuviduNum() override;
+    void updateStageFeed() override;
+    void updateFreeDraw() override;
+    void updateMyNewMark() override;
     int shownVuviduNum() const { return shownVuviduNum_; }
     int shownVuviduMax() const { return shownVuviduMax_; }
     int feedPileFrame() const { return feedPileFrame_; }

@@ -4,7 +4,7 @@
 
 namespace vn {
 
-VuviduAni::VuviduAni(InGame* room, bool mini, std::shared_ptr<VuviduData> data, bool displayOnly)
+VuviduAni::VuviduAni(RoomView* room, bool mini, std::shared_ptr<VuviduData> data, bool displayOnly)
     : room_(room), mini_(mini), data_(std::move(data)), displayOnly_(displayOnly) {}
 
 void VuviduAni::destroy() {

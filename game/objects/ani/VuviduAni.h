@@ -7,12 +7,12 @@
 
 namespace vn {
 
-class InGame;
+class RoomView;
 class VuviduData;
 
 class VuviduAni : public eng::Sprite {
 public:
-    explicit VuviduAni(InGame* room, bool mini = false, std::shared_ptr<VuviduData> data = nullptr,
+    explicit VuviduAni(RoomView* room, bool mini = false, std::shared_ptr<VuviduData> data = nullptr,
                        bool displayOnly = false);
 
     void changeVuviduSkin() { ++skinChanges_; }
@@ -54,7 +54,7 @@ public:
     int boxOpens() const { return boxOpens_; }
 
 private:
-    InGame* room_;
+    RoomView* room_;
     bool mini_;
     std::shared_ptr<VuviduData> data_;
     bool displayOnly_;

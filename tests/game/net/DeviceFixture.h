@@ -10,6 +10,8 @@
 
 #include "AppLinks.h"
 #include "Game.h"
+#include "screens/InGame.h"
+#include "screens/Intro.h"
 #include "GameContext.h"
 #include "Main.h"
 #include "engine/TempDir.h"

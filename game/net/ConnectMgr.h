@@ -113,7 +113,9 @@ public:
     // The record is kept with the request for the registry to remove on success.
     template <class Record>
     void sellVuvidu(std::shared_ptr<Record> record) {
-        if (record) sellVuvidu(record->idx(), std::any(std::move(record)));
+        if (!record) return;
+        const int64_t idx = record->idx();
+        sellVuvidu(idx, std::any(std::move(record)));
     }
     void sellVuvidu(int64_t idx, std::any record);
     // The popup is told when the evolution is done.

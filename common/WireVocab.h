@@ -138,9 +138,8 @@ constexpr std::optional<int64_t> adoptionPrice(int64_t owned) {
 }
 // Contest entry fee of one entrant of this level.
 constexpr int64_t contestFee(int64_t level) { return InGameConst::contestFee(level); }
-// Only animals above level 10 enter contests.
-inline constexpr int64_t kContestEntryLevel = 10;
-constexpr bool canEnterContest(int64_t level) { return level > kContestEntryLevel; }
+// Own animals enter contests above level 10; helpers of other titles at any level.
+constexpr bool ownEntersContest(int64_t level) { return InGameConst::ownEntersContest(level); }
 } // namespace rule
 
 } // namespace vn::wire

@@ -15,6 +15,7 @@
 #include "events/NavigationEvent.h"
 #include "events/PopupPort.h"
 #include "ui/PopBase.h"
+#include "util/RunSettings.h"
 
 namespace vn {
 
@@ -53,8 +54,8 @@ class TutorialSp;
 
 class Game : public eng::Sprite, public PopupPort {
 public:
-    // Height of the band masking the banner area at the bottom of the stage.
-    static inline int adMaskY = 0;
+    // Height of the band masking the banner area at the bottom of the stage (run settings).
+    static int adMaskY() { return RunSettings::current().adMaskY; }
     static inline const std::string SCORE_BOARD_FILE = "com.ulo.ScoreBoard";
 
     Game();

@@ -11,8 +11,13 @@ namespace eng {
 Container::Container() = default;
 
 Container::~Container() {
-    // Children go first, while this object is still a Container.
-    children_.clear();
+    // Children go first, while this object is still a Container, one at a time and detached: a
+    // child's destructor may take a sibling off this list.
+    while (!children_.empty()) {
+        std::unique_ptr<DisplayObject> c = std::move(children_.back());
+        children_.pop_back();
+        if (c) c->parent_ = nullptr;
+    }
 }
 
 void Container::addChildAtImpl(std::unique_ptr<DisplayObject> child, size_t index) {
@@ -140,7 +145,13 @@ void Container::render(RenderSupport& support, double parentAlpha) {
 
 void Container::dispose() {
     if (isDisposed()) return;
-    for (auto& c : children_) c->dispose();
+    // A child's dispose may take itself or a sibling off this list (a field on the overlay going
+    // back to its owner): walk a copy and dispose only what is still ours and alive.
+    std::vector<std::pair<DisplayObject*, LifetimeRef>> kids;
+    kids.reserve(children_.size());
+    for (const auto& c : children_) kids.emplace_back(c.get(), c->lifetimeRef());
+    for (auto& [c, ref] : kids)
+        if (ref.alive() && c->parent_ == this) c->dispose();
     DisplayObject::dispose();
 }
 

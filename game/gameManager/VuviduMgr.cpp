@@ -74,7 +74,7 @@ std::vector<VuviduMgr::Vuvidu> VuviduMgr::getInfoVuviduList() const {
 
 std::vector<VuviduMgr::Vuvidu> VuviduMgr::getContestVuviduList() const {
     std::vector<Vuvidu> out;
-    std::copy_if(mine_.begin(), mine_.end(), std::back_inserter(out), [](const Vuvidu& v) { return wire::rule::canEnterContest(v->lv()); });
+    std::copy_if(mine_.begin(), mine_.end(), std::back_inserter(out), [](const Vuvidu& v) { return wire::rule::ownEntersContest(v->lv()); });
     return out;
 }
 

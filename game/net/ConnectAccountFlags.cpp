@@ -1,6 +1,7 @@
 // Version check, account and game-info requests, and the account's upkeep.
 #include "AppLinks.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "engine/device/Device.h"
 #include "net/ConnectMgr.h"
 
@@ -18,22 +19,22 @@ constexpr const char* kAdsooActive = "false";
 
 void ConnectMgr::chkVersion() {
     ++versionChecks_;
-    if (verEnvelope_.is_null()) verEnvelope_ = {{"info", {{"gid", Main::GAME_ID}}}, {"value", eng::Json::object()}};
+    if (verEnvelope_.is_null()) verEnvelope_ = {{"info", {{"gid", GameIdentity::GAME_ID}}}, {"value", eng::Json::object()}};
     eng::Json& info = verEnvelope_["info"];
     info["flag"] = "verchk";
-    info["platform"] = Main::PLATFORM;
-    info["pub"] = Main::GAME_PUB;
+    info["platform"] = RunSettings::current().platform;
+    info["pub"] = GameIdentity::GAME_PUB;
     eng::Json& value = verEnvelope_["value"];
-    value["adid"] = Main::AD_ID;
-    value["lang"] = Main::LANG;
+    value["adid"] = RunSettings::current().adId;
+    value["lang"] = RunSettings::current().lang;
     const eng::Device* device = AppLinks::getInstance().device;
     value["country"] = device ? device->regionCode() : std::string();
-    value["ver"] = Main::GAME_VERSION;
-    value["fcode"] = Main::VUVIDU_ID;
+    value["ver"] = RunSettings::current().gameVersion;
+    value["fcode"] = GameIdentity::VUVIDU_ID;
     // The offerwall bridge's Wi-Fi answer is not wired in; the server takes an empty one as absent.
     value["iswifi"] = "";
     if (std::string(kMojiseActive) == "true") value["mojise"] = "true";
-    if (Main::PLATFORM != Main::IOS) value["adsoo"] = kAdsooActive;
+    if (RunSettings::current().platform != GameIdentity::IOS) value["adsoo"] = kAdsooActive;
 
     ConnRequest req;
     req.flag = "verchk";
@@ -50,7 +51,7 @@ void ConnectMgr::onVersion(ConnReply& r) {
     moreUrl_ = eng::getText(r.result, "more_url");
     const eng::Json* verJson = eng::member(r.result, "version");
     const auto newest = verJson ? eng::numberOf(*verJson) : std::nullopt;
-    if (newest && Main::GAME_VERSION < *newest) {
+    if (newest && RunSettings::current().gameVersion < *newest) {
         hide();
         view().showMsg("ver_err", eng::toText(*verJson));
     } else {
@@ -59,15 +60,15 @@ void ConnectMgr::onVersion(ConnReply& r) {
         else chkUserDataDB();
     }
     // Runs whether or not the application is too old.
-    if (Main::PLATFORM == Main::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
+    if (RunSettings::current().platform == GameIdentity::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
         std::string(kAdsooActive) == "true")
         replies().startAdsoo();
 }
 
 void ConnectMgr::chkUserDataDB() {
     ConnRequest req = flat("chk_user_db", false, false);
-    req.body["adid"] = Main::AD_ID;
-    req.body["device_id"] = Main::DEVICE_ID;
+    req.body["adid"] = RunSettings::current().adId;
+    req.body["device_id"] = RunSettings::current().deviceId;
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onChkUserDB(r); };
     send(std::move(req));
@@ -96,9 +97,9 @@ void ConnectMgr::newUserDataDB(const std::string& nick, const std::string& fileN
                                std::optional<std::vector<uint8_t>> png) {
     ConnRequest req = uploadRequest("new_user_db",
                                     {{"flag", "new_user_db"},
-                                     {"adid", Main::AD_ID},
-                                     {"device_id", Main::DEVICE_ID},
-                                     {"fcode", Main::VUVIDU_ID},
+                                     {"adid", RunSettings::current().adId},
+                                     {"device_id", RunSettings::current().deviceId},
+                                     {"fcode", GameIdentity::VUVIDU_ID},
                                      {"t_nick", nick}},
                                     fileName, std::move(png));
     req.failKey = "network_err_exit";
@@ -121,7 +122,7 @@ void ConnectMgr::saveUserNick(const std::string& nick, const std::string& fileNa
                               std::optional<std::vector<uint8_t>> png) {
     ConnRequest req = uploadRequest(
         "save_user_db",
-        {{"flag", "save_user_db"}, {"t_custno", account().getCustno()}, {"fcode", Main::VUVIDU_ID}, {"t_nick", nick}},
+        {{"flag", "save_user_db"}, {"t_custno", account().getCustno()}, {"fcode", GameIdentity::VUVIDU_ID}, {"t_nick", nick}},
         fileName, std::move(png));
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onSaveUserNick(r); };
@@ -139,8 +140,8 @@ void ConnectMgr::onSaveUserNick(ConnReply& r) {
 void ConnectMgr::continueUserDataDB() {
     ConnRequest req = flat("continue_user_db_gameinfo", false, false);
     req.body["custno"] = account().tempCustno();
-    req.body["platform"] = Main::PLATFORM;
-    req.body["fcode"] = Main::VUVIDU_ID;
+    req.body["platform"] = RunSettings::current().platform;
+    req.body["fcode"] = GameIdentity::VUVIDU_ID;
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onGameInfo(r); };
     send(std::move(req));
@@ -148,8 +149,8 @@ void ConnectMgr::continueUserDataDB() {
 
 void ConnectMgr::getGameInfo() {
     ConnRequest req = flat("gameinfo", true, false);
-    req.body["platform"] = Main::PLATFORM;
-    req.body["fcode"] = Main::VUVIDU_ID;
+    req.body["platform"] = RunSettings::current().platform;
+    req.body["fcode"] = GameIdentity::VUVIDU_ID;
     req.indicator = Indicator::Caller;
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onGameInfo(r); };
@@ -239,8 +240,8 @@ void ConnectMgr::onGetDataCode(ConnReply& r) {
 void ConnectMgr::setDataCode(const std::string& code) {
     ConnRequest req = flat("set_data_code", false, false);
     req.body["code"] = code;
-    req.body["adid"] = Main::AD_ID;
-    req.body["device_id"] = Main::DEVICE_ID;
+    req.body["adid"] = RunSettings::current().adId;
+    req.body["device_id"] = RunSettings::current().deviceId;
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onSetDataCode(r); };
     send(std::move(req));

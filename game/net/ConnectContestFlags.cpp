@@ -1,6 +1,7 @@
 // Power-up, contest, ranking, tutorial-end, reward and partner-log requests, and the links.
 #include "AppLinks.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
 #include "net/ConnectMgr.h"
@@ -161,7 +162,7 @@ void ConnectMgr::onUpRuby(ConnReply& r) {
 void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::string& callType, int64_t idx,
                                   std::any context) {
     ConnRequest req = flat("video_ad_reward");
-    req.body["platform"] = Main::PLATFORM;
+    req.body["platform"] = RunSettings::current().platform;
     req.body["video_type"] = videoType;
     req.body["call_type"] = callType;
     if (callType == "contest") req.body["vuvidu_idx"] = idx;
@@ -213,10 +214,10 @@ void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp
     req.body = {{"info",
                  {{"flag", flag},
                   {"uid", account().getCustno()},
-                  {"appid", Main::APP_ID},
-                  {"adid", Main::AD_ID},
-                  {"gcode", Main::GAME_ID},
-                  {"fcode", Main::VUVIDU_ID},
+                  {"appid", GameIdentity::APP_ID},
+                  {"adid", RunSettings::current().adId},
+                  {"gcode", GameIdentity::GAME_ID},
+                  {"fcode", GameIdentity::VUVIDU_ID},
                   {"reward_type", rewardType},
                   {"reward_code", rewardCode},
                   {"reward_app", rewardApp},
@@ -230,14 +231,14 @@ void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp
 
 void ConnectMgr::linkMoreGames() {
     const std::string url =
-        Main::PLATFORM == Main::IOS ? moreUrl_ : settings_.portalHost + "/?LANG=" + Main::LANG;
+        RunSettings::current().platform == GameIdentity::IOS ? moreUrl_ : settings_.portalHost + "/?LANG=" + RunSettings::current().lang;
     if (url.empty()) return;  // iOS before any version-check reply
     if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(url);
 }
 
 void ConnectMgr::linkMarket() {
     ++marketLinks_;
-    const std::string url = Main::PLATFORM == Main::IOS ? iosUrl_ : MARKET_URL + Main::APP_ID;
+    const std::string url = RunSettings::current().platform == GameIdentity::IOS ? iosUrl_ : MARKET_URL + GameIdentity::APP_ID;
     if (url.empty()) return;
     if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(url);
 }

@@ -2,7 +2,8 @@
 
 #include "AppLinks.h"
 #include "GameContext.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
@@ -24,7 +25,7 @@ void ConnectMgr::setGame(PopupPort* game, Main* main, IntroView* intro, RoomView
     intro_ = intro;
     room_ = room;
     if (verEnvelope_.is_null()) {
-        verEnvelope_ = {{"info", {{"gid", Main::GAME_ID}}}, {"value", eng::Json::object()}};
+        verEnvelope_ = {{"info", {{"gid", GameIdentity::GAME_ID}}}, {"value", eng::Json::object()}};
     }
 }
 
@@ -37,7 +38,7 @@ std::string ConnectMgr::pageUrl(ConnPage page) const {
     switch (page) {
     case ConnPage::Action: return settings_.gameHost + ACT_URL;
     case ConnPage::Upload: return settings_.gameHost + UPLOAD_URL;
-    case ConnPage::Version: return settings_.portalHost + (Main::PLATFORM == Main::IOS ? VER_URL_IOS : VER_URL_ANDROID);
+    case ConnPage::Version: return settings_.portalHost + (RunSettings::current().platform == GameIdentity::IOS ? VER_URL_IOS : VER_URL_ANDROID);
     case ConnPage::PartnerLog: return settings_.portalHost + ROZEV_URL;
     }
     return {};
@@ -48,7 +49,7 @@ ConnRequest ConnectMgr::flat(const std::string& flag, bool withCustno, bool with
     req.flag = flag;
     req.body["flag"] = flag;
     if (withCustno) req.body["custno"] = account().getCustno();
-    if (withFcode) req.body["fcode"] = Main::VUVIDU_ID;
+    if (withFcode) req.body["fcode"] = GameIdentity::VUVIDU_ID;
     return req;
 }
 

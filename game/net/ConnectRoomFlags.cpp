@@ -1,5 +1,6 @@
 // Check-in, animal, shop, feed and item requests.
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "custom/InGameConst.h"
 #include "util/Saturate.h"
 #include "net/ConnectMgr.h"
@@ -18,8 +19,8 @@ void ConnectMgr::connAttend() {
     ConnRequest req = flat("attend");
     // The premium partner check belongs to the ad manager; without it no premium app is installed.
     req.body["premium_flag"] = false;
-    req.body["gcode"] = Main::GAME_ID;
-    req.body["adid"] = Main::AD_ID;
+    req.body["gcode"] = GameIdentity::GAME_ID;
+    req.body["adid"] = RunSettings::current().adId;
     req.body["reward_app"] = "";
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onAttend(r); };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -180,4 +182,75 @@ TEST(Events, BubblingStopsAndListenersRemovedDuringDispatch) {
     log.clear();
     leaf->dispatchEventWith("x", false);
     EXPECT_TRUE(log.empty());
+}
+
+namespace {
+// A sprite that does something to the tree while it is disposed or destroyed, as popups do with
+// the fields they put on the stage's overlay.
+struct Meddler : Sprite {
+    std::function<void()> onDispose, onDestroy;
+    ~Meddler() override {
+        if (onDestroy) onDestroy();
+    }
+    void dispose() override {
+        if (isDisposed()) return;
+        if (onDispose) onDispose();
+        Sprite::dispose();
+    }
+};
+} // namespace
+
+TEST(Dispose, TeardownSurvivesChildrenTakingThemselvesOrSiblingsOff) {
+    // The root holds: before, a layer with the meddler, overlay, last. A stage disposes its tree
+    // before destroying it; a plain sprite is destroyed without a dispose.
+    enum class Act { KeepOverlay, DisposeOverlay, DisposeBefore, RemoveSelf, KeepBeforeOnDestroy };
+    const struct {
+        const char* name;
+        Act act;
+        bool stage;
+    } cases[] = {
+        {"keeps a later stage child", Act::KeepOverlay, true},
+        {"disposes a later stage child", Act::DisposeOverlay, true},
+        {"disposes an earlier stage child", Act::DisposeBefore, true},
+        {"takes itself off", Act::RemoveSelf, true},
+        {"keeps an earlier sibling from its destructor", Act::KeepBeforeOnDestroy, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DisplayObject> kept;
+        LifetimeRef beforeRef, overlayRef, lastRef;
+        {
+            std::unique_ptr<Container> root;
+            if (c.stage) root = std::make_unique<Stage>();
+            else root = std::make_unique<Sprite>();
+            auto* before = root->addChild(std::make_unique<Quad>(1, 1));
+            auto* layer = root->addChild(std::make_unique<Sprite>());
+            auto* popup = layer->addChild(std::make_unique<Meddler>());
+            auto* overlay = root->addChild(std::make_unique<Quad>(1, 1));
+            auto* last = root->addChild(std::make_unique<Quad>(1, 1));
+            beforeRef = before->lifetimeRef();
+            overlayRef = overlay->lifetimeRef();
+            lastRef = last->lifetimeRef();
+            Container* r = root.get();
+            switch (c.act) {
+            case Act::KeepOverlay: popup->onDispose = [&kept, r, overlay] { kept = r->removeChild(overlay, false); }; break;
+            case Act::DisposeOverlay: popup->onDispose = [overlay] { overlay->removeFromParent(true); }; break;
+            case Act::DisposeBefore: popup->onDispose = [before] { before->removeFromParent(true); }; break;
+            case Act::RemoveSelf: popup->onDispose = [popup] { popup->removeFromParent(false); }; break;
+            case Act::KeepBeforeOnDestroy:
+                popup->onDestroy = [&kept, r, before] { kept = r->removeChild(before, false); };
+                break;
+            }
+            root.reset();
+        }
+        DisplayObject::flushDisposed();
+        EXPECT_FALSE(lastRef.alive());   // the children after the meddler are reached too
+        if (kept) {
+            // What a child took back is detached and its own to destroy.
+            EXPECT_EQ(kept->parent(), nullptr);
+            kept.reset();
+        }
+        EXPECT_FALSE(beforeRef.alive());
+        EXPECT_FALSE(overlayRef.alive());
+    }
 }

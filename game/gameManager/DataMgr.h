@@ -18,7 +18,7 @@ class RoomView;
 
 class DataMgr : public PlayerState {
 public:
-    static inline const std::string CONTINUE_FLAG = "continue_user_db_gameinfo";
+    static inline const std::string CONTINUE_FLAG = wire::flag::kContinueGameInfo;
 
     static DataMgr& getInstance();
 

@@ -8,6 +8,7 @@
 namespace vn {
 
 namespace code = wire::code;
+namespace flag = wire::flag;
 
 namespace {
 
@@ -21,7 +22,7 @@ void ConnectMgr::chkVersion() {
     ++versionChecks_;
     if (verEnvelope_.is_null()) verEnvelope_ = {{"info", {{"gid", GameIdentity::GAME_ID}}}, {"value", eng::Json::object()}};
     eng::Json& info = verEnvelope_["info"];
-    info["flag"] = "verchk";
+    info["flag"] = flag::kVerchk;
     info["platform"] = RunSettings::current().platform;
     info["pub"] = GameIdentity::GAME_PUB;
     eng::Json& value = verEnvelope_["value"];
@@ -37,7 +38,7 @@ void ConnectMgr::chkVersion() {
     if (RunSettings::current().platform != GameIdentity::IOS) value["adsoo"] = kAdsooActive;
 
     ConnRequest req;
-    req.flag = "verchk";
+    req.flag = flag::kVerchk;
     req.page = ConnPage::Version;
     req.body = verEnvelope_;
     req.failKey = "network_err_exit";
@@ -66,7 +67,7 @@ void ConnectMgr::onVersion(ConnReply& r) {
 }
 
 void ConnectMgr::chkUserDataDB() {
-    ConnRequest req = flat("chk_user_db", false, false);
+    ConnRequest req = flat(flag::kChkUserDb, false, false);
     req.body["adid"] = RunSettings::current().adId;
     req.body["device_id"] = RunSettings::current().deviceId;
     req.failKey = "network_err_exit";
@@ -95,8 +96,8 @@ ConnRequest uploadRequest(const std::string& flag, std::vector<eng::FormField> f
 
 void ConnectMgr::newUserDataDB(const std::string& nick, const std::string& fileName,
                                std::optional<std::vector<uint8_t>> png) {
-    ConnRequest req = uploadRequest("new_user_db",
-                                    {{"flag", "new_user_db"},
+    ConnRequest req = uploadRequest(flag::kNewUserDb,
+                                    {{"flag", flag::kNewUserDb},
                                      {"adid", RunSettings::current().adId},
                                      {"device_id", RunSettings::current().deviceId},
                                      {"fcode", GameIdentity::VUVIDU_ID},
@@ -122,7 +123,7 @@ void ConnectMgr::saveUserNick(const std::string& nick, const std::string& fileNa
                               std::optional<std::vector<uint8_t>> png) {
     ConnRequest req = uploadRequest(
         "save_user_db",
-        {{"flag", "save_user_db"}, {"t_custno", account().getCustno()}, {"fcode", GameIdentity::VUVIDU_ID}, {"t_nick", nick}},
+        {{"flag", flag::kSaveUserDb}, {"t_custno", account().getCustno()}, {"fcode", GameIdentity::VUVIDU_ID}, {"t_nick", nick}},
         fileName, std::move(png));
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onSaveUserNick(r); };
@@ -138,7 +139,7 @@ void ConnectMgr::onSaveUserNick(ConnReply& r) {
 }
 
 void ConnectMgr::continueUserDataDB() {
-    ConnRequest req = flat("continue_user_db_gameinfo", false, false);
+    ConnRequest req = flat(flag::kContinueGameInfo, false, false);
     req.body["custno"] = account().tempCustno();
     req.body["platform"] = RunSettings::current().platform;
     req.body["fcode"] = GameIdentity::VUVIDU_ID;
@@ -148,7 +149,7 @@ void ConnectMgr::continueUserDataDB() {
 }
 
 void ConnectMgr::getGameInfo() {
-    ConnRequest req = flat("gameinfo", true, false);
+    ConnRequest req = flat(flag::kGameInfo, true, false);
     req.body["platform"] = RunSettings::current().platform;
     req.body["fcode"] = GameIdentity::VUVIDU_ID;
     req.indicator = Indicator::Caller;
@@ -170,7 +171,7 @@ void ConnectMgr::onGameInfo(ConnReply& r) {
     }
     const eng::Json* user = eng::member(r.result, "user_info");
     if (user && eng::getText(*user, "reset_flag") == "Y") account().resetAllLocal();
-    if (r.flag == "continue_user_db_gameinfo") {
+    if (r.flag == flag::kContinueGameInfo) {
         account().setCustno(account().tempCustno());
         account().saveCustnoLocal();
     }
@@ -180,7 +181,7 @@ void ConnectMgr::onGameInfo(ConnReply& r) {
 }
 
 void ConnectMgr::saveTempStatus(const std::string& saveType) {
-    ConnRequest req = flat("save_temp_status");
+    ConnRequest req = flat(flag::kSaveTempStatus);
     req.body["save_type"] = saveType;
     withPurse(req);
     req.failKey = "network_err_continue";
@@ -198,7 +199,7 @@ void ConnectMgr::onSaveTempStatus(ConnReply& r) {
 }
 
 void ConnectMgr::resetUser() {
-    ConnRequest req = flat("reset_user");
+    ConnRequest req = flat(flag::kResetUser);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onResetUser(r); };
     send(std::move(req));
@@ -213,7 +214,7 @@ void ConnectMgr::onResetUser(ConnReply& r) {
 }
 
 void ConnectMgr::getDataCode() {
-    ConnRequest req = flat("get_data_code");
+    ConnRequest req = flat(flag::kGetDataCode);
     withPurse(req);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onGetDataCode(r); };
@@ -238,7 +239,7 @@ void ConnectMgr::onGetDataCode(ConnReply& r) {
 }
 
 void ConnectMgr::setDataCode(const std::string& code) {
-    ConnRequest req = flat("set_data_code", false, false);
+    ConnRequest req = flat(flag::kSetDataCode, false, false);
     req.body["code"] = code;
     req.body["adid"] = RunSettings::current().adId;
     req.body["device_id"] = RunSettings::current().deviceId;

@@ -9,9 +9,10 @@
 namespace vn {
 
 namespace code = wire::code;
+namespace flag = wire::flag;
 
 void ConnectMgr::buyPowerup(const std::string& buyType) {
-    ConnRequest req = flat("buy_powerup");
+    ConnRequest req = flat(flag::kBuyPowerup);
     req.body["buy_type"] = buyType;
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onBuyPowerup(r); };
@@ -32,7 +33,7 @@ void ConnectMgr::onBuyPowerup(ConnReply& r) {
 }
 
 void ConnectMgr::startContest(int64_t contestType, const eng::Json& entrants, int64_t stake) {
-    ConnRequest req = flat("start_contest");
+    ConnRequest req = flat(flag::kStartContest);
     req.body["contest_type"] = contestType;
     req.body["vuvidu_obj"] = entrants;
     req.body["price"] = stake;
@@ -51,7 +52,7 @@ void ConnectMgr::startContest(int64_t contestType, const eng::Json& entrants, in
 
 void ConnectMgr::endContest(int64_t contestType, int64_t score, int64_t gold, int64_t ruby, int64_t usePower,
                             int64_t points) {
-    ConnRequest req = flat("end_contest");
+    ConnRequest req = flat(flag::kEndContest);
     req.body["contest_type"] = contestType;
     req.body["score"] = score;
     req.body["gold"] = gold;
@@ -80,7 +81,7 @@ void ConnectMgr::onEndContest(ConnReply& r) {
 }
 
 void ConnectMgr::removeLimitContest(int64_t aidx, int64_t price) {
-    ConnRequest req = flat("remove_limit");
+    ConnRequest req = flat(flag::kRemoveLimit);
     req.body["aidx"] = aidx;
     req.body["price"] = price;
     req.failKey = "network_err_continue";
@@ -99,7 +100,7 @@ void ConnectMgr::onRemoveLimit(ConnReply& r) {
 }
 
 void ConnectMgr::getRankData(int64_t contestType, int64_t rankType) {
-    ConnRequest req = flat("get_rank", true, false);
+    ConnRequest req = flat(flag::kGetRank, true, false);
     req.body["contest_type"] = contestType;
     req.body["rank_type"] = rankType;
     req.failKey = "network_err_continue";
@@ -114,7 +115,7 @@ void ConnectMgr::onGetRank(ConnReply& r) {
 }
 
 void ConnectMgr::endTutorial(int64_t powerup) {
-    ConnRequest req = flat("end_tutorial");
+    ConnRequest req = flat(flag::kEndTutorial);
     req.body["powerup"] = powerup;
     withPurse(req);
     req.retry = true;
@@ -124,7 +125,7 @@ void ConnectMgr::endTutorial(int64_t powerup) {
 }
 
 void ConnectMgr::endTutorial2() {
-    ConnRequest req = flat("end_tutorial2");
+    ConnRequest req = flat(flag::kEndTutorial2);
     req.body["powerup"] = 1;
     withPurse(req);
     req.retry = true;
@@ -146,7 +147,7 @@ void ConnectMgr::onEndTutorial(ConnReply& r, bool declined) {
 }
 
 void ConnectMgr::getUpRuby() {
-    ConnRequest req = flat("upruby");
+    ConnRequest req = flat(flag::kUpRuby);
     req.indicator = Indicator::None;
     req.handler = [this](ConnReply& r) { onUpRuby(r); };
     send(std::move(req));
@@ -161,7 +162,7 @@ void ConnectMgr::onUpRuby(ConnReply& r) {
 
 void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::string& callType, int64_t idx,
                                   std::any context) {
-    ConnRequest req = flat("video_ad_reward");
+    ConnRequest req = flat(flag::kVideoAdReward);
     req.body["platform"] = RunSettings::current().platform;
     req.body["video_type"] = videoType;
     req.body["call_type"] = callType;

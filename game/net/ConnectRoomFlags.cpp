@@ -8,6 +8,7 @@
 namespace vn {
 
 namespace code = wire::code;
+namespace flag = wire::flag;
 
 namespace {
 
@@ -16,7 +17,7 @@ int num(const eng::Json& res, const char* key) { return sat32(eng::getInt(res, k
 } // namespace
 
 void ConnectMgr::connAttend() {
-    ConnRequest req = flat("attend");
+    ConnRequest req = flat(flag::kAttend);
     // The premium partner check belongs to the ad manager; without it no premium app is installed.
     req.body["premium_flag"] = false;
     req.body["gcode"] = GameIdentity::GAME_ID;
@@ -36,7 +37,7 @@ void ConnectMgr::onAttend(ConnReply& r) {
 }
 
 void ConnectMgr::buyVuvidu(int64_t price) {
-    ConnRequest req = flat("buy_vuvidu");
+    ConnRequest req = flat(flag::kBuyVuvidu);
     req.body["price"] = price;
     withPurse(req);
     req.failKey = "network_err_continue";
@@ -59,7 +60,7 @@ void ConnectMgr::onBuyVuvidu(ConnReply& r) {
 
 void ConnectMgr::openVuviduBoxRuby(const ConnAnimal* data, std::any actor) {
     if (!data) return;
-    ConnRequest req = flat("open_vuvidu_box_ruby");
+    ConnRequest req = flat(flag::kOpenBoxRuby);
     req.body["idx"] = data->animalIdx();
     req.body["vuvidu_data"] = data->animalSaveObj();
     req.context = std::move(actor);
@@ -86,7 +87,7 @@ void ConnectMgr::onOpenBoxRuby(ConnReply& r) {
 
 void ConnectMgr::saveOneVuvidu(const ConnAnimal* data) {
     if (!data) return;
-    ConnRequest req = flat("save_one_vuvidu");
+    ConnRequest req = flat(flag::kSaveOneVuvidu);
     req.body["idx"] = data->animalIdx();
     req.body["vuvidu_data"] = data->animalSaveObj();
     withPurse(req);
@@ -103,7 +104,7 @@ void ConnectMgr::onSaveOneVuvidu(ConnReply& r) {
 }
 
 void ConnectMgr::sellVuvidu(int64_t idx, std::any record) {
-    ConnRequest req = flat("sell_vuvidu");
+    ConnRequest req = flat(flag::kSellVuvidu);
     req.body["idx"] = idx;
     withPurse(req);
     req.context = std::move(record);
@@ -120,7 +121,7 @@ void ConnectMgr::onSellVuvidu(ConnReply& r) {
 
 void ConnectMgr::evolVuvidu(const ConnAnimal* target, const ConnAnimal* material, int64_t price, EvolView* popup) {
     if (!target || !material) return;
-    ConnRequest req = flat("evol_vuvidu");
+    ConnRequest req = flat(flag::kEvolVuvidu);
     req.body["targetIdx"] = target->animalIdx();
     req.body["addIdx"] = material->animalIdx();
     req.body["price"] = price;
@@ -144,7 +145,7 @@ void ConnectMgr::onEvolVuvidu(ConnReply& r) {
 
 void ConnectMgr::upgradeShop() {
     const UpgradeLevels l = playerState().upgradeLevels();
-    ConnRequest req = flat("shop_upgrade");
+    ConnRequest req = flat(flag::kShopUpgrade);
     req.body["feed_lv"] = l.feedLv;
     req.body["room_lv"] = l.roomLv;
     req.body["wash_lv"] = l.washLv;
@@ -160,7 +161,7 @@ void ConnectMgr::upgradeShop() {
 }
 
 void ConnectMgr::chargeFeedGold(const std::string& chargeType, int64_t packIndex) {
-    ConnRequest req = flat("charge_feed_gold");
+    ConnRequest req = flat(flag::kChargeFeedGold);
     req.body["charge_type"] = chargeType;
     req.body["charge_value"] = packIndex;
     withPurse(req);
@@ -194,7 +195,7 @@ int64_t drawListPrice(const std::string& type) {
 } // namespace
 
 void ConnectMgr::drawItem(const std::string& drawType) {
-    ConnRequest req = flat("draw_item");
+    ConnRequest req = flat(flag::kDrawItem);
     req.body["draw_type"] = drawType;
     req.body["price"] = drawListPrice(drawType);
     withPurse(req);
@@ -218,7 +219,7 @@ void ConnectMgr::onDrawItem(ConnReply& r) {
 }
 
 void ConnectMgr::saveVuviduItem(int64_t vuviduIdx, int64_t itemIdx, int64_t sameAidx) {
-    ConnRequest req = flat("save_vuvidu_item");
+    ConnRequest req = flat(flag::kSaveVuviduItem);
     req.body["vuvidu_idx"] = vuviduIdx;
     req.body["item_idx"] = itemIdx;
     req.body["same_aidx"] = sameAidx;
@@ -233,7 +234,7 @@ void ConnectMgr::onSaveVuviduItem(ConnReply& r) {
 }
 
 void ConnectMgr::sellItem(int64_t itemIdx) {
-    ConnRequest req = flat("sell_item");
+    ConnRequest req = flat(flag::kSellItem);
     req.body["item_idx"] = itemIdx;
     withPurse(req);
     req.failKey = "network_err_continue";
@@ -248,7 +249,7 @@ void ConnectMgr::onSellItem(ConnReply& r) {
 }
 
 void ConnectMgr::extendSlot() {
-    ConnRequest req = flat("extend_slot");
+    ConnRequest req = flat(flag::kExtendSlot);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onExtendSlot(r); };
     send(std::move(req));
@@ -273,7 +274,7 @@ void ConnectMgr::onExtendSlot(ConnReply& r) {
 }
 
 void ConnectMgr::upgradeItem(const ItemUpgrade& up) {
-    ConnRequest req = flat("upgrade_item");
+    ConnRequest req = flat(flag::kUpgradeItem);
     req.body["item_idx"] = up.itemIdx;
     req.body["mat_idx_arr"] = up.matIdx;
     req.body["tlv"] = up.tlv;

@@ -14,6 +14,9 @@
 #include "engine/display/Sprite.h"
 #include "events/NavigationEvent.h"
 #include "events/PopupPort.h"
+// Complete, so that the screen host hands its screens and popups out as the interfaces they implement.
+#include "screens/InGame.h"
+#include "screens/Intro.h"
 #include "ui/PopBase.h"
 #include "util/RunSettings.h"
 
@@ -22,10 +25,8 @@ namespace vn {
 class BgObj;
 class HouseAdMgr;
 class InContest;
-class InGame;
 class InZoo;
 class InterLoading;
-class Intro;
 class Main;
 class PopAttend;
 class PopBase;

@@ -9,7 +9,7 @@ AniMgr& AniMgr::getInstance() { return GameContext::current().get<AniMgr>(); }
 
 void AniMgr::parseContest(const std::vector<std::string>& codes) {
     room_.reset();
-    contest_ = std::make_unique<eng::SkeletonFactory>();
+    makeTempFactory();
     codes_ = codes;
     ResourceMgr::getInstance().getVuviduResource(contest_.get(), codes_);
 }

@@ -26,6 +26,9 @@ public:
     // A fresh contest factory filled with those species; the content manager then draws the contest.
     void parseContest(const std::vector<std::string>& codes);
     eng::SkeletonFactory* getTempFactory() const { return contest_.get(); }
+    // A fresh, empty contest factory holding only the contest's common skeleton ("A_item",
+    // "A_ready", "A_finish", "A_powerup"); the species' skeletons are added to it.
+    eng::SkeletonFactory& makeTempFactory();
     int builds() const { return builds_; }
 
 private:

@@ -3,7 +3,7 @@
 #include "events/IntroView.h"
 #include "events/PopupPort.h"
 #include "events/ReplyViews.h"
-#include "events/RoomView.h"
+#include "gameManager/RoomView.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/ItemMgr.h"

@@ -4,7 +4,7 @@
 
 #include "events/PopupPort.h"
 #include "events/ReplyViews.h"
-#include "events/RoomView.h"
+#include "gameManager/RoomView.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/ItemMgr.h"
 #include "manager/SoundMgr.h"

@@ -15,7 +15,7 @@
 #include "gameManager/ItemMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "manager/SoundMgr.h"
-#include "events/RoomView.h"
+#include "gameManager/RoomView.h"
 #include "util/EncDec.h"
 
 namespace vn {

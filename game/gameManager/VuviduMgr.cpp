@@ -17,7 +17,7 @@
 #include "net/ConnectMgr.h"
 #include "objects/ani/VuviduAni.h"
 #include "events/MsgPort.h"
-#include "events/RoomView.h"
+#include "gameManager/RoomView.h"
 
 namespace vn {
 
@@ -228,7 +228,7 @@ std::array<double, 3> VuviduMgr::getThumbMiniEqpPos(const std::string& fcode) {
 VuviduAni* VuviduMgr::makeMyVuviduAni(bool mini, Vuvidu data) {
     auto actor = std::make_unique<VuviduAni>(room_, mini, std::move(data));
     actor->changeVuviduSkin();
-    VuviduAni* raw = RoomMgr::getInstance().addChild(std::move(actor));
+    VuviduAni* raw = RoomMgr::getInstance().roomLayer()->addChild(std::move(actor));
     actors_.push_back(raw);
     actorRefs_.push_back(raw->lifetimeRef());
     return raw;

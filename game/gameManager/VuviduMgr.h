@@ -79,7 +79,7 @@ public:
     static std::array<double, 3> getThumbEqpPos(const std::string& fcode);
     static std::array<double, 3> getThumbMiniEqpPos(const std::string& fcode);
 
-    // Actors. A made actor is placed on the room's display layer, which owns it.
+    // Actors. A made actor is placed on the room layer, which owns it.
     VuviduAni* makeMyVuviduAni(bool mini, Vuvidu data);
     const std::vector<VuviduAni*>& getMyVuviduAni() const { return live(); }
     VuviduAni* getVuviduAniAsData(const VuviduData* data) const;

@@ -5,7 +5,7 @@
 
 #include "events/MsgData.h"
 #include "events/ReplyViews.h"
-#include "events/RoomView.h"
+#include "gameManager/RoomView.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/ItemMgr.h"

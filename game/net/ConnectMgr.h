@@ -21,7 +21,6 @@
 #include "events/IntroView.h"
 #include "events/PopupPort.h"
 #include "events/ReplyViews.h"
-#include "events/RoomView.h"
 #include "net/ConnPorts.h"
 #include "net/ConnReplies.h"
 #include "net/ConnRequest.h"
@@ -34,6 +33,8 @@ struct HttpResponse;
 namespace vn {
 
 class Main;
+// The room screen, handed on to the managers' steps as it was bound.
+class RoomView;
 
 // Base addresses (scheme, host and port) of the two hosts.
 struct ConnectSettings {

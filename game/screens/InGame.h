@@ -1,10 +1,13 @@
 #pragma once
 // The room screen, for now a sign and two buttons (to a contest, back to the title); the room's
 // own simulation joins it later.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Sprite.h"
-#include "events/RoomView.h"
+#include "gameManager/RoomView.h"
 
 namespace vn {
 
@@ -23,7 +26,6 @@ public:
     void initialize();
     void disposeTemporarily();
     bool tutoFlag = false;
-    bool tutorialRuns() const override { return tutoFlag; }
 
     // The status panel's mode ("room_mode", "vuvidu_mode", "feed_mode") and its redraws.
     void setStatusMode(const std::string& mode) override { statusMode_ = mode; }
@@ -32,6 +34,24 @@ public:
     void setLowMenuLeft(bool left) { lowMenuLeft_ = left; }
     void updateRoomStatus() override { ++statusUpdates_; }
     int statusUpdates() const { return statusUpdates_; }
+
+    // What the room's animals ask of the screen (labels, reveal, pulse and fever come with the
+    // screen's own parts; until then they are counted).
+    bool tutorialRuns() const override { return tutoFlag; }
+    void updateVuviduEatFeed() override { ++eatFeedUpdates_; }
+    void showPlusItem(int type, int64_t amount, double x, double y) override;
+    void showNewVuvidu(const std::vector<std::shared_ptr<VuviduData>>& records) override;
+    void aniFreerubyBtn() override { ++freerubyPulses_; }
+    void endFever() override { ++feverEnds_; }
+    struct PlusItem {
+        int type;
+        int64_t amount;
+        double x, y;
+    };
+    const std::vector<PlusItem>& plusItems() const { return plusItems_; }
+    int freerubyPulses() const { return freerubyPulses_; }
+    int feverEnds() const { return feverEnds_; }
+    int eatFeedUpdates() const { return eatFeedUpdates_; }
 
     // Starts the guided tutorial (sets tutoFlag).
     void startTutorial();
@@ -72,6 +92,8 @@ private:
     bool freeDrawBadge_ = false, newItemBadge_ = false;
     int tutorialStarts_ = 0;
     int noticeChecks_ = 0;
+    std::vector<PlusItem> plusItems_;
+    int freerubyPulses_ = 0, feverEnds_ = 0, eatFeedUpdates_ = 0;
 };
 
 } // namespace vn

@@ -13,6 +13,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "events/ReplyViews.h"
 #include "ui/NativeField.h"
 #include "ui/PopBase.h"
 
@@ -22,7 +23,7 @@ class Game;
 class LoadImage;
 class Main;
 
-class PopSetup : public PopBase {
+class PopSetup : public PopBase, public SetupView {
 public:
     static constexpr size_t NICK_MAX = 12;
     static inline const std::string FILE_NAME = "img";
@@ -42,8 +43,8 @@ public:
     void actLogout();
     void actReset();
     // The server let the account go: both local wipes, then back to the title screen.
-    void afterLogout();
-    void afterReset() { afterLogout(); }
+    void afterLogout() override;
+    void afterReset() override { afterLogout(); }
 
     // State and parts, for checks.
     bool editingNick() const { return editing_; }

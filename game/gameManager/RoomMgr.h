@@ -83,6 +83,10 @@ public:
     // The maker of that kind shows its product again.
     void endMakerAni(int kind) { makerEnds_.push_back(kind); }
     const std::vector<int>& makerEnds() const { return makerEnds_; }
+    // A maker joins the room (bought in the shop); the kinds placed so far, in order.
+    static constexpr int MAKER_FEED = 0, MAKER_GOLD = 1;
+    void makeMaker(int kind) { makers_.push_back(kind); }
+    const std::vector<int>& makers() const { return makers_; }
 
 private:
     friend class DisplaySingleton<RoomMgr>;
@@ -117,6 +121,7 @@ private:
     eng::DisplayObject::ListenerId loop_ = 0;
     std::vector<eng::CallHandle> sales_;
     std::vector<int> makerEnds_;
+    std::vector<int> makers_;
 };
 
 } // namespace vn

@@ -67,6 +67,10 @@ public:
     void updateStageFeed() override;
     void updateFreeDraw() override;
     void updateMyNewMark() override;
+    // The care object and the need bubbles for the current care-item levels (counted until the
+    // care object is drawn).
+    void updateNeedObj() { ++needObjUpdates_; }
+    int needObjUpdates() const { return needObjUpdates_; }
     int shownVuviduNum() const { return shownVuviduNum_; }
     int shownVuviduMax() const { return shownVuviduMax_; }
     int feedPileFrame() const { return feedPileFrame_; }
@@ -94,6 +98,7 @@ private:
     int noticeChecks_ = 0;
     std::vector<PlusItem> plusItems_;
     int freerubyPulses_ = 0, feverEnds_ = 0, eatFeedUpdates_ = 0;
+    int needObjUpdates_ = 0;
 };
 
 } // namespace vn

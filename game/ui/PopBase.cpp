@@ -38,6 +38,21 @@ void PopBase::markDrawn(bool drawn) {
     ++(drawn ? drawCount_ : destroyCount_);
 }
 
+void PopBase::addBackdrop(double alpha) {
+    auto back = std::make_unique<eng::Quad>(960, 1600, 0x000000);
+    back->setPosition(-240, -400);
+    back->setAlpha(alpha);
+    addChild(std::move(back));
+}
+
+eng::Image* PopBase::addPicture(const eng::Texture& tex, double x, double y, double w, double h) {
+    auto img = std::make_unique<eng::Image>(tex);
+    if (w > 0 && h > 0) img->setSize(w, h);
+    img->setPosition(x, y);
+    img->setTouchable(false);
+    return addChild(std::move(img));
+}
+
 void PopBase::destroy() {
     if (!drawn_) return;
     drawn_ = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "events/ViewListener.h"
 
@@ -45,6 +46,11 @@ protected:
     void note(std::string call) { calls_.push_back(std::move(call)); }
     // For popups that build their own contents: keeps isDrawn and the counts in step.
     void markDrawn(bool drawn);
+    // A black layer reaching past the stage on every side at that alpha: it takes every touch
+    // behind the popup (for the popups centred on the stage).
+    void addBackdrop(double alpha);
+    // An untouchable picture at (x, y), stretched to w x h when they are given.
+    eng::Image* addPicture(const eng::Texture& tex, double x, double y, double w = 0, double h = 0);
 
     Game* game_;
 

@@ -6,7 +6,6 @@
 #include "Game.h"
 #include "Main.h"
 #include "engine/display/Image.h"
-#include "engine/display/Quad.h"
 #include "manager/SoundMgr.h"
 #include "ui/HelpTopics.h"
 #include "ui/PopHelpObj.h"
@@ -17,12 +16,6 @@ namespace {
 // Stage points; the host centres the popup on (240, 400).
 constexpr double kFrameX = 22, kFrameY = 90, kFrameW = 436, kFrameH = 600;
 
-std::unique_ptr<eng::Image> picture(eng::TextureAtlas& atlas, const std::string& name, double x, double y) {
-    auto img = std::make_unique<eng::Image>(atlas.texture(name));
-    img->setPosition(x, y);
-    img->setTouchable(false);
-    return img;
-}
 } // namespace
 
 PopHelp::PopHelp(Game* game) : PopBase(game, "PopHelp", true) {}
@@ -33,22 +26,13 @@ void PopHelp::drawScreen() {
     eng::TextureAtlas& game1 = Assets::getPopupGame();
     eng::TextureAtlas& game2 = Assets::getPopupGame2();
 
-    auto back = std::make_unique<eng::Quad>(960, 1600, 0x000000);
-    back->setPosition(-240, -400);
-    back->setAlpha(0.7);   // takes every touch around the popup
-    addChild(std::move(back));
-    auto frame = picture(game2, "popBgB0000", kFrameX, kFrameY);
-    frame->setSize(kFrameW, kFrameH);
-    addChild(std::move(frame));
-    auto inner = picture(game2, "wBoxB0000", LIST_X - 8, LIST_Y - 8);
-    inner->setSize(LIST_W + 16, LIST_H + 16);
-    addChild(std::move(inner));
-    auto titleBg = picture(game2, "titleBg0000", 0, kFrameY + 10);
+    addBackdrop(0.7);
+    addPicture(game2.texture("popBgB0000"), kFrameX, kFrameY, kFrameW, kFrameH);
+    addPicture(game2.texture("wBoxB0000"), LIST_X - 8, LIST_Y - 8, LIST_W + 16, LIST_H + 16);
+    eng::Image* titleBg = addPicture(game2.texture("titleBg0000"), 0, kFrameY + 10);
     titleBg->setX(240 - titleBg->width() / 2);
-    addChild(std::move(titleBg));
-    auto title = picture(game1, "helpTitleTxt" + Assets::langFrame(), 0, kFrameY + 18);
+    eng::Image* title = addPicture(game1.texture("helpTitleTxt" + Assets::langFrame()), 0, kFrameY + 18);
     title->setX(240 - title->width() / 2);
-    addChild(std::move(title));
 
     auto list = std::make_unique<ScrollSprite>();
     list->setPosition(LIST_X, LIST_Y);

@@ -8,7 +8,6 @@
 #include "Game.h"
 #include "Main.h"
 #include "engine/core/Log.h"
-#include "engine/display/Quad.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/native/PhotoLibrary.h"
 #include "engine/picture/PictureCodec.h"
@@ -29,12 +28,6 @@ constexpr double kPanelX = -6, kPanelY = 90, kPanelW = 492, kPanelH = 620;
 constexpr double kNickX = 140, kNickY = 222, kNickW = 196, kNickH = 24;
 constexpr uint32_t kTextColor = 0x603a37;
 
-std::unique_ptr<eng::Image> picture(eng::TextureAtlas& atlas, const std::string& name, double x, double y) {
-    auto img = std::make_unique<eng::Image>(atlas.texture(name));
-    img->setPosition(x, y);
-    img->setTouchable(false);
-    return img;
-}
 
 std::unique_ptr<eng::Button> button(const std::string& name, double x, double y, bool scales = true) {
     auto btn = std::make_unique<eng::Button>(Assets::getPopupGame().texture(name));
@@ -66,34 +59,23 @@ void PopSetup::drawScreen() {
     eng::TextureAtlas& game2 = Assets::getPopupGame2();
     const std::string lang = Assets::langFrame();
 
-    auto back = std::make_unique<eng::Quad>(960, 1600, 0x000000);
-    back->setPosition(-240, -400);
-    back->setAlpha(0.7);   // nothing behind the popup can be touched
-    addChild(std::move(back));
-    auto panel = picture(game2, "popBgB0000", kPanelX, kPanelY);
-    panel->setSize(kPanelW, kPanelH);
-    addChild(std::move(panel));
-    auto titleBg = picture(game2, "titleBg0000", 0, kPanelY + 10);
+    addBackdrop(0.7);   // nothing behind the popup can be touched
+    addPicture(game2.texture("popBgB0000"), kPanelX, kPanelY, kPanelW, kPanelH);
+    eng::Image* titleBg = addPicture(game2.texture("titleBg0000"), 0, kPanelY + 10);
     titleBg->setX(240 - titleBg->width() / 2);
-    addChild(std::move(titleBg));
-    auto title = picture(game1, "setupTitleTxt" + lang, 0, kPanelY + 18);
+    eng::Image* title = addPicture(game1.texture("setupTitleTxt" + lang), 0, kPanelY + 18);
     title->setX(240 - title->width() / 2);
-    addChild(std::move(title));
     xBtn_ = addChild(button("xBtn0000", kPanelX + kPanelW - 62, kPanelY - 4));
 
-    auto profile = picture(game1, "profileBg0000", 18, 168);
-    profile->setScale(1.11);
-    addChild(std::move(profile));
-    auto lower = picture(game2, "gBoxM0000", 15, 348);
-    lower->setSize(450, 186);
-    addChild(std::move(lower));
+    addPicture(game1.texture("profileBg0000"), 18, 168)->setScale(1.11);
+    addPicture(game2.texture("gBoxM0000"), 15, 348, 450, 186);
 
     auto photo = std::make_unique<LoadImage>(game1.texture("tempPhoto0000"));
     photo->setPosition(44, 190);
     photo->setTouchable(false);
     photo_ = addChild(std::move(photo));
     photoBtn_ = addChild(button("setupPhotoBtn" + lang, 29, 262, false));
-    addChild(picture(game1, "setupNickTxt" + lang, kNickX, 186));
+    addPicture(game1.texture("setupNickTxt" + lang), kNickX, 186);
 
     auto nick = std::make_unique<eng::TextField>(kNickW, kNickH, "NICK", "Verdana", 20, kTextColor, true);
     nick->setAutoScale(true);
@@ -107,9 +89,9 @@ void PopSetup::drawScreen() {
     custnoTxt_ = addChild(std::move(custno));
     dataBtn_ = addChild(button("setupDataBtn" + lang, 290, 262));
 
-    addChild(picture(game1, "setupMusicTxt" + lang, 40, 372));
+    addPicture(game1.texture("setupMusicTxt" + lang), 40, 372);
     musicBtn_ = addChild(button("setupOnOffBtn0000", 160, 364, false));
-    addChild(picture(game1, "setupEffTxt" + lang, 40, 428));
+    addPicture(game1.texture("setupEffTxt" + lang), 40, 428);
     effBtn_ = addChild(button("setupOnOffBtn0000", 160, 420, false));
     notiBtn_ = addChild(button("setupNotiBtn" + notiFrame(), 290, 364));
     newBtn_ = addChild(button("setupNewBtn" + lang, 315, 420));

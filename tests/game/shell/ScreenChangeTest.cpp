@@ -84,7 +84,8 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
     g.popShop()->init();
     ASSERT_EQ(g.customPops().size(), 1u);
     const eng::Rect shop = g.popShop()->getBounds(nullptr);
-    EXPECT_TRUE(shop.x >= 0 && shop.right() <= 480 && shop.y >= 0 && shop.bottom() <= 800) << "centred on the stage";
+    EXPECT_NEAR(shop.x + shop.width / 2, 240, 1) << "centred on the stage";
+    EXPECT_NEAR(shop.y + shop.height / 2, 400, 1) << "centred on the stage";
 
     request(g, "gameToContest", g.room());
     advance(0.25);

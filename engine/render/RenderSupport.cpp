@@ -106,16 +106,28 @@ void RenderSupport::drawQuad(const Texture* tex, const Rect& local, uint32_t col
     const uint32_t rgba = toRgba(rgb, alpha);
     const GpuTexture* gpu = nullptr;
     Point uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    BlendMode blend = s.blend;
     if (tex) {
         gpu = gpuFor(*tex);
         if (!gpu) return;
         for (auto& c : uv) c = tex->sourceUV(c.x, c.y);
+        if (drawsOpaque(*tex, p, rgba)) blend = BlendMode::None;
     }
     Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {float(p[i].x), float(p[i].y), float(uv[i].x), float(uv[i].y), rgba};
     const bool axisAligned = std::fabs(s.matrix.b) < 1e-9 && std::fabs(s.matrix.c) < 1e-9;
-    add(gpu, s.blend, v, axisAligned && (tex ? !tex->rotated() : s.blend == BlendMode::Normal));
+    add(gpu, blend, v, axisAligned && (tex ? !tex->rotated() : blend == BlendMode::Normal));
+}
+
+bool RenderSupport::drawsOpaque(const Texture& tex, const Point p[4], uint32_t rgba) {
+    // Blending an opaque picture at full alpha changes nothing but costs several times a plain copy.
+    // Small pictures keep blending: the gain is slight and the batch with their neighbours is kept.
+    if (stack_.back().blend != BlendMode::Normal || (rgba & 0xFF) != 0xFF) return false;
+    const double area = std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x));
+    if (area < kOpaqueMinArea) return false;
+    TextureSource& src = stack_.back().desaturated ? *tex.source()->desaturated() : *tex.source();
+    return src.opaqueIn(tex.region());
 }
 
 void RenderSupport::drawQuad(const Texture* tex, const Point corners[4], const Point uvIn[4], const uint32_t rgba[4]) {

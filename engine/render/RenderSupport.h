@@ -64,6 +64,10 @@ private:
     void add(const GpuTexture* tex, BlendMode blend, const Vertex v[4], bool asRect);
     bool culled(const Point p[4]) const;
     const GpuTexture* gpuFor(const Texture& tex);
+    // True when the picture, drawn at full alpha with the normal blend over device corners p, may
+    // replace what is under it.
+    bool drawsOpaque(const Texture& tex, const Point p[4], uint32_t rgba);
+    static constexpr double kOpaqueMinArea = 64 * 64;
     static uint32_t mulColor(uint32_t rgb, uint32_t tint);
 
     Renderer& renderer_;

@@ -65,25 +65,25 @@ struct Floors {
     double blended = 0, opaque = 0;
 };
 
+// The floors go straight to the renderer, past the scene graph's own short cuts: the same
+// full-screen picture (opaque but for one pixel, as backgrounds are) once through SDL's blender and
+// once copied.
 Floors measureFloors() {
     auto r = eng::SdlRenderer::createSoftware(480, 800);
     Floors f;
     if (!r) return f;
-    // A full-screen picture as backgrounds are: opaque but for one pixel, so it goes through the blender.
-    eng::Bitmap soft(480, 800, 0x6080A0FFu);
-    soft.set(0, 0, 0x6080A080u);
-    eng::Bitmap solid(480, 800, 0x6080A0FFu);
-    {
-        eng::Stage s(480, 800);
-        s.addChild(std::make_unique<eng::Image>(eng::Texture::fromBitmap(soft)));
-        f.blended = perFrame(100, [&] { s.render(*r); });
-    }
-    {
-        eng::Stage s(480, 800);
-        auto* img = s.addChild(std::make_unique<eng::Image>(eng::Texture::fromBitmap(solid)));
-        img->setBlendMode(eng::BlendMode::None);
-        f.opaque = perFrame(100, [&] { s.render(*r); });
-    }
+    eng::Bitmap pic(480, 800, 0x6080A0FFu);
+    pic.set(0, 0, 0x6080A080u);
+    const auto tex = r->createTexture(pic);
+    const eng::Vertex quad[4] = {{0, 0, 0, 0}, {480, 0, 1, 0}, {0, 800, 0, 1}, {480, 800, 1, 1}};
+    const int indices[6] = {0, 1, 3, 0, 3, 2};
+    const auto copy = [&](eng::BlendMode mode) {
+        r->beginFrame(0x000000FFu);
+        r->drawTriangles(tex.get(), quad, indices, mode, nullptr);
+        r->endFrame();
+    };
+    f.blended = perFrame(100, [&] { copy(eng::BlendMode::Normal); });
+    f.opaque = perFrame(100, [&] { copy(eng::BlendMode::None); });
     return f;
 }
 

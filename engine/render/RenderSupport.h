@@ -68,6 +68,9 @@ private:
     // replace what is under it.
     bool drawsOpaque(const Texture& tex, const Point p[4], uint32_t rgba);
     static constexpr double kOpaqueMinArea = 64 * 64;
+    // A large picture drawn pixel for pixel whose body is opaque and rim soft: the rim blended, the
+    // body copied (false when it does not apply and nothing was drawn).
+    bool drawAroundOpaqueBody(const Texture& tex, const GpuTexture* gpu, const Point p[4], uint32_t rgba);
     static uint32_t mulColor(uint32_t rgb, uint32_t tint);
 
     Renderer& renderer_;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -176,17 +180,31 @@ void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const Int
     if (x1 <= x0 || y1 <= y0) return;
     const unsigned a = rgba & 0xFF, inva = 255 - a;
     // SDL premultiplies the colour, then keeps (1 - a) of each channel, alpha included, both truncated.
-    const unsigned pr = ((rgba >> 24) & 0xFF) * a / 255, pg = ((rgba >> 16) & 0xFF) * a / 255;
-    const unsigned pb = ((rgba >> 8) & 0xFF) * a / 255;
-    uint8_t keep[256];
-    for (unsigned v = 0; v < 256; ++v) keep[v] = static_cast<uint8_t>(inva * v / 255);
+    // Nothing carries: what is kept and what is added come to at most 255 a channel.
+    const uint32_t pre = (((rgba >> 24) & 0xFF) * a / 255) | ((((rgba >> 16) & 0xFF) * a / 255) << 8) |
+                         ((((rgba >> 8) & 0xFF) * a / 255) << 16) | (a << 24);
     for (int y = y0; y < y1; ++y) {
-        uint8_t* p = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x0) * 4;
-        for (int x = x0; x < x1; ++x, p += 4) {
-            p[0] = static_cast<uint8_t>(keep[p[0]] + pr);
-            p[1] = static_cast<uint8_t>(keep[p[1]] + pg);
-            p[2] = static_cast<uint8_t>(keep[p[2]] + pb);
-            p[3] = static_cast<uint8_t>(keep[p[3]] + a);
+        uint8_t* row = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x0) * 4;
+        int x = x0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each byte in 16 bits: floor(m / 255) = (m + 1 + m / 256) / 256.
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(inva));
+        const __m128i add = _mm_set1_epi32(static_cast<int>(pre));
+        const auto part = [&](__m128i v) {
+            const __m128i m = _mm_mullo_epi16(v, keep);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+        };
+        for (; x + 4 <= x1; x += 4, row += 16) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            const __m128i k = _mm_packus_epi16(part(_mm_unpacklo_epi8(d, zero)), part(_mm_unpackhi_epi8(d, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_add_epi8(k, add));
+        }
+#endif
+        for (; x < x1; ++x, row += 4) {
+            const uint32_t d = load(row);
+            const uint32_t rb = div255x2((d & 0x00FF00FFu) * inva), ga = div255x2(((d >> 8) & 0x00FF00FFu) * inva);
+            store(row, (rb | (ga << 8)) + pre);
         }
     }
 }

@@ -35,6 +35,7 @@ void TextureSource::replace(Bitmap bmp) {
     grey_.reset();
     opaque_ = -1;
     opaqueRegions_.clear();
+    interiors_.clear();
 }
 
 namespace {
@@ -47,6 +48,38 @@ bool allOpaque(const Bitmap& b, int x0, int y0, int x1, int y1) {
     }
     return true;
 }
+
+// The opaque run through (cx, cy) along a row, then as many rows up and down as stay opaque over it.
+Rect bandThrough(const Bitmap& b, int cx, int cy, int x0, int y0, int x1, int y1) {
+    const auto opaque = [&](int x, int y) { return b.at(x, y)[3] == 0xFF; };
+    if (!opaque(cx, cy)) return {};
+    int l = cx, r = cx + 1;
+    while (l > x0 && opaque(l - 1, cy)) --l;
+    while (r < x1 && opaque(r, cy)) ++r;
+    int t = cy, btm = cy + 1;
+    while (t > y0 && allOpaque(b, l, t - 1, r, t)) --t;
+    while (btm < y1 && allOpaque(b, l, btm, r, btm + 1)) ++btm;
+    return {double(l), double(t), double(r - l), double(btm - t)};
+}
+
+// Rounded panels: the band as wide as the middle row's opaque run reaches only down to the corners;
+// narrower ones reach further. The largest of a few.
+Rect largestBand(const Bitmap& b, int x0, int y0, int x1, int y1) {
+    const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    Rect best = bandThrough(b, cx, cy, x0, y0, x1, y1);
+    if (best.empty()) return {};
+    for (int inset : {4, 8, 16, 32}) {
+        const int l = static_cast<int>(best.x) + inset, r = static_cast<int>(best.right()) - inset;
+        if (r - l < (x1 - x0) / 2) break;
+        int t = cy, btm = cy + 1;
+        while (t > y0 && allOpaque(b, l, t - 1, r, t)) --t;
+        while (btm < y1 && allOpaque(b, l, btm, r, btm + 1)) ++btm;
+        const Rect c{double(l), double(t), double(r - l), double(btm - t)};
+        if (c.width * c.height > best.width * best.height) best = c;
+    }
+    return best;
+}
+
 } // namespace
 
 bool TextureSource::opaqueIn(const Rect& region) {
@@ -64,6 +97,19 @@ bool TextureSource::opaqueIn(const Rect& region) {
     const bool o = allOpaque(bitmap_, x0, y0, x1, y1);
     opaqueRegions_.emplace(key, o);
     return o;
+}
+
+Rect TextureSource::opaqueInterior(const Rect& region) {
+    const int x0 = std::clamp(static_cast<int>(std::ceil(region.x)), 0, bitmap_.width);
+    const int y0 = std::clamp(static_cast<int>(std::ceil(region.y)), 0, bitmap_.height);
+    const int x1 = std::clamp(static_cast<int>(std::floor(region.right())), 0, bitmap_.width);
+    const int y1 = std::clamp(static_cast<int>(std::floor(region.bottom())), 0, bitmap_.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    const auto key = std::make_tuple(x0, y0, x1, y1);
+    if (auto it = interiors_.find(key); it != interiors_.end()) return it->second;
+    const Rect r = largestBand(bitmap_, x0, y0, x1, y1);
+    interiors_.emplace(key, r);
+    return r;
 }
 
 } // namespace eng

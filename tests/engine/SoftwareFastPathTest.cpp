@@ -11,9 +11,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 #include <memory>
 
 using namespace eng;
@@ -134,10 +136,11 @@ TEST(SoftwareFastPath, TranslucentFillsMatchSdlsBlendedFill) {
     // our spans and by SDL on its own software renderer: the same bytes.
     const int levels[] = {0, 1, 2, 63, 64, 127, 128, 129, 200, 253, 254, 255};
     constexpr int n = static_cast<int>(std::size(levels));
-    Bitmap bg(n * n, n);
+    // Rows of an odd length: the wide steps and the pixels left over.
+    Bitmap bg(n * n + 3, n);
     for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n * n; ++x)
-            bg.set(x, y, (uint32_t(levels[x % n]) << 24) | (uint32_t(levels[x / n]) << 16) |
+        for (int x = 0; x < bg.width; ++x)
+            bg.set(x, y, (uint32_t(levels[x % n]) << 24) | (uint32_t(levels[x / n % n]) << 16) |
                              (uint32_t(levels[y]) << 8) | uint32_t(levels[(x + y) % n]));
     const uint32_t colours[] = {0x000000B3u, 0xFFFFFF80u, 0x10E0A001u, 0x7F7F7FFEu, 0xFF00FF40u, 0x2040607Fu};
     for (uint32_t c : colours) {
@@ -185,4 +188,70 @@ TEST(SoftwareFastPath, ADimOverTheStageIsClippedAndBlended) {
     EXPECT_EQ(px->get(99, 79), 0x4C4C4CFFu);
     EXPECT_EQ(px->get(15, 15), 0xA52525FFu);
     EXPECT_EQ(px->get(30, 15), 0x4C4C4CFFu);
+}
+
+namespace {
+// A 200x120 panel: opaque body, a soft rim two pixels wide and clear rounded corners.
+Bitmap panel() {
+    Bitmap b = opaquePicture(200, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const int edge = std::min({x, y, 199 - x, 119 - y});
+            const int cx = std::clamp(x, 16, 183), cy = std::clamp(y, 16, 103);
+            const double corner = std::hypot(x - cx, y - cy);
+            uint8_t* p = b.at(x, y);
+            if (corner > 16) p[3] = 0;
+            else if (corner > 14 || edge < 2) p[3] = 140;
+        }
+    return b;
+}
+} // namespace
+
+TEST(SoftwareFastPath, SoftPanelsDrawnPixelForPixelBlendOnlyTheirRim) {
+    struct Case {
+        const char* what;
+        std::function<void(Image&)> setUp;
+        std::vector<BlendMode> want;
+    } cases[] = {
+        {"in place: rim blended, body copied", [](Image& i) { i.setPosition(20, 30); },
+         {BlendMode::Normal, BlendMode::None}},
+        {"scaled: blended whole", [](Image& i) { i.setPosition(20, 30); i.setScale(1.5); }, {BlendMode::Normal}},
+        {"between pixels: blended whole", [](Image& i) { i.setPosition(20.5, 30); }, {BlendMode::Normal}},
+        {"faded: blended whole", [](Image& i) { i.setPosition(20, 30); i.setAlpha(0.8); }, {BlendMode::Normal}},
+    };
+    const Texture tex = Texture::fromBitmap(panel());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NullRenderer r;
+        Stage stage;
+        c.setUp(*stage.addChild(std::make_unique<Image>(tex)));
+        stage.render(r);
+        EXPECT_EQ(r.blendModes(), c.want);
+    }
+
+    // The pieces together draw what one blended copy draws.
+    std::optional<Bitmap> out[2];
+    for (int k = 0; k < 2; ++k) {
+        auto r = SdlRenderer::createSoftware(240, 200);
+        ASSERT_TRUE(r);
+        if (k == 0) {
+            Stage stage(240, 200);
+            stage.setColor(0x305070);
+            stage.addChild(std::make_unique<Image>(tex))->setPosition(20, 30);
+            stage.render(*r);
+        } else {
+            const auto gpu = r->createTexture(panel());
+            const Vertex q[4] = {{20, 30, 0, 0}, {220, 30, 1, 0}, {20, 150, 0, 1}, {220, 150, 1, 1}};
+            const int idx[6] = {0, 1, 3, 0, 3, 2};
+            r->beginFrame(0x305070FFu);
+            r->drawTriangles(gpu.get(), q, idx, BlendMode::Normal, nullptr);
+            r->endFrame();
+        }
+        out[k] = r->readPixels({0, 0, 240, 200});
+        ASSERT_TRUE(out[k]);
+    }
+    int off = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 240; ++x) off += out[0]->get(x, y) != out[1]->get(x, y);
+    EXPECT_EQ(off, 0);
 }

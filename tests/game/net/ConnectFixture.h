@@ -1,9 +1,8 @@
 #pragma once
-// Game-server client tests: a fresh game context whose ConnectMgr talks through a real HTTP
-// client to the real embedded server (or to a scripted loopback host), with the message box and
+// Game-server client tests: a fresh phone (the game harness) whose ConnectMgr talks through a real
+// HTTP client to the real embedded server (or to a scripted loopback host), with the message box and
 // the local account replaced by recorders that log into one list, so that order shows.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <functional>
@@ -13,11 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "GameContext.h"
-#include "engine/TempDir.h"
-#include "engine/net/HttpClient.h"
 #include "net/ConnectMgr.h"
-#include "server/Server.h"
+#include "server/http/BlockingHttpClient.h"
+#include "server/http/FormText.h"
+#include "server/http/HttpServer.h"
+#include "server/http/MultipartReader.h"
+#include "tests/support/EmbeddedServer.h"
+#include "tests/support/GameHarness.h"
 
 namespace conntest {
 
@@ -87,7 +88,7 @@ struct Seen {
     std::string target;     // path and query as sent
     std::string body;       // raw form body (empty for multipart)
     std::string myObject;   // decoded form variable
-    std::multimap<std::string, httplib::MultipartFormData> parts;
+    std::multimap<std::string, srv::MultipartPart> parts;
 };
 
 struct Answer {
@@ -100,14 +101,18 @@ class ScriptedHost {
 public:
     using Script = std::function<Answer(const Seen&, size_t index)>;
     explicit ScriptedHost(Script script) : script_(std::move(script)) {
-        http_.set_tcp_nodelay(true);
-        http_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        routes_.postPrefix("/", 1 << 20, [this](const srv::HttpRequest& req, srv::HttpResponse& res) {
             Seen s;
             s.path = req.path;
             s.target = req.target;
-            s.body = req.body;
-            if (req.has_param("myObject")) s.myObject = req.get_param_value("myObject");
-            s.parts = req.files;
+            const std::string type = req.header("Content-Type");
+            if (auto parts = srv::readMultipart(type, req.body)) {
+                for (auto& p : *parts) s.parts.emplace(p.name, std::move(p));
+            } else {
+                s.body = req.body;
+                if (auto v = srv::formValue(srv::parseForm(req.body), "myObject")) s.myObject = *v;
+            }
+            if (auto v = srv::formValue(srv::parseForm(req.query), "myObject"); v && s.myObject.empty()) s.myObject = *v;
             size_t index;
             {
                 std::lock_guard lock(m_);
@@ -116,16 +121,16 @@ public:
             }
             const Answer a = script_(s, index);
             res.status = a.status;
-            res.set_content(a.body, "application/json");
+            res.set(a.body, "application/json");
         });
-        port_ = http_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
-        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        srv::HttpServerOptions o;
+        o.ioThreads = 1;
+        o.workerThreads = 4;
+        http_ = std::make_unique<srv::HttpServer>(o);
+        port_ = http_->listen("127.0.0.1", 0, routes_, nullptr);
+        http_->start();
     }
-    ~ScriptedHost() {
-        http_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
+    ~ScriptedHost() { http_->stop(); }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::vector<Seen> seen() {
         std::lock_guard lock(m_);
@@ -134,9 +139,9 @@ public:
 
 private:
     Script script_;
-    httplib::Server http_;
+    srv::HttpRoutes routes_;
+    std::unique_ptr<srv::HttpServer> http_;
     int port_ = 0;
-    std::thread thread_;
     std::mutex m_;
     std::vector<Seen> seen_;
 };
@@ -145,7 +150,7 @@ inline std::string envelope(const std::string& flag, const std::string& errcode,
     return R"({"info":{"errcode":")" + errcode + R"(","flag":")" + flag + R"("},"result":)" + result + "}";
 }
 
-class ConnectTest : public ::testing::Test {
+class ConnectTest : public ::testing::Test, public test::GameHarness {
 protected:
     ConnectTest() {
         connect().setHttp(&http);
@@ -153,36 +158,18 @@ protected:
         connect().setAccount(&account);
     }
 
-    vn::ConnectMgr& connect() { return vn::ConnectMgr::getInstance(); }
-
     // Starts the real game server and portal on ephemeral loopback ports and points the client at them.
-    void startServer() {
-        srv::ServerOptions o;
-        o.dataDir = (dir.path() / "server").string();
-        o.contentDir = (dir.path() / "content").string();
-        server = std::make_unique<srv::Server>(std::move(o));
-        std::string error;
-        ASSERT_TRUE(server->start(&error)) << error;
-        connect().setSettings({server->gameUrl(), server->portalUrl()});
+    void startServer(srv::ServerOptions o = {}) {
+        server.emplace(std::move(o));
+        ASSERT_TRUE(server->start()) << server->error();
+        connectTo(server->server());
     }
-    void useHost(const std::string& base) { connect().setSettings({base, base}); }
+    void useHost(const std::string& base) { connectTo(base, base); }
 
-    // Polls the client as the frame loop would until nothing is in flight (bounded).
-    void settle() {
-        for (int i = 0; i < 4000 && (connect().pending() > 0 || http.inFlight() > 0); ++i) {
-            http.wait(5);
-            http.poll();
-        }
-        http.poll();
-    }
-
-    vn::GameContext ctx;
-    test::TempDir dir;
-    eng::HttpClient http;
     Recorder rec;
     RecordingView view{rec};
     RecordingAccount account{rec};
-    std::unique_ptr<srv::Server> server;
+    std::optional<test::EmbeddedServer> server;
 };
 
 } // namespace conntest

@@ -284,9 +284,9 @@ TEST_F(ConnectTest, ResaveSendsTheRetryRequestByteForByte) {
     const std::string real = server->gameUrl();
     ScriptedHost relay([&](const Seen& s, size_t i) {
         if (i < 3) return Answer{500, ""};
-        httplib::Client c(real);
-        auto r = c.Post(s.target, s.body, "application/x-www-form-urlencoded");
-        return r ? Answer{r->status, r->body} : Answer{502, ""};
+        srv::BlockingHttpClient c(real);
+        auto r = c.post(s.target, s.body, "application/x-www-form-urlencoded");
+        return r ? Answer{r.status, r.body} : Answer{502, ""};
     });
     useHost(relay.url());
 
@@ -479,10 +479,7 @@ TEST(ConnectMessageBox, FailureKeyIsShownOnTheMessageBox) {
     c.setHttp(&http);
     c.setSettings({"http://127.0.0.1:" + std::to_string(test::closedPort()), ""});
     c.connAttend();
-    for (int i = 0; i < 2000 && c.pending() > 0; ++i) {
-        http.wait(5);
-        http.poll();
-    }
+    test::settle(c, http);
     EXPECT_EQ(vn::PopMsg::getInstance().type(), "network_err_continue");
     EXPECT_TRUE(vn::PopMsg::getInstance().visible());
 }

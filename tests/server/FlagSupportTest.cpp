@@ -69,13 +69,13 @@ TEST(FlagSupport, PurseSnapshotIsReadWhole) {
 TEST(FlagSupport, PurseAmountsAreClampedAndSaturate) {
     srv::Purse p{-5, std::numeric_limits<int64_t>::max(), -1, int64_t{1} << 62, 7, 8};
     srv::Account a;
-    p.storeInto(a);
+    srv::storePurse(p, a);
     EXPECT_EQ(a.gold, 0);
-    EXPECT_EQ(a.feed, srv::Purse::kMaxAmount);
+    EXPECT_EQ(a.feed, srv::kMaxPurseAmount);
     EXPECT_EQ(a.feedStartT, 0);
-    EXPECT_EQ(a.feedEndT, srv::Purse::kMaxTime);
+    EXPECT_EQ(a.feedEndT, srv::kMaxPurseTime);
     EXPECT_EQ(a.makingFeed, 7);
-    EXPECT_EQ(srv::addAmount(srv::Purse::kMaxAmount, 10), srv::Purse::kMaxAmount);
+    EXPECT_EQ(srv::addAmount(srv::kMaxPurseAmount, 10), srv::kMaxPurseAmount);
     EXPECT_EQ(srv::addAmount(5, -10), 0);
     EXPECT_EQ(srv::addAmount(5, std::numeric_limits<int64_t>::min()), 0);
     EXPECT_EQ(srv::addAmount(5, 7), 12);

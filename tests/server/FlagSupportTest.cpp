@@ -66,6 +66,22 @@ TEST(FlagSupport, PurseSnapshotIsReadWhole) {
     }
 }
 
+// What the client's requests carry is what the server reads back, member for member.
+TEST(FlagSupport, TheClientsPurseEncodingReadsBackOnTheServer) {
+    const srv::Purse sent{4321, 98, 1'800'000'100, 1'800'000'700, 30, 4};
+    srv::Fields f(sent.toJson());
+    EXPECT_EQ(srv::readPurse(f), sent);
+    EXPECT_EQ(srv::Purse::fromJson(sent.toJson()), sent);
+    // A bad member is named: the first of the six in their order.
+    auto bad = sent.toJson();
+    bad["makedFeed"] = "x";
+    bad["feed"] = nullptr;
+    srv::Fields g(bad);
+    EXPECT_FALSE(srv::readPurse(g));
+    EXPECT_EQ(g.firstBad(), "feed");
+    EXPECT_FALSE(srv::Purse::fromJson(bad));
+}
+
 TEST(FlagSupport, PurseAmountsAreClampedAndSaturate) {
     srv::Purse p{-5, std::numeric_limits<int64_t>::max(), -1, int64_t{1} << 62, 7, 8};
     srv::Account a;

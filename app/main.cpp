@@ -12,6 +12,7 @@
 #include "EmbeddedServer.h"
 #include "HeadlessTour.h"
 #include "Main.h"
+#include "Product.h"
 #include "net/ConnectMgr.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
@@ -103,18 +104,19 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto parsed = eng::parseAppOptions(args);
+    const eng::AppProduct product{"vuvidu", vn::Product::NAME, vn::Product::DATA_FOLDER, vn::Product::LANGUAGES};
+    const auto parsed = eng::parseAppOptions(args, product);
     if (!parsed.ok()) {
         std::fprintf(stderr, "vuvidu: %s\nTry 'vuvidu --help'.\n", parsed.error.c_str());
         return 2;
     }
     const eng::AppOptions& opts = parsed.options;
     if (opts.help) {
-        std::fputs(eng::appUsage("vuvidu").c_str(), stdout);
+        std::fputs(eng::appUsage(product).c_str(), stdout);
         return 0;
     }
 
-    const std::string dataDir = opts.dataDir.empty() ? eng::defaultDataDir() : opts.dataDir;
+    const std::string dataDir = opts.dataDir.empty() ? eng::defaultDataDir(vn::Product::DATA_FOLDER) : opts.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) eng::logWarn("cannot create the data folder " + dataDir + ": " + ec.message());
@@ -131,6 +133,9 @@ int main(int argc, char** argv) {
     auto app = std::make_unique<eng::Application>();
     eng::AppConfig config;
     config.headless = headless;
+    config.title = vn::Product::NAME;
+    config.windowWidth = opts.screenWidth;
+    config.windowHeight = opts.screenHeight;
     seedRandom(headless);
     if (!app->start(config, nullptr)) {
         if (headless) {
@@ -151,7 +156,13 @@ int main(int argc, char** argv) {
     services.dataDir = dataDir;
     services.syncWrites = !headless;
     services.device.headless = headless;
+    if (!opts.platform.empty()) services.device.platform = opts.platform;
+    // The language stands in for a device locale that gives it.
+    if (opts.lang == "ko") services.device.locale = "ko_KR";
+    else if (opts.lang == "ja") services.device.locale = "ja_JP";
+    else if (opts.lang == "en") services.device.locale = "en_US";
     services.urls.launch = !headless;
+    services.urls.storeAddress = vn::Product::STORE_ADDRESS;
     services.externalFolders.emplace_back(vn::ScreenshotSaver::SAVE_FOLDER,
                                           std::filesystem::path(dataDir) / "external" / "VUVIDU_NUPA");
     services.photos.albumFolder = std::filesystem::path(dataDir) / "album";

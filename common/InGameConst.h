@@ -154,6 +154,8 @@ struct InGameConst {
         for (int64_t j = 2; j <= level && j <= VUVIDU_MAX_LEVEL; ++j) fee += j <= 20 ? 20 : 10 * ((j - 1) / 10 + 1);
         return fee;
     }
+    // Own animals enter contests above level 10; helpers of other titles enter at any level.
+    static constexpr bool ownEntersContest(int64_t level) { return level > 10; }
     // Rubies to end a contest rest with this many seconds left.
     static constexpr int removeLimitRuby(int64_t secondsLeft) {
         if (secondsLeft <= CONTEST_VUVIDU_DELAY_TIME0) return CONTEST_REMOVE_LIMIT_RUBY0;

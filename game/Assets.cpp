@@ -73,8 +73,8 @@ eng::TextureAtlas& atlas(Slot s) {
 } // namespace
 
 std::string Assets::langFrame() {
-    if (Main::LANG == "ko") return "0000";
-    if (Main::LANG == "ja") return "0002";
+    if (Main::LANG() == "ko") return "0000";
+    if (Main::LANG() == "ja") return "0002";
     return "0001";
 }
 

@@ -65,12 +65,13 @@ std::unique_ptr<T> centred(std::unique_ptr<T> pop) {
 } // namespace
 
 Game::Game() {
-    adMaskY = 0;
-    if (Main::adFlag && !Main::debug) {
-        if (Main::PLATFORM == Main::ANDROID) {
-            adMaskY = ContactMgr::getInstance().getBannerBand();
-        } else if (Main::PLATFORM == Main::IOS) {
-            adMaskY = 64;
+    int& band = RunSettings::current().adMaskY;
+    band = 0;
+    if (Main::adFlag() && !Main::debug()) {
+        if (Main::PLATFORM() == Main::ANDROID) {
+            band = ContactMgr::getInstance().getBannerBand();
+        } else if (Main::PLATFORM() == Main::IOS) {
+            band = 64;
         }
     }
     addEventListener(eng::events::AddedToStage, [this](eng::Event&) { build(); });
@@ -152,7 +153,7 @@ void Game::build() {
     BoardMgr::getInstance().init(popRank_);
     SaveMgr::getInstance().init(inGame_);
     houseAdMgr_ = addChild(HouseAdMgr::takeInstance());
-    if (Main::PLATFORM == Main::IOS) {
+    if (Main::PLATFORM() == Main::IOS) {
         if (auto bmp = Assets::getBitmap("Bgmask")) {
             auto left = std::make_unique<eng::Image>(eng::Texture::fromBitmap(*bmp));
             left->setPosition(-75, -80);
@@ -165,10 +166,10 @@ void Game::build() {
             addChild(std::move(right));
         }
     }
-    if (adMaskY > 0) {
+    if (adMaskY() > 0) {
         const auto bmp = Assets::getBitmap("Bgmask_H");
         auto band = std::make_unique<eng::Image>(bmp ? eng::Texture::fromBitmap(*bmp) : eng::Texture::placeholder(480, 80));
-        band->setY(800 - adMaskY);
+        band->setY(800 - adMaskY());
         band->setVisible(false);
         adMask_ = addChild(std::move(band));
     }
@@ -211,12 +212,12 @@ void Game::continueGame() {
 }
 
 void Game::linkScorePop() {
-    if (Main::PLATFORM != Main::ANDROID || Main::debug) return;
+    if (Main::PLATFORM() != Main::ANDROID || Main::debug()) return;
     if (!(eng::Random::global().nextDouble() < 0.2)) return;
     AppLinks& links = AppLinks::getInstance();
     if (links.storage && links.storage->exists(SCORE_BOARD_FILE)) return;
     if (!links.alerts) return;
-    const bool ko = Main::LANG == "ko";
+    const bool ko = Main::LANG() == "ko";
     const eng::AlertButton yes{ko ? "네" : "YES", eng::AlertRole::Confirm};
     const eng::AlertButton no{ko ? "아니오" : "NO", eng::AlertRole::Cancel};
     links.alerts->show(ko ? "평가하기" : "Rate & review",

@@ -13,6 +13,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "events/NavigationEvent.h"
+#include "util/RunSettings.h"
 
 namespace vn {
 
@@ -51,8 +52,8 @@ class TutorialSp;
 
 class Game : public eng::Sprite {
 public:
-    // Height of the band masking the banner area at the bottom of the stage.
-    static inline int adMaskY = 0;
+    // Height of the band masking the banner area at the bottom of the stage (run settings).
+    static int adMaskY() { return RunSettings::current().adMaskY; }
     static inline const std::string SCORE_BOARD_FILE = "com.ulo.ScoreBoard";
 
     Game();

@@ -12,6 +12,8 @@ GameContext::~GameContext() {
     g_current = previous_;
 }
 
+RunSettings& RunSettings::current() { return GameContext::current().settings(); }
+
 GameContext& GameContext::current() {
     if (!g_current) {
         static GameContext fallback;

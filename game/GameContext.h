@@ -1,11 +1,14 @@
 #pragma once
 // Owner of the run's managers. Every manager keeps the usual static getInstance(), which
-// reaches the current context; a test makes a fresh GameContext and gets fresh managers.
+// reaches the current context; a test makes a fresh GameContext and gets fresh managers and
+// fresh run settings.
 // Managers are created on first use and destroyed in reverse order of creation.
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+#include "util/RunSettings.h"
 
 namespace vn {
 
@@ -31,6 +34,9 @@ public:
         return *raw;
     }
 
+    // What this run found or was given at start.
+    RunSettings& settings() { return settings_; }
+
     template <typename T>
     bool has() const { return index_.count(std::type_index(typeid(T))) != 0; }
 
@@ -44,6 +50,7 @@ private:
         std::unique_ptr<T> value;
     };
 
+    RunSettings settings_;
     std::vector<std::unique_ptr<HolderBase>> owned_;
     std::unordered_map<std::type_index, void*> index_;
     GameContext* previous_;

@@ -52,7 +52,7 @@ void Game::onChangeScreen(NavigationParams params, bool resumed) {
         AdMgr& ads = AdMgr::getInstance();
         if (gameFirst && r.target == "Game") {
             gameFirst = false;
-            if (Main::PLATFORM == Main::ANDROID && ads.showFullBanner(1)) {
+            if (Main::PLATFORM() == Main::ANDROID && ads.showFullBanner(1)) {
                 _tempChangeEvent = params;
                 _bannerFlag = false;
                 return;

@@ -78,20 +78,22 @@ void Main::onAddedToStage() {
     if (started_) return;
     started_ = true;
     AppLinks& links = AppLinks::getInstance();
+    RunSettings& run = RunSettings::current();
     if (links.device) {
-        PLATFORM = links.device->isIos() ? IOS : ANDROID;
-        debug = links.device->debug();
-        adFlag = links.device->ads();
+        run.platform = links.device->isIos() ? IOS : ANDROID;
+        run.debug = links.device->debug();
+        run.adFlag = links.device->ads();
     }
     // 1. Version.
-    GAME_VERSION = eng::appVersionNumber();
-    if (!(GAME_VERSION > 0)) GAME_VERSION = 1;
+    run.gameVersion = eng::appVersionNumber();
+    if (!(run.gameVersion > 0)) run.gameVersion = 1;
     // 2. Advertising id (answered later); the test build skips it.
     const eng::LifetimeRef alive = lifetime_.ref();
-    if (debug) {
+    if (run.debug) {
         eng::Tweens::delayedCall(0.1, [this] {
-            DEVICE_ID = "test111111";
-            AD_ID = "test_adid";
+            RunSettings& now = RunSettings::current();
+            now.deviceId = "test111111";
+            now.adId = "test_adid";
             createStage();
         }, alive);
     } else if (links.device) {
@@ -100,11 +102,11 @@ void Main::onAddedToStage() {
         eng::Tweens::delayedCall(0.05, [this] { setAdid(""); }, alive);
     }
     // 3. Ads.
-    if (!debug) AdMgr::getInstance().preLoad();
+    if (!run.debug) AdMgr::getInstance().preLoad();
     // 4. Language.
-    LANG = localeToLang(links.device ? links.device->localeName() : std::string("en_US"));
+    run.lang = localeToLang(links.device ? links.device->localeName() : std::string("en_US"));
     // 5. Logo, stretched over the whole screen.
-    logoName_ = logoFor(PLATFORM, screenW(), screenH());
+    logoName_ = logoFor(run.platform, screenW(), screenH());
     if (links.stage) {
         auto bmp = Assets::create(logoName_);
         std::shared_ptr<const eng::Bitmap> pic =
@@ -117,7 +119,7 @@ void Main::onAddedToStage() {
     logoTime_ = false;
     eng::Tweens::delayedCall(0.4, [this] { logoTime_ = true; }, alive);
     // 8. The exit popup sits at the screen centre above the logo.
-    if (PLATFORM == ANDROID) {
+    if (run.platform == ANDROID) {
         PopExit& exit = PopExit::getInstance();
         exit.setPosition(screenW() / 2, screenH() / 2);
         exit.setMain(this);
@@ -141,11 +143,12 @@ std::string Main::randomId() const {
 
 void Main::setAdid(const std::string& adid) {
     step("adid");
-    AD_ID = adid;
+    RunSettings::current().adId = adid;
     getDeviceId();
 }
 
 void Main::getDeviceId() {
+    RunSettings& run = RunSettings::current();
     eng::Storage* st = AppLinks::getInstance().storage;
     std::optional<std::string> stored;
     if (st) {
@@ -155,19 +158,19 @@ void Main::getDeviceId() {
     }
     const auto missing = [](const std::string& s) { return s.empty() || s == "0"; };
     if (stored && !stored->empty()) {
-        DEVICE_ID = *stored;
-        if (PLATFORM == IOS) AD_ID = *stored;
+        run.deviceId = *stored;
+        if (run.platform == IOS) run.adId = *stored;
     } else {
-        if (PLATFORM == IOS) {
-            DEVICE_ID = AD_ID;
-            if (missing(DEVICE_ID)) DEVICE_ID = AD_ID = randomId();
+        if (run.platform == IOS) {
+            run.deviceId = run.adId;
+            if (missing(run.deviceId)) run.deviceId = run.adId = randomId();
         } else {
             eng::Device* d = AppLinks::getInstance().device;
-            DEVICE_ID = d ? d->deviceId() : std::string();
-            if (missing(DEVICE_ID)) DEVICE_ID = randomId();
+            run.deviceId = d ? d->deviceId() : std::string();
+            if (missing(run.deviceId)) run.deviceId = randomId();
         }
         // A failed write is ignored: the next start makes an id again.
-        if (st) st->writeRecord(DEVICE_ID_FILE, {{"id", DEVICE_ID}});
+        if (st) st->writeRecord(DEVICE_ID_FILE, {{"id", run.deviceId}});
     }
     step("deviceId");
     eng::Tweens::delayedCall(0.1, [this] { createStage(); }, lifetime_.ref());
@@ -176,8 +179,9 @@ void Main::getDeviceId() {
 void Main::createStage() {
     AppLinks& links = AppLinks::getInstance();
     step("stage");
-    const auto [w, safe] = stageWidthFor(PLATFORM, screenW(), screenH());
-    SAFE_WIDTH = safe;
+    RunSettings& run = RunSettings::current();
+    const auto [w, safe] = stageWidthFor(run.platform, screenW(), screenH());
+    run.safeWidth = safe;
     stageWidth_ = w;
     eng::Stage* st = links.stage;
     if (!st) return;
@@ -245,7 +249,7 @@ void Main::deactivateHandler() {
     AppLinks& links = AppLinks::getInstance();
     if (links.device) links.device->setKeepAwake(false);
     if (game_) game_->pauseGame();
-    if (PLATFORM == ANDROID) {
+    if (PLATFORM() == ANDROID) {
         if (links.app) links.app->setRendering(false);
         else if (links.stage) links.stage->stop();
         OfferwallMgr::getInstance().igawEnd();
@@ -254,7 +258,7 @@ void Main::deactivateHandler() {
 
 void Main::activateHandler() {
     AppLinks& links = AppLinks::getInstance();
-    if (PLATFORM == ANDROID) {
+    if (PLATFORM() == ANDROID) {
         if (links.app) links.app->setRendering(true);
         else if (links.stage) links.stage->start();
         OfferwallMgr::getInstance().igawStart();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
+#include "util/RunSettings.h"
 
 namespace vn {
 
@@ -20,17 +21,18 @@ public:
     static inline const std::string GAME_PUB = "ULO";
     static inline const std::string ANDROID = "android";
     static inline const std::string IOS = "ios";
+    // Values found at start, held in the current game context's run settings (tests set them there).
     // The build's platform; the desktop build takes it from the device settings at start.
-    static inline std::string PLATFORM = ANDROID;
-    static inline bool debug = false;
-    static inline bool adFlag = true;
-    static inline double GAME_VERSION = 1;
-    static inline std::string LANG = "en";
-    static inline std::string AD_ID;
-    static inline std::string DEVICE_ID;
-    static inline int SAFE_WIDTH = 0;
+    static const std::string& PLATFORM() { return RunSettings::current().platform; }
+    static bool debug() { return RunSettings::current().debug; }
+    static bool adFlag() { return RunSettings::current().adFlag; }
+    static double GAME_VERSION() { return RunSettings::current().gameVersion; }
+    static const std::string& LANG() { return RunSettings::current().lang; }
+    static const std::string& AD_ID() { return RunSettings::current().adId; }
+    static const std::string& DEVICE_ID() { return RunSettings::current().deviceId; }
+    static int SAFE_WIDTH() { return RunSettings::current().safeWidth; }
     // Frames a second of the stage (the headless clock steps at this rate too).
-    static inline double FRAME_RATE = 60;
+    static double FRAME_RATE() { return RunSettings::current().frameRate; }
 
     static inline const std::string DEVICE_ID_FILE = "com.ulo.nu.data1";
 

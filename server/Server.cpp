@@ -10,6 +10,7 @@
 #include "server/flags/Pages.h"
 #include "server/http/Routes.h"
 #include "server/service/Services.h"
+#include "server/store/Schema.h"
 #include "server/store/Store.h"
 #include "server/util/Log.h"
 
@@ -135,12 +136,18 @@ bool Server::start(std::string* error) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
 
+    if (!m.options.settingsBase.is_null() && !m.settings.mergeJson(m.options.settingsBase, error)) return false;
     std::string settingsFile = m.options.settingsFile;
     if (settingsFile.empty() && fs::exists(dataDir / "settings.json", ec)) settingsFile = (dataDir / "settings.json").string();
     if (!settingsFile.empty() && !m.settings.loadFile(settingsFile, error)) return false;
     if (!m.options.settingsPatch.is_null() && !m.settings.mergeJson(m.options.settingsPatch, error)) return false;
 
-    m.store = Store::open(m.options.dbUrl, dataDir.string(), error);
+    if (m.settings.text("server", "offerwall_credit_key").empty())
+        logInfo("the offerwall credit entry is off: server.offerwall_credit_key is not set");
+
+    StoreOptions storeOptions;
+    storeOptions.sqliteSynchronous = m.settings.text("store", "sqlite_synchronous");
+    m.store = Store::open(m.options.dbUrl, dataDir.string(), error, storeOptions);
     if (!m.store) return false;
 
     m.routes.store = m.store.get();
@@ -178,12 +185,20 @@ bool Server::start(std::string* error) {
     m.pages = Pages{};
     registerAllFlags(m.pages, *m.services);
     // The content list follows the archives actually present; the board follows the settings.
+    // Servers starting together on one database rebuild them one after the other.
     const auto contentDir = m.routes.contentDir;
+    std::string dbError;
     if (m.store->transact(TxMode::Write, [&](Tx& tx) {
-            m.services->content.sync(tx, contentDir);
-            return m.services->board.sync(tx);
+            bool done = takeSchemaLock(tx);
+            if (done) {
+                m.services->content.sync(tx, contentDir);
+                done = m.services->board.sync(tx);
+            }
+            dbError = tx.errorText();
+            return done;
         }) != TxStatus::Committed) {
-        if (error) *error = "cannot build the content list and the board";
+        // The database's own words: the operator needs them to tell a fault from a race.
+        if (error) *error = "cannot build the content list and the board" + (dbError.empty() ? "" : ": " + dbError);
         m.game.reset();
         m.portal.reset();
         m.services.reset();

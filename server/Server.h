@@ -17,6 +17,7 @@ struct ServerOptions {
     std::string dataDir = ".";      // database file, uploaded pictures, default content folder
     std::string dbUrl;              // empty: SQLite file dataDir/server.db; "postgresql://..." selects PostgreSQL
     std::string settingsFile;       // empty: dataDir/settings.json when it exists
+    nlohmann::json settingsBase;    // merged over the built-in defaults before the file; null for none
     nlohmann::json settingsPatch;   // merged after the file (tests, the embedding game); null for none
     std::string gameListen;         // "HOST:PORT"; empty: the setting (default 127.0.0.1:0)
     std::string portalListen;

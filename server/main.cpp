@@ -27,7 +27,12 @@ void usage(FILE* out) {
         "  --log-level LEVEL      debug, info, warn, error or off (default info)\n"
         "  --print-settings       write the built-in default settings and exit\n"
         "  --help                 this text\n"
-        "The first two lines of output are \"game http://HOST:PORT\" and \"portal http://HOST:PORT\".\n",
+        "The first two lines of output are \"game http://HOST:PORT\" and \"portal http://HOST:PORT\".\n"
+        "Offerwall credits: off until server.offerwall_credit_key holds a key of at least 32\n"
+        "  characters; the network then sends it in the X-Credit-Key header, from any address.\n"
+        "Durability: the setting store.sqlite_synchronous is FULL by default, so an acknowledged write\n"
+        "  survives a power loss; NORMAL (what the game's embedded server uses) is faster and survives\n"
+        "  a killed process only. PostgreSQL keeps its own durability settings.\n",
         out);
 }
 

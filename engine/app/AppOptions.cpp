@@ -1,5 +1,6 @@
 #include "engine/app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -12,9 +13,15 @@ bool parseNumber(const std::string& s, T& out) {
     return ec == std::errc() && end == s.data() + s.size() && !s.empty();
 }
 
+std::string joined(const std::vector<std::string>& words, const char* sep) {
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : sep) + w;
+    return out;
+}
+
 } // namespace
 
-AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
+AppOptionsResult parseAppOptions(const std::vector<std::string>& args, const AppProduct& product) {
     AppOptionsResult r;
     AppOptions& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -67,6 +74,33 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
             uint64_t s = 0;
             if (!parseNumber(v, s)) { r.error = "--seed needs a whole number, got '" + v + "'"; return r; }
             o.seed = s;
+        } else if (name == "--platform") {
+            if (!value(v)) return r;
+            if (v != "android" && v != "ios") { r.error = "--platform needs android or ios, got '" + v + "'"; return r; }
+            o.platform = v;
+        } else if (name == "--screen") {
+            if (!value(v)) return r;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
+                w < 1 || h < 1 || w > 8192 || h > 8192) {
+                r.error = "--screen needs WIDTHxHEIGHT in pixels (1 to 8192 each), got '" + v + "'";
+                return r;
+            }
+            o.screenWidth = w;
+            o.screenHeight = h;
+        } else if (name == "--lang") {
+            if (!value(v)) return r;
+            const auto& langs = product.languages;
+            const bool known = langs.empty() ? !v.empty() && v.find_first_not_of("abcdefghijklmnopqrstuvwxyz") ==
+                                                                   std::string::npos
+                                             : std::find(langs.begin(), langs.end(), v) != langs.end();
+            if (!known) {
+                r.error = "--lang needs " + (langs.empty() ? std::string("a language code") : joined(langs, ", ")) +
+                          ", got '" + v + "'";
+                return r;
+            }
+            o.lang = v;
         } else {
             r.error = "unknown option '" + name + "'";
             return r;
@@ -75,10 +109,14 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
     return r;
 }
 
-std::string appUsage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
-           "\n"
-           "Vuvidu Nupa. Opens a window; without a display it runs headless and saves screenshots.\n"
+std::string appUsage(const AppProduct& product) {
+    const std::string langs = product.languages.empty() ? "CODE" : joined(product.languages, "|");
+    std::string langLine = "  --lang " + langs;
+    langLine += std::string(langLine.size() < 25 ? 25 - langLine.size() : 1, ' ');
+    return "Usage: " + product.program + " [options]\n"
+           "\n" +
+           (product.name.empty() ? std::string() : product.name + ". ") +
+           "Opens a window; without a display it runs headless and saves screenshots.\n"
            "\n"
            "Options:\n"
            "  --help                 show this text and exit\n"
@@ -93,16 +131,21 @@ std::string appUsage(const std::string& program) {
            "                         (exit code 0 when the script runs out, 3 when the game quits first)\n"
            "  --screenshot-dir DIR   where headless screenshots go (default: DATA/screenshots)\n"
            "  --seed N               seed of the random source (headless default: fixed)\n"
-           "  --data-dir DIR         private storage (default: $XDG_DATA_HOME/vuvidu-nupa or\n"
-           "                         ~/.local/share/vuvidu-nupa)\n"
+           "  --data-dir DIR         private storage (default: $XDG_DATA_HOME/" + product.dataFolder + " or\n"
+           "                         ~/.local/share/" + product.dataFolder + ")\n"
            "  --server URL           use a remote game server instead of the embedded one\n"
-           "  --portal URL           use a remote portal instead of the embedded one\n";
+           "  --portal URL           use a remote portal instead of the embedded one\n"
+           "  --platform android|ios the phone platform to stand in for (default: android)\n"
+           "  --screen WxH           the phone's screen in pixels, the window's or headless picture's\n"
+           "                         size (default: the stage's 480x800); on ios its height-to-width\n"
+           "                         ratio picks the stage width and the side bands\n" +
+           langLine + "the language to show instead of the one the device locale gives\n";
 }
 
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vuvidu-nupa";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vuvidu-nupa";
-    return "vuvidu-nupa-data";
+std::string defaultDataDir(const std::string& folder) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + folder;
+    return folder + "-data";
 }
 
 } // namespace eng

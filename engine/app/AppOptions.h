@@ -17,6 +17,18 @@ struct AppOptions {
     std::string dataDir;                   // --data-dir ("" = default)
     std::string serverUrl;                 // --server (remote game server; "" = embedded)
     std::string portalUrl;                 // --portal (remote portal; "" = embedded)
+    std::string platform;                  // --platform ("android" or "ios"; "" = the device default)
+    int screenWidth = 0;                   // --screen WxH, in pixels (0 = the stage size)
+    int screenHeight = 0;
+    std::string lang;                      // --lang (one of the product's languages; "" = from the locale)
+};
+
+// What the executable tells about the product it runs.
+struct AppProduct {
+    std::string program = "app";           // the command's name in the help text
+    std::string name;                      // first line of the help text
+    std::string dataFolder = "app";        // the data folder's name under the user's data home
+    std::vector<std::string> languages;    // what --lang takes; empty: any language code
 };
 
 struct AppOptionsResult {
@@ -25,10 +37,11 @@ struct AppOptionsResult {
     bool ok() const { return error.empty(); }
 };
 
-AppOptionsResult parseAppOptions(const std::vector<std::string>& args);   // args without the program name
-std::string appUsage(const std::string& program);
+// args without the program name
+AppOptionsResult parseAppOptions(const std::vector<std::string>& args, const AppProduct& product = {});
+std::string appUsage(const AppProduct& product);
 
-// $XDG_DATA_HOME/vuvidu-nupa, else $HOME/.local/share/vuvidu-nupa, else ./vuvidu-nupa-data.
-std::string defaultDataDir();
+// $XDG_DATA_HOME/FOLDER, else $HOME/.local/share/FOLDER, else ./FOLDER-data.
+std::string defaultDataDir(const std::string& folder);
 
 } // namespace eng

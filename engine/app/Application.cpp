@@ -107,8 +107,9 @@ bool Application::start(const AppConfig& config, RootFactory rootFactory) {
 
     if (config.headless) {
         const int scale = config.contentScale < 2 ? 1 : 2;
-        m.renderer = SdlRenderer::createSoftware(static_cast<int>(config.stageWidth) * scale,
-                                                 static_cast<int>(config.stageHeight) * scale);
+        const bool sized = config.windowWidth > 0 && config.windowHeight > 0;
+        m.renderer = SdlRenderer::createSoftware(sized ? config.windowWidth : static_cast<int>(config.stageWidth) * scale,
+                                                 sized ? config.windowHeight : static_cast<int>(config.stageHeight) * scale);
         if (!m.renderer) return m.fail("cannot create the software renderer");
         m.clock = std::make_unique<FixedStepClock>(config.fixedStep);
     } else {

@@ -20,11 +20,13 @@ class Stage;
 
 struct AppConfig {
     bool headless = false;
-    std::string title = "Vuvidu Nupa";
+    std::string title;             // the window's title
     double stageWidth = 480;       // logical stage in points; the window keeps its aspect
     double stageHeight = 800;
     int contentScale = 1;          // 1 or 2; headless surfaces are the stage size times this
-    int windowWidth = 0;           // first window size (0 = the stage size, fitted to the display)
+    // First window size (0 = the stage size, fitted to the display); headless, the surface's size
+    // in pixels (0 = the stage size times the content scale).
+    int windowWidth = 0;
     int windowHeight = 0;
     double fixedStep = 1.0 / 60.0; // headless frame length in seconds
 };

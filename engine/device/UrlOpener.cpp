@@ -68,7 +68,7 @@ std::optional<std::string> UrlOpener::resolve(std::string_view url) const {
         const bool ok = !id.empty() && id.size() <= 255 && std::all_of(id.begin(), id.end(), [](char c) {
             return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
         });
-        if (ok) return settings_.storeAddress + std::string(id);
+        if (ok && !settings_.storeAddress.empty()) return settings_.storeAddress + std::string(id);
     }
     return std::nullopt;
 }

@@ -10,8 +10,8 @@
 namespace eng {
 
 struct UrlOpenerSettings {
-    // The package id is appended to this.
-    std::string storeAddress = "https://store.vuvidu.invalid/apps/details?id=";
+    // The package id is appended to this; empty: store links are refused.
+    std::string storeAddress;
     bool launch = false;                  // false: record only (headless and tests)
     std::string launcher = "xdg-open";    // found on PATH
 };

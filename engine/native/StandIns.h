@@ -13,11 +13,12 @@
 namespace eng {
 
 struct StandInConfig {
+    using Credit = std::function<void(const std::string& network, const std::string& user, int64_t rubies)>;
     StandInSettings defaults;
     std::map<std::string, StandInSettings> perId;   // by extension id
     std::set<std::string> missing;                  // extension ids to leave out
     // Where the offerwall stand-ins send completed offers: network ("tnk", "adpop", "nas"), user, rubies.
-    std::function<void(const std::string& network, const std::string& user, int64_t rubies)> credit;
+    Credit credit;
 };
 
 void installStandIns(ExtensionHost& host, const StandInConfig& config = {});

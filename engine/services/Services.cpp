@@ -18,14 +18,7 @@ Services::Services(ServicesConfig config)
         for (const auto& f : config.soundFolders) sound_->addFolder(f);
     }
     StandInConfig standIns = config.standIns;
-    if (!standIns.credit && !config.offerwallCredit.url.empty()) {
-        auto hooks = std::make_shared<std::map<std::string, std::function<void(const std::string&, int64_t)>>>();
-        for (const char* network : {"tnk", "adpop", "nas"})
-            (*hooks)[network] = offerwallCreditHook(http_, config.offerwallCredit, network);
-        standIns.credit = [hooks](const std::string& network, const std::string& user, int64_t rubies) {
-            if (auto it = hooks->find(network); it != hooks->end()) it->second(user, rubies);
-        };
-    }
+    if (!standIns.credit && config.offerwallCredit) standIns.credit = config.offerwallCredit(http_);
     installStandIns(extensions_, standIns);
 }
 

@@ -2,6 +2,7 @@
 // Every platform service of the engine built from one configuration, polled once a frame.
 // The application makes one; a test can make a fresh one on a temporary folder.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,7 +12,6 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/native/ExtensionHost.h"
 #include "engine/native/NativeAlert.h"
-#include "engine/native/OfferwallCredit.h"
 #include "engine/native/PhotoLibrary.h"
 #include "engine/native/StandIns.h"
 #include "engine/native/TextInputField.h"
@@ -32,8 +32,10 @@ struct ServicesConfig {
     HttpLimits http;
     DecodeLimits pictures;
     UrlOpenerSettings urls;
-    StandInConfig standIns;            // its credit hook is filled from offerwallCredit when unset
-    OfferwallCreditSettings offerwallCredit;
+    StandInConfig standIns;
+    // When standIns has no credit hook: makes one on the set's own HTTP client (the application's
+    // server-to-server credit call).
+    std::function<StandInConfig::Credit(HttpClient&)> offerwallCredit;
     PhotoSettings photos;
     bool withSound = true;
     SoundSettings sound;

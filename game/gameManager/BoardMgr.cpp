@@ -81,7 +81,7 @@ std::string BoardMgr::getRankLimitTime() const {
 }
 
 std::string BoardMgr::getLimitTimeTxt(int64_t s) {
-    const std::string& lang = Main::LANG;
+    const std::string& lang = Main::LANG();
     const auto pick = [&](const char* ko, const char* ja, const char* other) {
         return lang == "ko" ? ko : lang == "ja" ? ja : other;
     };

@@ -50,7 +50,7 @@ public:
     std::string getRankLimitTime() const;
     // Seconds to close from a local moment in milliseconds.
     static int64_t secondsToWeeklyClose(int64_t nowMs);
-    // "3hour left" and its Korean and Japanese forms, by Main::LANG.
+    // "3hour left" and its Korean and Japanese forms, by Main::LANG().
     static std::string getLimitTimeTxt(int64_t seconds);
 
     void setNoticeData(const eng::Json& rows);

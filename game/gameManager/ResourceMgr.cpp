@@ -157,7 +157,7 @@ bool ResourceMgr::chkVuviduList(const std::vector<std::string>& codes) {
 
 std::string ResourceMgr::progressText() const {
     const std::string count = std::to_string(downloadedNum_) + "/" + std::to_string(totalDownloadNum_) + ")";
-    return (Main::LANG == "ko" ? "리소스 다운로드 중 입니다. (" : "Resource downloading (") + count;
+    return (Main::LANG() == "ko" ? "리소스 다운로드 중 입니다. (" : "Resource downloading (") + count;
 }
 
 void ResourceMgr::setText() {

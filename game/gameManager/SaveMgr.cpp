@@ -45,7 +45,7 @@ std::optional<eng::Json> SaveMgr::loadCustnoLocal() {
     auto rec = readObject(CUSTNO_FILE);
     const eng::Json* code = rec ? eng::member(*rec, "custno") : nullptr;
     if (!code || !code->is_string()) {
-        _nick = std::string(Main::LANG == "ko" ? "동물누파" : "NUPA");
+        _nick = std::string(Main::LANG() == "ko" ? "동물누파" : "NUPA");
         return std::nullopt;
     }
     _custno = EncDec::decrypt0(code->get<std::string>());

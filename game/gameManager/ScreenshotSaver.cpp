@@ -16,9 +16,9 @@
 
 namespace vn {
 
-std::string ScreenshotSaver::language() const { return lang ? lang() : Main::LANG; }
+std::string ScreenshotSaver::language() const { return lang ? lang() : Main::LANG(); }
 
-std::string ScreenshotSaver::platformCode() const { return platform ? platform() : Main::PLATFORM; }
+std::string ScreenshotSaver::platformCode() const { return platform ? platform() : Main::PLATFORM(); }
 
 std::string ScreenshotSaver::subject() const { return korean() ? "동물누파! " : "Vuvidu Nupa! "; }
 

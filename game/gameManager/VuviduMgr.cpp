@@ -73,7 +73,7 @@ std::vector<VuviduMgr::Vuvidu> VuviduMgr::getInfoVuviduList() const {
 
 std::vector<VuviduMgr::Vuvidu> VuviduMgr::getContestVuviduList() const {
     std::vector<Vuvidu> out;
-    std::copy_if(mine_.begin(), mine_.end(), std::back_inserter(out), [](const Vuvidu& v) { return v->lv() > 10; });
+    std::copy_if(mine_.begin(), mine_.end(), std::back_inserter(out), [](const Vuvidu& v) { return InGameConst::ownEntersContest(v->lv()); });
     return out;
 }
 

@@ -14,13 +14,13 @@ namespace vn {
 AdMgr& AdMgr::getInstance() { return GameContext::current().get<AdMgr>(); }
 
 void AdMgr::preLoad() {
-    if (!Main::adFlag) return;
+    if (!Main::adFlag()) return;
     calls_.push_back("preLoad");
 }
 
 void AdMgr::showExit() {
     calls_.push_back("showExit");
-    if (Main::PLATFORM != Main::ANDROID) return;
+    if (Main::PLATFORM() != Main::ANDROID) return;
     PopExit& pop = PopExit::getInstance();
     if (pop.isOpen()) pop.close();
     else pop.open();
@@ -35,7 +35,7 @@ void AdMgr::saveVideoDelay() {
 
 bool AdMgr::showFullBanner(double probability) {
     calls_.push_back("showFullBanner");
-    if (!Main::adFlag || adfree_ || showing_) return false;
+    if (!Main::adFlag() || adfree_ || showing_) return false;
     const double p = probability < 0 ? serverProb_ : probability;
     if (!(eng::Random::global().nextDouble() < p) || !loaded_) return false;
     showing_ = true;

@@ -21,19 +21,19 @@ void ConnectMgr::chkVersion() {
     if (verEnvelope_.is_null()) verEnvelope_ = {{"info", {{"gid", Main::GAME_ID}}}, {"value", eng::Json::object()}};
     eng::Json& info = verEnvelope_["info"];
     info["flag"] = "verchk";
-    info["platform"] = Main::PLATFORM;
+    info["platform"] = Main::PLATFORM();
     info["pub"] = Main::GAME_PUB;
     eng::Json& value = verEnvelope_["value"];
-    value["adid"] = Main::AD_ID;
-    value["lang"] = Main::LANG;
+    value["adid"] = Main::AD_ID();
+    value["lang"] = Main::LANG();
     const eng::Device* device = AppLinks::getInstance().device;
     value["country"] = device ? device->regionCode() : std::string();
-    value["ver"] = Main::GAME_VERSION;
+    value["ver"] = Main::GAME_VERSION();
     value["fcode"] = Main::VUVIDU_ID;
     // The offerwall bridge's Wi-Fi answer is not wired in; the server takes an empty one as absent.
     value["iswifi"] = "";
     if (std::string(kMojiseActive) == "true") value["mojise"] = "true";
-    if (Main::PLATFORM != Main::IOS) value["adsoo"] = kAdsooActive;
+    if (Main::PLATFORM() != Main::IOS) value["adsoo"] = kAdsooActive;
 
     ConnRequest req;
     req.flag = "verchk";
@@ -50,7 +50,7 @@ void ConnectMgr::onVersion(ConnReply& r) {
     moreUrl_ = eng::getText(r.result, "more_url");
     const eng::Json* verJson = eng::member(r.result, "version");
     const auto newest = verJson ? eng::numberOf(*verJson) : std::nullopt;
-    if (newest && Main::GAME_VERSION < *newest) {
+    if (newest && Main::GAME_VERSION() < *newest) {
         hide();
         view().showMsg("ver_err", eng::toText(*verJson));
     } else {
@@ -59,15 +59,15 @@ void ConnectMgr::onVersion(ConnReply& r) {
         else chkUserDataDB();
     }
     // Runs whether or not the application is too old.
-    if (Main::PLATFORM == Main::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
+    if (Main::PLATFORM() == Main::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
         std::string(kAdsooActive) == "true")
         OfferwallMgr::getInstance().startadsoo();
 }
 
 void ConnectMgr::chkUserDataDB() {
     ConnRequest req = flat("chk_user_db", false, false);
-    req.body["adid"] = Main::AD_ID;
-    req.body["device_id"] = Main::DEVICE_ID;
+    req.body["adid"] = Main::AD_ID();
+    req.body["device_id"] = Main::DEVICE_ID();
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onChkUserDB(r); };
     send(std::move(req));
@@ -96,8 +96,8 @@ void ConnectMgr::newUserDataDB(const std::string& nick, const std::string& fileN
                                std::optional<std::vector<uint8_t>> png) {
     ConnRequest req = uploadRequest("new_user_db",
                                     {{"flag", "new_user_db"},
-                                     {"adid", Main::AD_ID},
-                                     {"device_id", Main::DEVICE_ID},
+                                     {"adid", Main::AD_ID()},
+                                     {"device_id", Main::DEVICE_ID()},
                                      {"fcode", Main::VUVIDU_ID},
                                      {"t_nick", nick}},
                                     fileName, std::move(png));
@@ -139,7 +139,7 @@ void ConnectMgr::onSaveUserNick(ConnReply& r) {
 void ConnectMgr::continueUserDataDB() {
     ConnRequest req = flat("continue_user_db_gameinfo", false, false);
     req.body["custno"] = account().tempCustno();
-    req.body["platform"] = Main::PLATFORM;
+    req.body["platform"] = Main::PLATFORM();
     req.body["fcode"] = Main::VUVIDU_ID;
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onGameInfo(r); };
@@ -148,7 +148,7 @@ void ConnectMgr::continueUserDataDB() {
 
 void ConnectMgr::getGameInfo() {
     ConnRequest req = flat("gameinfo", true, false);
-    req.body["platform"] = Main::PLATFORM;
+    req.body["platform"] = Main::PLATFORM();
     req.body["fcode"] = Main::VUVIDU_ID;
     req.indicator = Indicator::Caller;
     req.failKey = "network_err_exit";
@@ -226,8 +226,8 @@ void ConnectMgr::onGetDataCode(ConnReply& r) {
 void ConnectMgr::setDataCode(const std::string& code) {
     ConnRequest req = flat("set_data_code", false, false);
     req.body["code"] = code;
-    req.body["adid"] = Main::AD_ID;
-    req.body["device_id"] = Main::DEVICE_ID;
+    req.body["adid"] = Main::AD_ID();
+    req.body["device_id"] = Main::DEVICE_ID();
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onSetDataCode(r); };
     send(std::move(req));

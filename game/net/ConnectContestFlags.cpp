@@ -146,7 +146,7 @@ void ConnectMgr::onUpRuby(ConnReply& r) {
 void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::string& callType, int64_t idx,
                                   std::any context) {
     ConnRequest req = flat("video_ad_reward");
-    req.body["platform"] = Main::PLATFORM;
+    req.body["platform"] = Main::PLATFORM();
     req.body["video_type"] = videoType;
     req.body["call_type"] = callType;
     if (callType == "contest") req.body["vuvidu_idx"] = idx;
@@ -173,7 +173,7 @@ void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp
                  {{"flag", flag},
                   {"uid", account().getCustno()},
                   {"appid", Main::APP_ID},
-                  {"adid", Main::AD_ID},
+                  {"adid", Main::AD_ID()},
                   {"gcode", Main::GAME_ID},
                   {"fcode", Main::VUVIDU_ID},
                   {"reward_type", rewardType},
@@ -189,14 +189,14 @@ void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp
 
 void ConnectMgr::linkMoreGames() {
     const std::string url =
-        Main::PLATFORM == Main::IOS ? moreUrl_ : settings_.portalHost + "/?LANG=" + Main::LANG;
+        Main::PLATFORM() == Main::IOS ? moreUrl_ : settings_.portalHost + "/?LANG=" + Main::LANG();
     if (url.empty()) return;  // iOS before any version-check reply
     if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(url);
 }
 
 void ConnectMgr::linkMarket() {
     ++marketLinks_;
-    const std::string url = Main::PLATFORM == Main::IOS ? iosUrl_ : MARKET_URL + Main::APP_ID;
+    const std::string url = Main::PLATFORM() == Main::IOS ? iosUrl_ : MARKET_URL + Main::APP_ID;
     if (url.empty()) return;
     if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(url);
 }

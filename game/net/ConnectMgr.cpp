@@ -36,7 +36,7 @@ std::string ConnectMgr::pageUrl(ConnPage page) const {
     switch (page) {
     case ConnPage::Action: return settings_.gameHost + ACT_URL;
     case ConnPage::Upload: return settings_.gameHost + UPLOAD_URL;
-    case ConnPage::Version: return settings_.portalHost + (Main::PLATFORM == Main::IOS ? VER_URL_IOS : VER_URL_ANDROID);
+    case ConnPage::Version: return settings_.portalHost + (Main::PLATFORM() == Main::IOS ? VER_URL_IOS : VER_URL_ANDROID);
     case ConnPage::PartnerLog: return settings_.portalHost + ROZEV_URL;
     }
     return {};

@@ -12,7 +12,7 @@ void ConnectMgr::connAttend() {
     // The premium partner check belongs to the ad manager; without it no premium app is installed.
     req.body["premium_flag"] = false;
     req.body["gcode"] = Main::GAME_ID;
-    req.body["adid"] = Main::AD_ID;
+    req.body["adid"] = Main::AD_ID();
     req.body["reward_app"] = "";
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onAttend(r); };

@@ -54,9 +54,9 @@ void InGame::startTutorial() {
 
 void InGame::chkNotice() {
     if (noticeChecks_++ > 0) return;
-    for (const NoticeData& n : BoardMgr::getInstance().takeShownNotices("notice_new", Main::LANG, Main::GAME_VERSION)) {
-        if (n.data.empty()) PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG));
-        else PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG), n.data);
+    for (const NoticeData& n : BoardMgr::getInstance().takeShownNotices("notice_new", Main::LANG(), Main::GAME_VERSION())) {
+        if (n.data.empty()) PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG()));
+        else PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG()), n.data);
     }
 }
 

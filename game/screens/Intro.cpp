@@ -27,8 +27,8 @@ namespace {
 
 // Toggles have a pair of frames per language (on, off): Korean, English, Japanese.
 int langIndex() {
-    if (Main::LANG == "ko") return 0;
-    if (Main::LANG == "ja") return 2;
+    if (Main::LANG() == "ko") return 0;
+    if (Main::LANG() == "ja") return 2;
     return 1;
 }
 
@@ -51,7 +51,7 @@ Intro::Intro(Game* game, InGame* room) : game_(game), room_(room) {
     addEventListener(eng::events::AddedToStage, [this](eng::Event&) { drawScreen(); });
 }
 
-std::string Intro::versionLabel() { return "Ver. " + Main::GAME_PUB + eng::shortestDecimal(Main::GAME_VERSION); }
+std::string Intro::versionLabel() { return "Ver. " + Main::GAME_PUB + eng::shortestDecimal(Main::GAME_VERSION()); }
 
 void Intro::setMain(Main* main) {
     _main = main;
@@ -95,7 +95,7 @@ void Intro::drawScreen() {
     codeBtn_ = addButton("codeBtn" + lang, 0, 0);
     codeBtn_->setPosition(240 - codeBtn_->width() / 2, kControlsY + 30);
 
-    const double bottom = 800 - Game::adMaskY;
+    const double bottom = 800 - Game::adMaskY();
     auto footer = std::make_unique<eng::Image>(atlas.texture("footerImg0000"));
     footer->setPosition(0, bottom - footer->height());
     footer->setTouchable(false);
@@ -196,7 +196,7 @@ void Intro::chkStartBtn() {
 
 void Intro::showTouchToStart() {
     // One beat about every second at any frame rate.
-    _angPlus = 6.0 / Main::FRAME_RATE;
+    _angPlus = 6.0 / Main::FRAME_RATE();
     touchImg_->setVisible(true);
     if (!pulse_) {
         pulse_ = addEventListener(eng::events::EnterFrame, [this](eng::Event&) {
@@ -260,7 +260,7 @@ void Intro::chkAndGoGame() {
     goCall_.cancel();
     if (!shown_ || leaving_) return;
     ++_chkAndGoCnt;
-    if (AdMgr::getInstance().havePreload() || _chkAndGoCnt >= MAX_GO_CHECKS || !Main::adFlag) {
+    if (AdMgr::getInstance().havePreload() || _chkAndGoCnt >= MAX_GO_CHECKS || !Main::adFlag()) {
         leaving_ = true;
         HouseAdMgr::getInstance().hide();
         PopMsg::getInstance().hideLoading();

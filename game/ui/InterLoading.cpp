@@ -21,7 +21,7 @@ void InterLoading::drawScreen() {
     auto bg = std::make_unique<eng::Image>(atlas.texture("interBg0000"));
     bg->setSize(480, 800);
     addChild(std::move(bg));
-    const char* titleName = Main::LANG == "ko" ? "interTxt0000" : Main::LANG == "ja" ? "interTxt0002" : "interTxt0001";
+    const char* titleName = Main::LANG() == "ko" ? "interTxt0000" : Main::LANG() == "ja" ? "interTxt0002" : "interTxt0001";
     auto title = std::make_unique<eng::Image>(atlas.texture(titleName));
     title->setPivot(title->width() / 2, title->height() / 2);
     title->setPosition(240, 400);
@@ -31,7 +31,7 @@ void InterLoading::drawScreen() {
     tipBg->setPosition(15, 614);
     tipBg->setTouchable(false);
     addChild(std::move(tipBg));
-    const bool ja = Main::LANG == "ja";
+    const bool ja = Main::LANG() == "ja";
     auto text = std::make_unique<eng::TextField>(330, 60, "팁", ja ? "" : "Verdana", ja ? 16 : 20, 0xFFFFFF, true);
     text->setPosition(90, 620);
     text->setAutoScale(true);
@@ -46,7 +46,7 @@ void InterLoading::init() {
     setVisible(true);
     setAlpha(0);
     eng::Tweens::to(*this, 0.15, {.alpha = 1});
-    const auto& tips = loadingTips(Main::LANG);
+    const auto& tips = loadingTips(Main::LANG());
     const auto i = static_cast<size_t>(eng::Random::global().nextDouble() * static_cast<double>(tips.size()));
     tip_ = tips[i < tips.size() ? i : tips.size() - 1];
     tipTxt_->setText(tip_);

@@ -18,8 +18,8 @@ constexpr double kOkX = 160, kOkY = 530;
 constexpr double kFieldInset = 10;   // the native field starts its text at its left edge
 
 int langIndex() {
-    if (Main::LANG == "ko") return 0;
-    if (Main::LANG == "ja") return 2;
+    if (Main::LANG() == "ko") return 0;
+    if (Main::LANG() == "ja") return 2;
     return 1;
 }
 
@@ -70,7 +70,7 @@ void PopDataCode::drawScreen() {
     if (built_) return;
     built_ = true;
     eng::TextureAtlas& atlas = Assets::getPopupCommon();
-    const bool ja = Main::LANG == "ja";
+    const bool ja = Main::LANG() == "ja";
 
     auto back = std::make_unique<eng::Quad>(1440, 2400, 0x000000);
     back->setPosition(-480, -800);
@@ -130,13 +130,13 @@ void PopDataCode::init(const std::string& mode, const std::string& code) {
         codeTxt->setText(code);
         codeTxt->setAlpha(1);
         titleMc->setCurrentFrame(lang * 2 + 1);
-        descTxt->setText(description(GET_CODE, Main::LANG));
+        descTxt->setText(description(GET_CODE, Main::LANG()));
         setOkActive(true);
     } else {
         inputTxt->model().setText("");
         codeTxt->setText("");
         titleMc->setCurrentFrame(lang * 2);
-        descTxt->setText(description(INPUT_CODE, Main::LANG));
+        descTxt->setText(description(INPUT_CODE, Main::LANG()));
         if (!inputTxt->placed()) {
             const eng::Rect area = codeTxt->getBounds(nullptr);
             inputTxt->place(*this, area.x + kFieldInset, area.y);
@@ -167,7 +167,7 @@ void PopDataCode::onFocusOut() {
 
 void PopDataCode::chkInput() {
     if (inputTxt->text().empty()) {
-        codeTxt->setText(prompt(Main::LANG));
+        codeTxt->setText(prompt(Main::LANG()));
         setOkActive(false);
         return;
     }

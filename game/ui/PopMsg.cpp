@@ -44,7 +44,7 @@ void PopMsg::drawScreen() {
     panel->setPivot(panel->width() / 2, panel->height() / 2);
     panel->setTouchable(false);
     bg = addChild(std::move(panel));
-    const bool ja = Main::LANG == "ja";
+    const bool ja = Main::LANG() == "ja";
     auto text = std::make_unique<eng::TextField>(300, 150, "", ja ? "" : "Verdana", ja ? 14 : 18, 0x000000, ja);
     text->setPosition(-150, -115);
     text->setHAlign(eng::HAlign::Center);
@@ -99,7 +99,7 @@ void PopMsg::init(const std::string& key, std::any data, std::any data2, bool po
         eng::logInfo("message box: " + key + " dropped behind " + _type);
         return;
     }
-    const auto entry = msgEntry(key, data, data2, Main::LANG);
+    const auto entry = msgEntry(key, data, data2, Main::LANG());
     if (!entry) eng::logWarn("message box: unknown key " + key);
     SoundMgr& sound = SoundMgr::getInstance();
     if (popIn) {

@@ -118,7 +118,7 @@ void PopMsg::okAction(const std::string& key, const std::any& data, const std::a
     } else if (key == "ver_err") {
         conn.linkMarket();
     } else if (key == "network_err_exit") {
-        if (Main::PLATFORM == Main::ANDROID) PopExit::getInstance().exitFunc();
+        if (Main::PLATFORM() == Main::ANDROID) PopExit::getInstance().exitFunc();
     } else if (key == "network_err_intro") {
         clickSound();
         close();

@@ -66,7 +66,7 @@ void PopProfile::drawScreen() {
     style.size = 20;
     style.bold = true;
     style.color = 0x4a2c10;
-    style.font = Main::LANG == "ja" ? "" : "Verdana";
+    style.font = Main::LANG() == "ja" ? "" : "Verdana";
     nickTxt = std::make_unique<NativeField>(nickBtn->width() - kFieldInsetX - kFieldRight,
                                             nickBtn->height() - 2 * kFieldInsetY, style, NICK_MAX);
     setVisible(false);

@@ -24,6 +24,9 @@ const char* const kDefaults = R"JSON({
     "offerwall_credit_key": "",
     "offerwall_max_credit": 100000
   },
+  "store": {
+    "sqlite_synchronous": "FULL"
+  },
   "portal": {
     "version": 1.0,
     "ios_url": "https://store.example.com/app/vuvidu-nupa",
@@ -209,6 +212,13 @@ bool Settings::validate(std::string* error) const {
                 return false;
             }
         }
+    }
+    // The credit entry's key is its only credential: short ones are guessed.
+    if (const auto key = text("server", "offerwall_credit_key"); !key.empty() && key.size() < kMinCreditKeyChars) {
+        if (error)
+            *error = "setting server.offerwall_credit_key must be empty (the credit entry off) or at least " +
+                     std::to_string(kMinCreditKeyChars) + " characters";
+        return false;
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Server settings: built-in defaults, merged with a JSON settings file (members of the file
 // replace those of the defaults, objects merged member by member). Sections: "server" (network,
-// limits, folders), "portal" (the version-check reply), "new_account", "content", "board",
+// limits, folders), "store" (database durability), "portal" (the version-check reply), "new_account", "content", "board",
 // "rewards", "clock" (the time zone of days and ranking weeks), "animals", "attend", "draws",
 // "contest", "video", "data_code", "tutorial"; config/settings.example.json lists them all.
 #include <cstdint>
@@ -31,6 +31,8 @@ public:
     // Frequently read values.
     size_t maxBodyBytes() const { return static_cast<size_t>(integer("server", "max_body_bytes")); }
     size_t maxUploadBytes() const { return static_cast<size_t>(integer("server", "max_upload_bytes")); }
+
+    static constexpr size_t kMinCreditKeyChars = 32;
 
 private:
     bool validate(std::string* error) const;

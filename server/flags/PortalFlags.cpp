@@ -27,6 +27,7 @@ Reply partnerLog(Services& s, FlagRequest& req, Tx& tx) {
     case CreditStatus::Duplicate: return Reply::error(code::kAlreadyDone);
     case CreditStatus::UnknownAccount: return Reply::error(code::kUnknownAccount);
     case CreditStatus::NotOffered:
+    case CreditStatus::NotClicked:
     case CreditStatus::Invalid: break;
     }
     return Reply::error(code::kRefused);

@@ -25,7 +25,8 @@ void registerRewardFlags(Pages& pages, Services& s) {
         case CreditStatus::Duplicate: return Reply::error(code::kAlreadyDone);
         case CreditStatus::UnknownAccount: return Reply::error(code::kUnknownAccount);
         case CreditStatus::Invalid:
-        case CreditStatus::NotOffered: break;
+        case CreditStatus::NotOffered:
+        case CreditStatus::NotClicked: break;
         }
         Reply r = Reply::error(code::kRefused);
         r.rollback = true;

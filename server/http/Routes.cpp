@@ -64,10 +64,6 @@ void staticFolder(httplib::Server& http, const std::string& prefix, const std::f
     });
 }
 
-bool isLoopback(const std::string& addr) {
-    return addr == "127.0.0.1" || addr == "::1" || addr == "::ffff:127.0.0.1" || addr.rfind("127.", 0) == 0;
-}
-
 bool checkedLink(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("market://", 0) == 0;
 }
@@ -101,26 +97,28 @@ void mountGameHost(httplib::Server& http, const RouteContext& ctx) {
     flagPage(http, ctx, kActionPath, ctx.pages->action, decodeFlat, maxBody);
     flagPage(http, ctx, kUploadPath, ctx.pages->upload, decodeMultipart, ctx.settings->maxUploadBytes() + 16384);
 
-    // Server to server only: from loopback, and with the shared key when one is set.
+    // Server to server: the shared key is the only credential, so the network may call from any
+    // address (through the operator's proxy). Without a key the entry does not exist.
     const std::string key = ctx.settings->text("server", "offerwall_credit_key");
-    http.Post(kCreditPath, [&ctx, key, maxBody](const httplib::Request& req, httplib::Response& res) {
-        if (!isLoopback(req.remote_addr) ||
-            (!key.empty() && !constantTimeEquals(req.get_header_value("X-Credit-Key"), key))) {
-            Reply r = Reply::error(code::kForbidden);
-            res.status = 403;
-            res.set_content(envelopeText("offerwall_credit", r), kJson);
-            return;
-        }
-        if (req.body.size() > maxBody) {
-            res.status = 413;
-            return;
-        }
-        std::string flag;
-        auto decoded = decodeFlat(req, &flag);
-        if (!decoded) return send(res, invalidRequestAnswer(flag));
-        decoded->now = ctx.clock();
-        send(res, dispatchFlag(*ctx.store, ctx.pages->credit, *decoded));
-    });
+    if (!key.empty()) {
+        http.Post(kCreditPath, [&ctx, key, maxBody](const httplib::Request& req, httplib::Response& res) {
+            if (!constantTimeEquals(req.get_header_value("X-Credit-Key"), key)) {
+                Reply r = Reply::error(code::kForbidden);
+                res.status = 403;
+                res.set_content(envelopeText("offerwall_credit", r), kJson);
+                return;
+            }
+            if (req.body.size() > maxBody) {
+                res.status = 413;
+                return;
+            }
+            std::string flag;
+            auto decoded = decodeFlat(req, &flag);
+            if (!decoded) return send(res, invalidRequestAnswer(flag));
+            decoded->now = ctx.clock();
+            send(res, dispatchFlag(*ctx.store, ctx.pages->credit, *decoded));
+        });
+    }
 
     staticFolder(http, kContentPrefix, ctx.contentDir);
     staticFolder(http, kUserPicturePrefix, ctx.uploadDir);

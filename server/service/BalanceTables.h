@@ -46,6 +46,8 @@ constexpr std::optional<int64_t> feedCost(int64_t lv) {
 // Contest rest: 300 s per star grade + 1.
 constexpr int64_t contestRest(int64_t lv) { return 300 * (starForLevel(lv) + 1); }
 constexpr int64_t removeLimitRuby(int64_t secondsLeft) { return C::removeLimitRuby(secondsLeft); }
+// Whether an own animal of this level may enter a contest (the client lists the same ones).
+constexpr bool ownEntersContest(int64_t lv) { return C::ownEntersContest(lv); }
 // Entry fee of one entrant (the client computes the same stake).
 constexpr int64_t contestFee(int64_t lv) { return C::contestFee(lv); }
 

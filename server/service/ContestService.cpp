@@ -161,7 +161,8 @@ Outcome ContestService::start(Tx& tx, Account& a, int64_t contestType, const std
         int64_t lv = 0, condt = 0;
         if (isOwn) {
             auto an = AnimalRepo::owned(tx, a.id, e.idx, true);
-            if (!an || an->lv < 1) return Outcome::error(code::kRefused);
+            // A fresh animal would enter for a stake of almost nothing and win up to the cap.
+            if (!an || !b::ownEntersContest(an->lv)) return Outcome::error(code::kRefused);
             lv = an->lv;
             condt = an->condt;
             an->condt = now;

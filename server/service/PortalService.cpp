@@ -28,6 +28,20 @@ nlohmann::json PortalService::versionResult() const {
     return result;
 }
 
+bool PortalService::installedPartnersRewarded() const {
+    return jsonText(ctx_.settings->section("portal"), "install_click") == "TRUE";
+}
+
+bool PortalService::isPremiumApp(const std::string& appId) const {
+    if (appId.empty()) return false;
+    const auto& portal = ctx_.settings->section("portal");
+    auto list = portal.find("premium_applist");
+    if (list == portal.end() || !list->is_array()) return false;
+    for (const auto& e : *list)
+        if (jsonText(e, "app_id") == appId) return true;
+    return false;
+}
+
 std::optional<int64_t> PortalService::installRewardUnits(const std::string& package) const {
     const auto& portal = ctx_.settings->section("portal");
     auto list = portal.find("install_applist");

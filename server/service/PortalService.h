@@ -14,6 +14,11 @@ public:
     nlohmann::json versionResult() const;
     // Reward units of a partner package that offers an install reward; none when not offered.
     std::optional<int64_t> installRewardUnits(const std::string& package) const;
+    // Whether the version check's `install_click` is "TRUE": a partner already installed is then
+    // rewarded without a click on its picture.
+    bool installedPartnersRewarded() const;
+    // Whether an application id is one of the premium list's "app_id"s.
+    bool isPremiumApp(const std::string& appId) const;
 
 private:
     const ServiceContext& ctx_;

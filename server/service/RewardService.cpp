@@ -26,6 +26,11 @@ CreditStatus RewardService::installReward(Tx& tx, const std::string& custno, con
     if (amount <= 0) return CreditStatus::NotOffered;
     auto acc = AccountRepo::byCustno(tx, custno, true);
     if (!acc) return CreditStatus::UnknownAccount;
+    if (!portal_.installedPartnersRewarded()) {
+        const auto clicked = RewardRepo::portalEventLogged(tx, acc->id, "install_click", package);
+        if (!clicked) return CreditStatus::Invalid;
+        if (!*clicked) return CreditStatus::NotClicked;
+    }
     const auto ins = RewardRepo::insertOnce(tx, RewardEntry{acc->id, "install", package, package, amount, now});
     if (ins == InsertOutcome::Duplicate) return CreditStatus::Duplicate;
     if (ins == InsertOutcome::Failed || !AccountRepo::creditRuby(tx, acc->id, amount, now)) return CreditStatus::Invalid;

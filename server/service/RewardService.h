@@ -12,7 +12,7 @@
 
 namespace srv {
 
-enum class CreditStatus { Credited, Duplicate, UnknownAccount, Invalid, NotOffered };
+enum class CreditStatus { Credited, Duplicate, UnknownAccount, Invalid, NotOffered, NotClicked };
 
 struct UpRubyReport {
     int64_t upruby = 0;  // credits not reported before
@@ -27,7 +27,9 @@ public:
     // txId makes a credit happen once per account (a provider may repeat its call).
     CreditStatus creditOfferwall(Tx& tx, const std::string& custno, int64_t amount, const std::string& txId,
                                  const std::string& network, int64_t now);
-    // Once per partner package and account; the amount comes from the partner list.
+    // Once per partner package and account; the amount comes from the partner list. Paid after a
+    // stored "install_click" of that package by the account (in any earlier run), or for any
+    // listed partner while the portal rewards installed partners.
     CreditStatus installReward(Tx& tx, const std::string& custno, const std::string& package, int64_t now);
     // Reports and clears the unreported credits; none for an unknown account.
     std::optional<UpRubyReport> takeUpRuby(Tx& tx, const std::string& custno, int64_t now);

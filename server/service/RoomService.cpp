@@ -5,6 +5,7 @@
 #include "server/service/BalanceTables.h"
 #include "server/service/GameClock.h"
 #include "server/service/PlayerRows.h"
+#include "server/service/PortalService.h"
 #include "server/store/PossessionRepo.h"
 
 namespace srv {
@@ -46,7 +47,9 @@ Outcome RoomService::attend(Tx& tx, Account& a, const AttendInput& in, int64_t n
     const int64_t power = std::max<int64_t>(0, listInt(cfg["powerup_by_day"], slot, 0));
     const int64_t g1 = std::max<int64_t>(0, listInt(cfg["free_g1_by_day"], slot, 0));
     const int64_t g2 = std::max<int64_t>(0, listInt(cfg["free_g2_by_day"], slot, 0));
-    const int64_t premium = in.premium && !in.rewardApp.empty() ? std::max<int64_t>(0, cfg.value("premium_ruby", int64_t{0})) : 0;
+    // Only an app the portal lists as premium earns the bonus, whatever text the client sends.
+    const bool premiumApp = in.premium && PortalService(ctx_).isPremiumApp(in.rewardApp);
+    const int64_t premium = premiumApp ? std::max<int64_t>(0, cfg.value("premium_ruby", int64_t{0})) : 0;
 
     a.attendCnt += 1;
     a.attendDay = day;

@@ -98,12 +98,20 @@ Outcome UpkeepService::setDataCode(Tx& tx, const std::string& typed, const std::
 
     const std::string code = normalizeCode(typed);
     if (code.size() != kCodeLength) return Outcome::errorKept(code::kRefused);
+    // Locks are taken account first, as every other flag takes them ("get_data_code" locks the
+    // account, then its codes): the code is read unlocked to find the account, and read again
+    // under its lock once the account is held.
+    auto owner = tx.query("SELECT account_id FROM data_codes WHERE code = $1", {code});
+    if (!owner) return Outcome::serverFault();
+    if (owner->empty()) return Outcome::errorKept(code::kRefused);
+    auto acc = AccountRepo::byId(tx, owner->rows[0].integer(0), true);
+    if (tx.failed()) return Outcome::serverFault();
+    if (!acc) return Outcome::errorKept(code::kRefused);
     auto row = tx.query("SELECT account_id, expires_at, used_at FROM data_codes WHERE code = $1" + std::string(tx.forUpdate()),
                         {code});
     if (!row) return Outcome::serverFault();
-    if (row->empty() || !row->rows[0].isNull(2) || row->rows[0].integer(1) <= now) return Outcome::errorKept(code::kRefused);
-    auto acc = AccountRepo::byId(tx, row->rows[0].integer(0), true);
-    if (!acc) return Outcome::errorKept(code::kRefused);
+    if (row->empty() || row->rows[0].integer(0) != acc->id || !row->rows[0].isNull(2) || row->rows[0].integer(1) <= now)
+        return Outcome::errorKept(code::kRefused);
 
     // The account moves under a new number: the old one, and the old device, play it no more.
     std::optional<std::string> custno;

@@ -57,9 +57,11 @@ public:
     explicit PgTx(PgConnection& c) : c_(c) {}
     Dialect dialect() const override { return Dialect::Postgres; }
     bool failed() const override { return failed_; }
+    std::string errorText() const override { return error_; }
     void abort() override { aborted_ = true; }
     bool aborted() const { return aborted_; }
     bool retryable() const { return retryable_; }
+    bool deadlocked() const { return deadlocked_; }
 
     std::optional<DbResult> query(std::string_view sql, const std::vector<DbValue>& params) override {
         if (failed_) return std::nullopt;
@@ -81,7 +83,10 @@ public:
         const auto st = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
             const char* state = r.get() ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
-            if (state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0)) retryable_ = true;
+            const char* message = r.get() ? PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+            error_ = std::string(state ? state : "?") + ": " + (message ? message : PQerrorMessage(c_.raw()));
+            deadlocked_ = state && std::strcmp(state, "40P01") == 0;
+            if (state && (std::strcmp(state, "40001") == 0 || deadlocked_)) retryable_ = true;
             else if (!state || std::strncmp(state, "23", 2) != 0) {
                 // The state and our own statement only: the server's message may quote values.
                 logError(std::string("postgres error ") + (state ? state : "?") + " in: " + text.substr(0, 80));
@@ -112,6 +117,8 @@ private:
     bool failed_ = false;
     bool aborted_ = false;
     bool retryable_ = false;
+    bool deadlocked_ = false;
+    std::string error_;
 };
 
 } // namespace
@@ -188,6 +195,11 @@ TxStatus PgStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) {
             break;
         }
         status = TxStatus::Failed;
+        if (tx.deadlocked()) {
+            // Retried, yet each one costs the deadlock timeout: a sign of locks taken out of order.
+            deadlocks_.fetch_add(1);
+            logWarn("postgres: a deadlock was broken and the transaction retried");
+        }
         if (!tx.retryable()) break;
     }
     release(std::move(conn));

@@ -2,6 +2,7 @@
 // PostgreSQL backend through libpq: a pool of connections, READ COMMITTED transactions in which
 // the repositories lock the rows they change (SELECT ... FOR UPDATE); serialisation failures
 // and deadlocks are retried.
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,8 @@ public:
     static std::unique_ptr<PgStore> open(const std::string& url, std::string* error);
     Dialect dialect() const override { return Dialect::Postgres; }
     TxStatus transact(TxMode mode, const std::function<bool(Tx&)>& fn) override;
+    // Deadlocks the database broke in this store's transactions since it opened.
+    int64_t deadlocks() const { return deadlocks_.load(); }
 
 private:
     explicit PgStore(std::string url);
@@ -34,6 +37,7 @@ private:
     // server processes stay within the cluster's connection limit.
     static constexpr int kMaxConnections = 32;
     int open_ = 0;
+    std::atomic<int64_t> deadlocks_{0};
 };
 
 } // namespace srv

@@ -38,6 +38,14 @@ bool RewardRepo::logPortalEvent(Tx& tx, const PortalEvent& e) {
          e.rewardCode, e.createdAt});
 }
 
+std::optional<bool> RewardRepo::portalEventLogged(Tx& tx, int64_t accountId, const std::string& flag,
+                                                  const std::string& rewardApp) {
+    auto r = tx.query("SELECT 1 FROM portal_events WHERE account_id = $1 AND flag = $2 AND reward_app = $3 LIMIT 1",
+                      {accountId, flag, rewardApp});
+    if (!r) return std::nullopt;
+    return !r->empty();
+}
+
 bool RewardRepo::logHouseClick(Tx& tx, const std::string& gid, const std::string& cType, const std::string& platform,
                                int64_t now) {
     return tx.exec("INSERT INTO house_clicks (gid, c_type, platform, created_at) VALUES ($1, $2, $3, $4)",

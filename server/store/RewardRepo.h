@@ -35,6 +35,9 @@ public:
                                              const std::string& kind, int64_t since);
     static std::optional<int64_t> lastAt(Tx& tx, int64_t accountId, const std::string& source, const std::string& kind);
     static bool logPortalEvent(Tx& tx, const PortalEvent& e);
+    // Whether the account's partner-ad log holds an entry of this flag for this partner app.
+    static std::optional<bool> portalEventLogged(Tx& tx, int64_t accountId, const std::string& flag,
+                                                 const std::string& rewardApp);
     static bool logHouseClick(Tx& tx, const std::string& gid, const std::string& cType, const std::string& platform,
                               int64_t now);
 };

@@ -204,6 +204,11 @@ const std::vector<Migration>& schemaMigrations() {
              "CREATE INDEX contest_results_board ON contest_results (contest_type, created_at)",
              "CREATE INDEX animals_level ON animals (lv)",
          }},
+        {3,
+         {
+             // An install reward looks for the account's click on that partner's picture.
+             "CREATE INDEX portal_events_account ON portal_events (account_id, flag, reward_app)",
+         }},
     };
     return migrations;
 }
@@ -227,27 +232,41 @@ int readVersion(Tx& tx) {
 }
 } // namespace
 
-bool migrate(Store& store, std::string* error) {
-    std::string failedAt;
-    auto status = store.transact(TxMode::Write, [&](Tx& tx) {
-        // Two processes starting on one PostgreSQL database migrate one after the other.
-        if (tx.dialect() == Dialect::Postgres && !tx.exec("SELECT pg_advisory_xact_lock(730030)")) return false;
-        if (!tx.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) return false;
-        const int current = readVersion(tx);
-        for (const auto& m : schemaMigrations()) {
-            if (m.version <= current) continue;
-            for (auto stmt : m.statements) {
-                if (!tx.exec(dialectSql(stmt, tx.dialect()))) {
-                    failedAt = "migration " + std::to_string(m.version);
-                    return false;
-                }
+bool takeSchemaLock(Tx& tx) {
+    return tx.dialect() != Dialect::Postgres || tx.exec("SELECT pg_advisory_xact_lock(730030)");
+}
+
+namespace {
+bool runMigrations(Tx& tx, std::string* failedAt) {
+    // Two processes starting on one PostgreSQL database migrate one after the other.
+    if (!takeSchemaLock(tx)) return false;
+    if (!tx.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) return false;
+    const int current = readVersion(tx);
+    for (const auto& m : schemaMigrations()) {
+        if (m.version <= current) continue;
+        for (auto stmt : m.statements) {
+            if (!tx.exec(dialectSql(stmt, tx.dialect()))) {
+                *failedAt = "migration " + std::to_string(m.version);
+                return false;
             }
-            if (!tx.exec("INSERT INTO schema_version (version) VALUES ($1)", {int64_t{m.version}})) return false;
         }
-        return true;
+        if (!tx.exec("INSERT INTO schema_version (version) VALUES ($1)", {int64_t{m.version}})) return false;
+    }
+    return true;
+}
+} // namespace
+
+bool migrate(Store& store, std::string* error) {
+    std::string failedAt, dbError;
+    auto status = store.transact(TxMode::Write, [&](Tx& tx) {
+        const bool done = runMigrations(tx, &failedAt);
+        dbError = tx.errorText();
+        return done;
     });
     if (status != TxStatus::Committed) {
-        if (error) *error = failedAt.empty() ? "schema migration failed" : failedAt + " failed";
+        if (error)
+            *error = (failedAt.empty() ? "schema migration failed" : failedAt + " failed") +
+                     (dbError.empty() ? std::string() : ": " + dbError);
         return false;
     }
     return true;

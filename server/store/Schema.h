@@ -16,6 +16,10 @@ struct Migration {
 
 const std::vector<Migration>& schemaMigrations();
 std::string dialectSql(std::string_view sql, Dialect d);
+// Holds, until the transaction ends, the lock under which processes sharing one PostgreSQL
+// database change the schema and the tables rebuilt at start; nothing to take on SQLite, whose
+// write transactions exclude each other already.
+bool takeSchemaLock(Tx& tx);
 // Brings the schema to the newest version inside one write transaction; false on failure.
 bool migrate(Store& store, std::string* error);
 int schemaVersion(Store& store);

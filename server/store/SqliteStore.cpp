@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "server/util/Log.h"
@@ -28,7 +30,8 @@ public:
         for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
         if (db_) sqlite3_close_v2(db_);
     }
-    static std::unique_ptr<SqliteConnection> open(const std::string& path, std::string* error) {
+    static std::unique_ptr<SqliteConnection> open(const std::string& path, const std::string& synchronous,
+                                                  std::string* error) {
         auto c = std::unique_ptr<SqliteConnection>(new SqliteConnection());
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(path.c_str(), &c->db_, flags, nullptr) != SQLITE_OK) {
@@ -36,8 +39,15 @@ public:
             return nullptr;
         }
         sqlite3_busy_timeout(c->db_, 15000);
-        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
-            if (sqlite3_exec(c->db_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string sync = "PRAGMA synchronous=" + synchronous;
+        for (const char* pragma : {"PRAGMA journal_mode=WAL", sync.c_str(), "PRAGMA foreign_keys=ON"}) {
+            // Switching a new file to WAL needs it alone for a moment, and SQLite answers busy at
+            // once rather than through the busy timeout: a second process starting then waits.
+            int rc = SQLITE_OK;
+            for (int tries = 0; (rc = sqlite3_exec(c->db_, pragma, nullptr, nullptr, nullptr)) == SQLITE_BUSY && tries < 1500;
+                 ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (rc != SQLITE_OK) {
                 if (error) *error = std::string("cannot set up database: ") + sqlite3_errmsg(c->db_);
                 return nullptr;
             }
@@ -87,6 +97,7 @@ public:
     explicit SqliteTx(SqliteConnection& c) : c_(c) {}
     Dialect dialect() const override { return Dialect::Sqlite; }
     bool failed() const override { return failed_; }
+    std::string errorText() const override { return error_; }
     void abort() override { aborted_ = true; }
     bool aborted() const { return aborted_; }
     bool busy() const { return busy_; }
@@ -130,8 +141,9 @@ public:
             } else {
                 if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) busy_ = true;
                 else if ((rc & 0xff) != SQLITE_CONSTRAINT) logError(std::string("sqlite step: ") + sqlite3_errmsg(c_.db()));
+                auto failure = fail();
                 sqlite3_reset(stmt);
-                return fail();
+                return failure;
             }
         }
         result.affected = sqlite3_changes(c_.db());
@@ -142,22 +154,34 @@ public:
 private:
     std::nullopt_t fail() {
         failed_ = true;
+        error_ = sqlite3_errmsg(c_.db());
         return std::nullopt;
     }
     SqliteConnection& c_;
     bool failed_ = false;
     bool aborted_ = false;
     bool busy_ = false;
+    std::string error_;
 };
 
 } // namespace
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
+SqliteStore::SqliteStore(std::string path, std::string synchronous)
+    : path_(std::move(path)), synchronous_(std::move(synchronous)) {}
 SqliteStore::~SqliteStore() = default;
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string* error) {
-    auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path));
-    auto first = SqliteConnection::open(path, error);
+bool SqliteStore::validSynchronous(const std::string& mode) {
+    return mode == "OFF" || mode == "NORMAL" || mode == "FULL" || mode == "EXTRA";
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, const std::string& synchronous, std::string* error) {
+    // Checked here: the pragma is built from the text, and SQLite ignores a value it does not know.
+    if (!validSynchronous(synchronous)) {
+        if (error) *error = "sqlite synchronous must be OFF, NORMAL, FULL or EXTRA, not \"" + synchronous + "\"";
+        return nullptr;
+    }
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, synchronous));
+    auto first = SqliteConnection::open(path, synchronous, error);
     if (!first) return nullptr;
     store->idle_.push_back(std::move(first));
     return store;
@@ -173,7 +197,7 @@ std::unique_ptr<SqliteConnection> SqliteStore::acquire() {
         }
     }
     std::string err;
-    auto c = SqliteConnection::open(path_, &err);
+    auto c = SqliteConnection::open(path_, synchronous_, &err);
     if (!c) logError(err);
     return c;
 }

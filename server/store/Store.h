@@ -54,6 +54,9 @@ public:
     // Row lock suffix for SELECT: PostgreSQL locks the rows; SQLite already holds the write lock.
     std::string_view forUpdate() const { return dialect() == Dialect::Postgres ? " FOR UPDATE" : ""; }
     virtual bool failed() const = 0;
+    // The database's own message for the statement that failed; empty when none failed. It may
+    // quote values, so it is for start-up and tool reports, not request logs.
+    virtual std::string errorText() const = 0;
     // Marks the transaction to roll back without a database error.
     virtual void abort() = 0;
 };
@@ -61,6 +64,12 @@ public:
 enum class TxMode { Read, Write };
 
 enum class TxStatus { Committed, RolledBack, Failed };
+
+struct StoreOptions {
+    // SQLite's durability: "FULL" keeps every acknowledged write through a power loss; "NORMAL"
+    // survives a killed process but may lose the last writes when the machine loses power.
+    std::string sqliteSynchronous = "FULL";
+};
 
 class Store {
 public:
@@ -72,7 +81,8 @@ public:
 
     // "postgresql://..." or "postgres://..." opens PostgreSQL; "sqlite:PATH", a path, or empty
     // (the file server.db in dataDir) opens SQLite. Runs the migrations.
-    static std::unique_ptr<Store> open(const std::string& url, const std::string& dataDir, std::string* error);
+    static std::unique_ptr<Store> open(const std::string& url, const std::string& dataDir, std::string* error,
+                                       const StoreOptions& options = {});
 };
 
 } // namespace srv

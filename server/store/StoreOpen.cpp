@@ -6,7 +6,8 @@
 
 namespace srv {
 
-std::unique_ptr<Store> Store::open(const std::string& url, const std::string& dataDir, std::string* error) {
+std::unique_ptr<Store> Store::open(const std::string& url, const std::string& dataDir, std::string* error,
+                                   const StoreOptions& options) {
     std::unique_ptr<Store> store;
     if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
         store = PgStore::open(url, error);
@@ -17,7 +18,7 @@ std::unique_ptr<Store> Store::open(const std::string& url, const std::string& da
         std::error_code ec;
         const auto parent = std::filesystem::path(path).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        store = SqliteStore::open(path, error);
+        store = SqliteStore::open(path, options.sqliteSynchronous, error);
     }
     if (!store) return nullptr;
     if (!migrate(*store, error)) return nullptr;

@@ -4,10 +4,14 @@
 
 namespace {
 
+const eng::AppProduct kProduct{"vuvidu", "Product", "product-data", {"ko", "en", "ja"}};
+
 TEST(AppOptions, ParsesEveryOption) {
     const auto r = eng::parseAppOptions({"--headless", "--script", "s.txt", "--frames=30", "--screenshot-dir", "/tmp/x",
                                          "--seed", "18446744073709551615", "--data-dir", "d", "--server",
-                                         "http://127.0.0.1:9/", "--portal=http://127.0.0.1:8/"});
+                                         "http://127.0.0.1:9/", "--portal=http://127.0.0.1:8/", "--platform", "ios",
+                                         "--screen=640x1136", "--lang", "ja"},
+                                        kProduct);
     ASSERT_TRUE(r.ok()) << r.error;
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -19,6 +23,10 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.serverUrl, "http://127.0.0.1:9/");
     EXPECT_EQ(o.portalUrl, "http://127.0.0.1:8/");
+    EXPECT_EQ(o.platform, "ios");
+    EXPECT_EQ(o.screenWidth, 640);
+    EXPECT_EQ(o.screenHeight, 1136);
+    EXPECT_EQ(o.lang, "ja");
 }
 
 TEST(AppOptions, DefaultsLeaveEverythingUnset) {
@@ -45,20 +53,34 @@ TEST(AppOptions, RejectsBadCommandLines) {
         {{"--headless=yes"}, "takes no value"},
         {{"--script="}, "non-empty"},
         {{"--data-dir"}, "needs a value"},
+        {{"--platform", "windows"}, "android or ios"},
+        {{"--screen", "640"}, "'640'"},
+        {{"--screen", "640x"}, "WIDTHxHEIGHT"},
+        {{"--screen", "0x960"}, "'0x960'"},
+        {{"--screen", "-640x960"}, "'-640x960'"},
+        {{"--screen", "640x960x2"}, "'640x960x2'"},
+        {{"--lang", "fr"}, "ko, en, ja"},
+        {{"--lang", "EN"}, "'EN'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
-        const auto r = eng::parseAppOptions(c.args);
+        const auto r = eng::parseAppOptions(c.args, kProduct);
         ASSERT_FALSE(r.ok());
         EXPECT_NE(r.error.find(c.mention), std::string::npos) << r.error;
     }
 }
 
-TEST(AppOptions, UsageNamesEveryOption) {
-    const std::string u = eng::appUsage("vuvidu");
-    for (const char* opt : {"--help", "--headless", "--script", "--frames", "--screenshot-dir", "--seed", "--data-dir",
-                            "--server", "--portal"})
-        EXPECT_NE(u.find(opt), std::string::npos) << opt;
+TEST(AppOptions, UsageNamesEveryOptionAndTheProduct) {
+    const std::string u = eng::appUsage(kProduct);
+    for (const char* part : {"--help", "--headless", "--script", "--frames", "--screenshot-dir", "--seed", "--data-dir",
+                             "--server", "--portal", "--platform android|ios", "--screen WxH", "--lang ko|en|ja",
+                             "Usage: vuvidu", "Product. Opens", "$XDG_DATA_HOME/product-data"})
+        EXPECT_NE(u.find(part), std::string::npos) << part;
+}
+
+TEST(AppOptions, LanguageCodesAreFreeWithoutAProductList) {
+    EXPECT_EQ(eng::parseAppOptions({"--lang", "fr"}).options.lang, "fr");
+    EXPECT_FALSE(eng::parseAppOptions({"--lang", "f-r"}).ok());
 }
 
 } // namespace

@@ -13,7 +13,7 @@ TEST(Services, OnePollDeliversEveryServiceOnTheGameThread) {
     test::LoopbackServer srv;
     std::atomic<int> credits{0};
     srv.server.Post("/credit", [&](const httplib::Request& req, httplib::Response& res) {
-        auto j = eng::parseJson(req.get_param_value("myObject"));
+        auto j = eng::parseJson(req.get_param_value("credit"));
         if (j && (*j)["network"] == "tnk") credits += static_cast<int>((*j)["ruby"].get<int64_t>());
         res.set_content(R"({"info":{"errcode":"TRUE"}})", "application/json");
     });
@@ -25,7 +25,12 @@ TEST(Services, OnePollDeliversEveryServiceOnTheGameThread) {
     cfg.externalFolders = {{"/sdcard/SHOTS/", dir.path() / "ext"}};
     cfg.device.advertisingIdDelay = 0.05;
     cfg.standIns.defaults.latency = 0.05;
-    cfg.offerwallCredit.url = srv.url("/credit");
+    cfg.offerwallCredit = [url = srv.url("/credit")](eng::HttpClient& http) -> eng::StandInConfig::Credit {
+        return [&http, url](const std::string& network, const std::string&, int64_t rubies) {
+            http.postForm(url, "credit", eng::dumpJson(eng::Json{{"network", network}, {"ruby", rubies}}),
+                          [](const eng::HttpResponse&) {});
+        };
+    };
     cfg.withSound = true;
     eng::Services s(std::move(cfg));
     ASSERT_TRUE(s.sound());

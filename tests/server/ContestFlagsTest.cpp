@@ -195,6 +195,34 @@ TEST_P(ContestFlagsTest, WithoutOtherPlayersTheOpponentsAreMadeUpNearTheLevel) {
     }
 }
 
+TEST_P(ContestFlagsTest, OwnEntrantsMustBeAboveLevelTenHelpersMayBeAnyLevel) {
+    // A level-1 animal, just opened by a video, would enter for no stake and be paid up to the cap.
+    struct Case {
+        int64_t lv;
+        const char* code;
+    };
+    for (const Case c : {Case{1, "E9004"}, Case{10, "E9004"}, Case{11, "TRUE"}}) {
+        const int64_t idx = addAnimal(c.lv, c.lv >= 10 ? 10 : 0);
+        EXPECT_EQ(start({idx}).errcode(), c.code) << "level " << c.lv;
+        if (std::string(c.code) != "TRUE") {
+            EXPECT_EQ(animal(idx)->condt, 0) << "level " << c.lv;
+        }
+    }
+    // One entrant too low refuses the whole team.
+    EXPECT_EQ(start({addAnimal(30, 20), addAnimal(5)}).errcode(), "E9004");
+
+    std::optional<int64_t> helper;
+    const int64_t me = account().id;
+    server->server().store()->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
+        helper = srv::HelperRepo::insert(tx, srv::Helper{0, me, "R0029", 1, 3, 10, 10, 10, 0});
+        return helper.has_value();
+    });
+    ASSERT_TRUE(helper);
+    nlohmann::json team = {{"vuvidu_num", 1}, {"vuvidu_lv", 1},
+                           {"vuviduA", {{"idx", *helper}, {"fcode", "R0029"}, {"adata", "R0029|1|3|10|10|10"}}}};
+    EXPECT_EQ(call("start_contest", {{"contest_type", 0}, {"vuvidu_obj", team}, {"price", 0}}).errcode(), "TRUE");
+}
+
 TEST_P(ContestFlagsTest, ANewStartReplacesAnAbandonedContest) {
     const int64_t low = addAnimal(11, 10), high = addAnimal(30, 20);
     ASSERT_EQ(start({high}).errcode(), "TRUE");  // stake 680, then the application closed

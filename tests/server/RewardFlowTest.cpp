@@ -10,6 +10,8 @@ using namespace srvtest;
 
 namespace {
 
+const std::string kKey = "offerwall-key-0123456789abcdefghij";  // 34 characters
+
 class RewardFlowTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
@@ -19,10 +21,10 @@ protected:
         custno = server->newAccount("reward-device");
         ASSERT_FALSE(custno.empty());
     }
-    virtual nlohmann::json patch() const { return nullptr; }
+    virtual nlohmann::json patch() const { return {{"server", {{"offerwall_credit_key", kKey}}}}; }
     HttpReply upruby() { return server->action({{"flag", "upruby"}, {"custno", custno}, {"fcode", "R0030"}}); }
     HttpReply credit(int64_t ruby, const std::string& txId) {
-        return server->credit({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", ruby}, {"tx_id", txId}});
+        return server->credit({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", ruby}, {"tx_id", txId}}, kKey);
     }
     HttpReply partner(const std::string& flag, const std::string& app) {
         return server->enveloped("/minigame/rozev_action.php",
@@ -81,7 +83,7 @@ TEST_P(RewardFlowTest, CreditEntryRefusesBadCredits) {
         {"unknown account", {{"flag", "offerwall_credit"}, {"custno", "nobody"}, {"ruby", 5}, {"tx_id", "e"}}, "E9003"},
         {"game flag", {{"flag", "upruby"}, {"custno", custno}}, "E9002"},
     };
-    for (const auto& c : cases) EXPECT_EQ(server->credit(c.body).errcode(), c.code) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(server->credit(c.body, kKey).errcode(), c.code) << c.name;
     EXPECT_EQ(upruby().result()["upruby"], 0);
     // The credit entry is not a flag of the action page.
     EXPECT_EQ(server->action({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "f"}}).errcode(),
@@ -141,21 +143,77 @@ TEST_P(RewardFlowTest, ManyClientsOnOneAccountLoseNoUpdate) {
 INSTANTIATE_TEST_SUITE_P(Backends, RewardFlowTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& p) { return backendName(p.param); });
 
-class CreditKeyTest : public RewardFlowTest {
-protected:
-    nlohmann::json patch() const override { return {{"server", {{"offerwall_credit_key", "s3cret"}}}}; }
-};
-
-TEST_P(CreditKeyTest, CreditEntryNeedsTheKeyWhenOneIsSet) {
+TEST_P(RewardFlowTest, CreditEntryNeedsTheKey) {
     const nlohmann::json body = {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "k"}};
-    auto none = server->credit(body);
-    EXPECT_EQ(none.status, 403);
-    EXPECT_EQ(none.errcode(), "E9006");
-    EXPECT_EQ(server->credit(body, "wrong").status, 403);
-    EXPECT_EQ(server->credit(body, "s3cret").errcode(), "TRUE");
+    for (const std::string& wrong : {std::string(), kKey.substr(0, kKey.size() - 1), kKey + "x", std::string("s3cret")}) {
+        auto refused = server->credit(body, wrong);
+        EXPECT_EQ(refused.status, 403) << wrong;
+        EXPECT_EQ(refused.errcode(), "E9006") << wrong;
+    }
+    EXPECT_EQ(upruby().result()["upruby"], 0);
+    EXPECT_EQ(server->credit(body, kKey).errcode(), "TRUE");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CreditKeyTest, ::testing::Values(Backend::Sqlite),
-                         [](const auto& p) { return backendName(p.param); });
+TEST_P(RewardFlowTest, InstallRewardNeedsAStoredClickOfThatPartner) {
+    const std::string listed = "com.example.partner.one";
+    // A second partner: the first one's click does not count for it.
+    const nlohmann::json apps = {
+        {{"install_reward", "Y"}, {"enActiveYN", "Y"}, {"package_name", listed}, {"install_reward_big", 5}},
+        {{"install_reward", "Y"}, {"enActiveYN", "Y"}, {"package_name", "com.example.partner.two"}, {"install_reward_big", 2}}};
+    server = std::make_unique<TestServer>(db.url(), nlohmann::json{{"portal", {{"install_applist", apps}}}});
+    ASSERT_TRUE(server->started()) << server->error();
+    EXPECT_EQ(partner("rozev_view", listed).errcode(), "TRUE");
+    EXPECT_EQ(partner("install_reward", listed).errcode(), "E9004");  // viewed, never clicked
+    EXPECT_EQ(partner("install_click", listed).errcode(), "TRUE");
+    EXPECT_EQ(partner("install_reward", "com.example.partner.two").errcode(), "E9004");
+    EXPECT_EQ(upruby().result()["upruby"], 0);
+
+    // The click of an earlier run counts.
+    server = std::make_unique<TestServer>(db.url(), nlohmann::json{{"portal", {{"install_applist", apps}}}});
+    ASSERT_TRUE(server->started()) << server->error();
+    EXPECT_EQ(partner("install_reward", listed).errcode(), "TRUE");
+    EXPECT_EQ(partner("install_reward", listed).errcode(), "E9005");
+    EXPECT_EQ(upruby().result()["upruby"], 50);
+
+    // Another account's click is not this one's.
+    const std::string mine = custno;
+    custno = server->newAccount("reward-device-2");
+    EXPECT_EQ(partner("install_reward", listed).errcode(), "E9004");
+    custno = mine;
+}
+
+TEST_P(RewardFlowTest, InstalledPartnersArePaidWithoutAClickWhileThePortalSaysSo) {
+    server = std::make_unique<TestServer>(db.url(), nlohmann::json{{"portal", {{"install_click", "TRUE"}}}});
+    ASSERT_TRUE(server->started()) << server->error();
+    EXPECT_EQ(partner("install_reward", "com.example.partner.one").errcode(), "TRUE");
+    EXPECT_EQ(partner("install_reward", "com.example.partner.one").errcode(), "E9005");
+    EXPECT_EQ(partner("install_reward", "com.example.not.listed").errcode(), "E9004");
+    EXPECT_EQ(upruby().result()["upruby"], 50);
+}
+
+// Without a key the entry is off; a key too short to resist guessing stops the start.
+TEST(CreditEntryKey, OffWithoutAKeyAndShortKeysRefused) {
+    TempDir dir;
+    TestDatabase db(Backend::Sqlite, dir);
+    {
+        TestServer off(db.url());
+        ASSERT_TRUE(off.started()) << off.error();
+        const std::string custno = off.newAccount("credit-off");
+        auto r = off.credit({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "x"}}, kKey);
+        EXPECT_EQ(r.status, 404);
+        EXPECT_EQ(off.action({{"flag", "upruby"}, {"custno", custno}, {"fcode", "R0030"}}).result()["upruby"], 0);
+    }
+    struct Case {
+        size_t chars;
+        bool starts;
+    };
+    for (const Case c : {Case{31, false}, Case{32, true}}) {
+        TestServer s(db.url(), {{"server", {{"offerwall_credit_key", std::string(c.chars, 'k')}}}});
+        EXPECT_EQ(s.started(), c.starts) << c.chars << ": " << s.error();
+        if (!c.starts) {
+            EXPECT_NE(s.error().find("offerwall_credit_key"), std::string::npos) << s.error();
+        }
+    }
+}
 
 } // namespace

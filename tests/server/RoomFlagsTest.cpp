@@ -185,4 +185,38 @@ TEST_P(RoomFlagsTest, RubyPacksFromTheTables) {
 
 VN_BOTH_BACKENDS(RoomFlagsTest);
 
+class PremiumAttendTest : public GameFlagTest {
+protected:
+    nlohmann::json patch() const override {
+        return {{"portal",
+                 {{"premium_applist",
+                   {{{"active_lang", {"ko", "en"}}, {"app_id", "com.example.keyboard"}, {"app_type", "keyboard"}}}}}}};
+    }
+};
+
+TEST_P(PremiumAttendTest, PremiumRubyOnlyForAnAppOfThePremiumList) {
+    struct Case {
+        const char* name;
+        bool premium;
+        const char* app;
+        int64_t want;
+    };
+    const Case cases[] = {
+        {"listed and installed", true, "com.example.keyboard", 1},
+        {"made-up app", true, "com.example.anything", 0},
+        {"no app", true, "", 0},
+        {"listed, not installed", false, "com.example.keyboard", 0},
+    };
+    for (const auto& c : cases) {
+        advance(86400);  // a new day for each check-in
+        const int64_t before = account().ruby;
+        auto r = call("attend", {{"premium_flag", c.premium}, {"gcode", "R0287"}, {"adid", "ad"}, {"reward_app", c.app}});
+        ASSERT_EQ(r.errcode(), "TRUE") << c.name << ": " << r.body;
+        EXPECT_EQ(r.result()["premium_ruby"], c.want) << c.name;
+        EXPECT_EQ(account().ruby, before + r.result()["attend_ruby"].get<int64_t>() + c.want) << c.name;
+    }
+}
+
+VN_BOTH_BACKENDS(PremiumAttendTest);
+
 } // namespace

@@ -253,3 +253,47 @@ INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite,
                          [](const auto& p) { return backendName(p.param); });
 
 } // namespace
+
+namespace {
+
+// The stand-alone server waits for the disk on every commit unless told otherwise; the game's
+// own server sets its base to NORMAL, which a settings file may still override.
+TEST(SqliteDurability, SynchronousFollowsTheSetting) {
+    struct Case {
+        const char* name;
+        nlohmann::json base, patch;
+        int want;  // PRAGMA synchronous: 1 NORMAL, 2 FULL, 3 EXTRA; -1: the start is refused
+    };
+    const nlohmann::json normal = {{"store", {{"sqlite_synchronous", "NORMAL"}}}};
+    const Case cases[] = {
+        {"default", nullptr, nullptr, 2},
+        {"embedded base", normal, nullptr, 1},
+        {"file over the base", normal, {{"store", {{"sqlite_synchronous", "EXTRA"}}}}, 3},
+        {"unknown mode", nullptr, {{"store", {{"sqlite_synchronous", "SOMETIMES"}}}}, -1},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        srv::ServerOptions o;
+        o.dataDir = dir.str();
+        o.settingsBase = c.base;
+        o.settingsPatch = c.patch;
+        srv::Server server(o);
+        std::string err;
+        const bool started = server.start(&err);
+        ASSERT_EQ(started, c.want >= 0) << c.name << ": " << err;
+        if (!started) {
+            EXPECT_NE(err.find("SOMETIMES"), std::string::npos) << err;
+            continue;
+        }
+        int64_t mode = -1;
+        server.store()->transact(TxMode::Read, [&](Tx& tx) {
+            auto r = tx.query("PRAGMA synchronous");
+            if (r && !r->empty()) mode = r->rows[0].integer(0);
+            return true;
+        });
+        EXPECT_EQ(mode, c.want) << c.name;
+        server.stop();
+    }
+}
+
+} // namespace

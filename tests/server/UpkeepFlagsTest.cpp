@@ -1,9 +1,12 @@
 // Account upkeep, data-transfer codes, the tutorial's end and video rewards over loopback on both
 // backends.
 #include <filesystem>
+#include <latch>
+#include <thread>
 
 #include "GameFlagFixture.h"
 #include "server/service/UpkeepService.h"
+#include "server/store/PgStore.h"
 
 using namespace srvtest;
 
@@ -205,5 +208,45 @@ TEST_P(DataCodeAddressLimitTest, MadeUpDevicesBuyNoMoreGuesses) {
 }
 
 VN_BOTH_BACKENDS(DataCodeAddressLimitTest);
+
+// A new code asked for while the current one is redeemed: one of the two wins, and the locks
+// they take never wait on each other in a circle (the database would break that by killing one).
+class DataCodeRaceTest : public UpkeepFlagsTest {
+protected:
+    nlohmann::json patch() const override {
+        return {{"data_code", {{"attempts_per_hour", 1000}, {"attempts_per_hour_per_address", 1000}}}};
+    }
+};
+
+TEST_P(DataCodeRaceTest, NewCodeAndRedeemRacingNeverDeadlock) {
+    std::string owner = custno;
+    for (int round = 0; round < 25; ++round) {
+        auto first = call("get_data_code", purse(), owner);
+        ASSERT_EQ(first.errcode(), "TRUE") << first.body;
+        const std::string code = first.result()["data_code"];
+        HttpReply renewed, redeemed;
+        std::latch go(2);
+        std::thread renew([&] {
+            go.arrive_and_wait();
+            renewed = call("get_data_code", purse(), owner);
+        });
+        std::thread redeem([&] {
+            go.arrive_and_wait();
+            redeemed = this->redeem(code, "race-device-" + std::to_string(round));
+        });
+        renew.join();
+        redeem.join();
+        // Renewed first: the old code is gone. Redeemed first: the old number is gone.
+        const bool moved = redeemed.errcode() == "TRUE";
+        EXPECT_EQ(redeemed.errcode(), moved ? "TRUE" : "E9004") << redeemed.body;
+        EXPECT_EQ(renewed.errcode(), moved ? "E6001" : "TRUE") << "round " << round << ": " << renewed.body;
+        if (moved) owner = redeemed.result()["custno"];
+    }
+    if (auto* pg = dynamic_cast<srv::PgStore*>(server->server().store())) {
+        EXPECT_EQ(pg->deadlocks(), 0);
+    }
+}
+
+VN_BOTH_BACKENDS(DataCodeRaceTest);
 
 } // namespace

@@ -49,15 +49,15 @@ TEST(ResourceList, RowsThatCannotNameAFileAreLeftOut) {
 
 TEST(ResourceList, ProgressTextByLanguage) {
     vn::GameContext ctx;
-    const std::string saved = vn::Main::LANG;
+    const std::string saved = vn::Main::LANG();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"ko", "리소스 다운로드 중 입니다. (0/0)"}, {"en", "Resource downloading (0/0)"},
         {"ja", "Resource downloading (0/0)"},   {"de", "Resource downloading (0/0)"}};
     for (const auto& [lang, text] : cases) {
-        vn::Main::LANG = lang;
+        vn::GameContext::current().settings().lang = lang;
         EXPECT_EQ(vn::ResourceMgr::getInstance().progressText(), text) << lang;
     }
-    vn::Main::LANG = saved;
+    vn::GameContext::current().settings().lang = saved;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "server/store/Store.h"
 #include "ui/PopContest.h"
 #include "ui/PopTrophy.h"
+#include "GameContext.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ContestFlow : public contenttest::ContentFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(serverStarted) << serverError;
-        vn::Main::DEVICE_ID = "contest-device";
+        vn::GameContext::current().settings().deviceId = "contest-device";
         game = &makeGame();
         connect().setGame(game, nullptr, game->intro(), game->room());
         connect().newUserDataDB("Nupa", "img", std::nullopt);

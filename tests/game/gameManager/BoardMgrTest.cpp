@@ -1,6 +1,7 @@
 #include "gameManager/BoardMgr.h"
 #include "tests/game/gameManager/StateFixture.h"
 #include "ui/PopRank.h"
+#include "GameContext.h"
 
 using namespace vn;
 
@@ -78,7 +79,7 @@ TEST_F(BoardMgrTest, RemainingTimeTextsInThreeLanguages) {
         {"ja", 7200, "2時."},            {"ja", 90, "2分."},           {"zh", 90, "2min left"},
     };
     for (const auto& c : cases) {
-        Main::LANG = c.lang;
+        vn::GameContext::current().settings().lang = c.lang;
         EXPECT_EQ(BoardMgr::getLimitTimeTxt(c.s), c.want) << c.lang << " " << c.s;
     }
 }

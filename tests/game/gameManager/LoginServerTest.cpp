@@ -9,6 +9,7 @@
 #include "net/ConnRequest.h"
 #include "server/Server.h"
 #include "tests/game/gameManager/StateFixture.h"
+#include "GameContext.h"
 
 using namespace vn;
 
@@ -27,11 +28,11 @@ protected:
         ConnectMgr& c = ConnectMgr::getInstance();
         c.setSettings({server_->gameUrl(), server_->portalUrl()});
         c.setHttp(&http_);
-        prevDevice_ = Main::DEVICE_ID;
-        Main::DEVICE_ID = "login-merge-device";
+        prevDevice_ = Main::DEVICE_ID();
+        vn::GameContext::current().settings().deviceId = "login-merge-device";
     }
     void TearDown() override {
-        Main::DEVICE_ID = prevDevice_;
+        vn::GameContext::current().settings().deviceId = prevDevice_;
         ConnectMgr::getInstance().setHttp(nullptr);
         server_.reset();
         StateFixture::TearDown();
@@ -50,7 +51,7 @@ protected:
     std::pair<std::string, eng::Json> gameInfo(const std::string& flag, const std::string& custno) {
         ConnRequest req;
         req.flag = flag;
-        req.body = {{"flag", flag}, {"custno", custno}, {"platform", Main::PLATFORM}, {"fcode", Main::VUVIDU_ID}};
+        req.body = {{"flag", flag}, {"custno", custno}, {"platform", Main::PLATFORM()}, {"fcode", Main::VUVIDU_ID}};
         std::optional<ConnReply> got;
         req.handler = [&](ConnReply& r) { got = r; };
         ConnectMgr::getInstance().send(std::move(req));

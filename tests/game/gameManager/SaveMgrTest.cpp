@@ -9,6 +9,7 @@
 #include "manager/SoundMgr.h"
 #include "tests/game/gameManager/StateFixture.h"
 #include "util/EncDec.h"
+#include "GameContext.h"
 
 using namespace vn;
 
@@ -100,7 +101,7 @@ TEST_F(SaveMgrTest, CustomerNumberIsStoredEncipheredAndReadBack) {
     SaveMgr& s = SaveMgr::getInstance();
     EXPECT_FALSE(s.loadCustnoLocal());
     EXPECT_EQ(s.getNick(), std::optional<std::string>("NUPA"));
-    Main::LANG = "ko";
+    vn::GameContext::current().settings().lang = "ko";
     EXPECT_FALSE(s.loadCustnoLocal());
     EXPECT_EQ(s.getNick(), std::optional<std::string>("동물누파"));
 

@@ -59,8 +59,8 @@ protected:
     void SetUp() override {
         prevTz_ = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
         setZone("UTC0");
-        prevLang_ = vn::Main::LANG;
-        vn::Main::LANG = "en";
+        prevLang_ = vn::Main::LANG();
+        vn::GameContext::current().settings().lang = "en";
         ctx_ = std::make_unique<vn::GameContext>();
         storage_ = std::make_unique<eng::Storage>(dir_.path());
         storage_->setSyncWrites(false);
@@ -78,7 +78,7 @@ protected:
         vn::ConnectMgr::getInstance().setView(nullptr);
         ctx_.reset();
         eng::setAppClock(nullptr);
-        vn::Main::LANG = prevLang_;
+        vn::GameContext::current().settings().lang = prevLang_;
         if (prevTz_) setenv("TZ", prevTz_->c_str(), 1);
         else unsetenv("TZ");
         tzset();

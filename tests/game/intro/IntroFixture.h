@@ -32,20 +32,16 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class IntroFixture : public ::testing::Test {
 protected:
+    // Between runs the run settings are the device's: the fixture's own context holds them.
+    vn::GameContext device_;
+
     IntroFixture() {
-        vn::Main::LANG = "en";
-        vn::Main::PLATFORM = vn::Main::ANDROID;
-        vn::Main::debug = false;
-        vn::Main::adFlag = true;
-        vn::Main::GAME_VERSION = 1;
-        vn::Main::AD_ID = "ad-id-1";
-        vn::Main::DEVICE_ID = "intro-device-1";
+        device_.settings().adId = "ad-id-1";
+        device_.settings().deviceId = "intro-device-1";
     }
     ~IntroFixture() override {
         endRun();
         server_.reset();
-        vn::Main::AD_ID.clear();
-        vn::Main::DEVICE_ID.clear();
     }
 
     // The embedded server; patch: settings merged over its defaults.
@@ -71,7 +67,9 @@ protected:
     // version check sent as the application sends it after its logo.
     vn::Game& startRun() {
         eng::Juggler::main().purge();
+        // A new run on the same device: it starts from the values the last one had.
         context_ = std::make_unique<vn::GameContext>();
+        context_->settings() = device_.settings();
         stage_ = std::make_unique<eng::Stage>();
         vn::AppLinks& links = vn::AppLinks::getInstance();
         links.stage = stage_.get();
@@ -97,6 +95,7 @@ protected:
         eng::Juggler::main().purge();
         game_ = nullptr;
         stage_.reset();
+        device_.settings() = context_->settings();
         context_.reset();
         sent.clear();
     }

@@ -8,6 +8,7 @@
 #include "tests/game/intro/IntroFixture.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
+#include "GameContext.h"
 
 using namespace introtest;
 
@@ -111,7 +112,7 @@ TEST_F(IntroFlowTest, RoomEntryWaitsForAnAdAtMostFiveChecks) {
     newPlayer();
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        vn::Main::adFlag = tc.adsOn;
+        vn::GameContext::current().settings().adFlag = tc.adsOn;
         vn::Game& g = restart();
         vn::AdMgr::getInstance().setInterstitialLoaded(tc.preloaded);
         ASSERT_TRUE(advanceUntil([&] { return intro().waitingForTouch(); }));
@@ -132,7 +133,7 @@ TEST_F(IntroFlowTest, RoomEntryWaitsForAnAdAtMostFiveChecks) {
 
 TEST_F(IntroFlowTest, TooOldApplicationIsToldToUpdateAndGoesNoFurther) {
     startServer({{"portal", {{"version", 1.3}}}});
-    vn::Main::GAME_VERSION = 1.22;
+    vn::GameContext::current().settings().gameVersion = 1.22;
     startRun();
     ASSERT_TRUE(advanceUntil([] { return vn::PopMsg::getInstance().type() == "ver_err"; }));
     // Of the reply only the store addresses are kept: no ad settings.

@@ -6,6 +6,7 @@
 #include "objects/ani/VuviduAni.h"
 #include "tests/game/intro/IntroFixture.h"
 #include "ui/PopBase.h"
+#include "GameContext.h"
 
 using namespace introtest;
 
@@ -13,7 +14,7 @@ namespace {
 
 class IntroScreenTest : public IntroFixture {
 protected:
-    ~IntroScreenTest() override { vn::Main::FRAME_RATE = 60; }
+    ~IntroScreenTest() override { vn::GameContext::current().settings().frameRate = 60; }
 };
 
 TEST_F(IntroScreenTest, EveryVisitStartsWithHiddenControlsAndASecondsWait) {
@@ -34,7 +35,7 @@ TEST_F(IntroScreenTest, EveryVisitStartsWithHiddenControlsAndASecondsWait) {
 
 TEST_F(IntroScreenTest, SoundTogglesFlipAndTheSecondTapRestoresTheFirstState) {
     startServer();
-    vn::Main::LANG = "ja";
+    vn::GameContext::current().settings().lang = "ja";
     startRun();
     // The loading indicator's dim layer takes every touch until the account check is answered.
     ASSERT_TRUE(advanceUntil([&] { return !loadingShown(); }));
@@ -83,7 +84,7 @@ TEST_F(IntroScreenTest, PulseRunsAtSixRadiansASecondAtAnyFrameRate) {
     startServer();
     for (double rate : {30.0, 60.0}) {
         SCOPED_TRACE(rate);
-        vn::Main::FRAME_RATE = rate;
+        vn::GameContext::current().settings().frameRate = rate;
         restart();
         vn::SaveMgr::getInstance().setCustno(std::string("STORED"));
         advance(1.1);

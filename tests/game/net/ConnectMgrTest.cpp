@@ -12,6 +12,7 @@
 #include "engine/json/Json.h"
 #include "server/store/Store.h"
 #include "ui/PopMsg.h"
+#include "GameContext.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(ConnectTest, VersionCheckWithCustomerNumberEndsWithTheIndicatorDown) {
 
 TEST_F(ConnectTest, NewAccountUploadStoresTheCustomerNumberAndAsksForGameInfo) {
     startServer();
-    vn::Main::DEVICE_ID = "device-upload-1";
+    vn::GameContext::current().settings().deviceId = "device-upload-1";
     connect().newUserDataDB("Nupa", "img", std::nullopt);
     settle();
     EXPECT_NE(account.custno, "C0FFEE");

@@ -40,8 +40,8 @@ class DataCodeTransfer : public ::testing::Test {
 protected:
     DataCodeTransfer() {
         eng::Juggler::main().purge();
-        vn::Main::LANG = "en";
-        vn::Main::PLATFORM = vn::Main::ANDROID;
+        vn::GameContext::current().settings().lang = "en";
+        vn::GameContext::current().settings().platform = vn::Main::ANDROID;
         eng::setAppClock(&clock);
         srv::ServerOptions o;
         o.dataDir = (serverDir.path() / "data").string();
@@ -53,7 +53,7 @@ protected:
     }
     ~DataCodeTransfer() override {
         eng::setAppClock(nullptr);
-        vn::Main::DEVICE_ID.clear();
+        vn::GameContext::current().settings().deviceId.clear();
     }
 
     std::unique_ptr<Device> device(const std::string& id) {
@@ -84,7 +84,7 @@ protected:
     std::string gameInfoCode(const std::string& custno) {
         vn::ConnRequest req;
         req.flag = "gameinfo";
-        req.body = {{"flag", "gameinfo"}, {"custno", custno}, {"platform", vn::Main::PLATFORM}};
+        req.body = {{"flag", "gameinfo"}, {"custno", custno}, {"platform", vn::Main::PLATFORM()}};
         req.indicator = vn::Indicator::None;
         std::string code = "<none>";
         req.handler = [&](vn::ConnReply& r) { code = r.errcode; };
@@ -154,7 +154,7 @@ TEST_F(DataCodeTransfer, LogoutAndContinueOnASecondDevice) {
     }
 
     // Back on the old phone the server no longer knows an account for it.
-    vn::Main::DEVICE_ID = "transfer-old-phone";
+    vn::GameContext::current().settings().deviceId = "transfer-old-phone";
     a.chkUserDataDB();
     settle();
     const auto temp = vn::SaveMgr::getInstance().getTempUser();

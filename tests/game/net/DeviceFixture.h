@@ -29,7 +29,7 @@ namespace devicetest {
 
 struct Device {
     Device(const std::string& id, const std::string& gameUrl, const std::string& portalUrl, eng::HttpClient& http) {
-        vn::Main::DEVICE_ID = id;
+        vn::GameContext::current().settings().deviceId = id;
         vn::AppLinks& links = vn::AppLinks::getInstance();
         links.stage = &stage;
         links.storage = &storage;

@@ -10,6 +10,7 @@
 #include "gameManager/VuviduData.h"
 #include "ui/PopContest.h"
 #include "ui/PopContestShop.h"
+#include "GameContext.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
         }
     }
     eng::setAppClock(nullptr);
-    vn::Main::DEVICE_ID.clear();
+    vn::GameContext::current().settings().deviceId.clear();
 }
 
 } // namespace

@@ -52,9 +52,9 @@ class RoomFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Juggler::main().purge();
-        vn::Main::LANG = "en";
-        prevDevice_ = vn::Main::DEVICE_ID;
-        vn::Main::DEVICE_ID = "room-device";
+        vn::GameContext::current().settings().lang = "en";
+        prevDevice_ = vn::Main::DEVICE_ID();
+        vn::GameContext::current().settings().deviceId = "room-device";
         vn::AppLinks& links = vn::AppLinks::getInstance();
         links.stage = &stage;
         links.storage = &storage;
@@ -107,7 +107,7 @@ protected:
         eng::DisplayObject::flushDisposed();
         eng::Juggler::main().purge();
         eng::setAppClock(nullptr);
-        vn::Main::DEVICE_ID = prevDevice_;
+        vn::GameContext::current().settings().deviceId = prevDevice_;
     }
 
     static vn::ConnectMgr& connect() { return vn::ConnectMgr::getInstance(); }

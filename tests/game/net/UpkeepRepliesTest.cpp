@@ -9,6 +9,7 @@
 
 #include "AppLinks.h"
 #include "Main.h"
+#include "Product.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/core/Clock.h"
 #include "gameManager/BoardMgr.h"
@@ -21,6 +22,7 @@
 #include "objects/ani/VuviduAni.h"
 #include "tests/game/gameManager/StateFixture.h"
 #include "ui/MsgCatalogue.h"
+#include "GameContext.h"
 
 namespace {
 
@@ -51,14 +53,14 @@ protected:
     }
     // A new account on the real server; its number lands in the recording account.
     void newAccount(const std::string& device) {
-        vn::Main::DEVICE_ID = device;
+        vn::GameContext::current().settings().deviceId = device;
         connect().newUserDataDB("Nupa", "img", std::nullopt);
         settle();
         ASSERT_NE(account.custno, "C0FFEE");
         rec.events.clear();
     }
     ~UpkeepReplies() override {
-        vn::Main::DEVICE_ID.clear();
+        vn::GameContext::current().settings().deviceId.clear();
         eng::setAppClock(nullptr);
     }
 
@@ -319,9 +321,9 @@ TEST_F(UpkeepReplies, LinksOpenThroughTheCheckedOpener) {
                                     R"({"ios_url":")" + iosUrl + R"(","more_url":"https://more.example/games"})")};
     });
     useHost(host.url());
-    eng::UrlOpener opener;
+    eng::UrlOpener opener{{vn::Product::STORE_ADDRESS}};
     vn::AppLinks::getInstance().urls = &opener;
-    const std::string platform = vn::Main::PLATFORM;
+    const std::string platform = vn::Main::PLATFORM();
     struct Case {
         const char* name;
         std::string platform;
@@ -331,7 +333,7 @@ TEST_F(UpkeepReplies, LinksOpenThroughTheCheckedOpener) {
     };
     const std::vector<Case> cases = {
         {"android", vn::Main::ANDROID, "",
-         {*opener.resolve(vn::ConnectMgr::MARKET_URL + vn::Main::APP_ID), host.url() + "/?LANG=" + vn::Main::LANG},
+         {*opener.resolve(vn::ConnectMgr::MARKET_URL + vn::Main::APP_ID), host.url() + "/?LANG=" + vn::Main::LANG()},
          0},
         {"ios before any version check", vn::Main::IOS, "", {}, 0},
         {"ios after the version check", vn::Main::IOS, "https://apps.example/app1", {"https://apps.example/app1",
@@ -348,7 +350,7 @@ TEST_F(UpkeepReplies, LinksOpenThroughTheCheckedOpener) {
         connect().setAccount(&account);
         connect().setSettings({host.url(), host.url()});
         vn::AppLinks::getInstance().urls = &opener;
-        vn::Main::PLATFORM = tc.platform;
+        vn::GameContext::current().settings().platform = tc.platform;
         if (!tc.iosUrl.empty()) {
             iosUrl = tc.iosUrl;
             connect().chkVersion();
@@ -361,7 +363,7 @@ TEST_F(UpkeepReplies, LinksOpenThroughTheCheckedOpener) {
                   tc.opened);
         EXPECT_EQ(opener.refusedCount() - refusedBefore, tc.refused);
     }
-    vn::Main::PLATFORM = platform;
+    vn::GameContext::current().settings().platform = platform;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "manager/AdMgr.h"
 #include "manager/HouseAdMgr.h"
 #include "tests/game/net/ConnectFixture.h"
+#include "GameContext.h"
 
 using namespace conntest;
 
@@ -11,7 +12,7 @@ namespace {
 
 class VersionReplyTest : public ConnectTest {
 protected:
-    ~VersionReplyTest() override { vn::Main::GAME_VERSION = 1; }
+    ~VersionReplyTest() override { vn::GameContext::current().settings().gameVersion = 1; }
 };
 
 TEST_F(VersionReplyTest, RepliesAreHandledInOrder) {
@@ -45,7 +46,7 @@ TEST_F(VersionReplyTest, RepliesAreHandledInOrder) {
         connect().setAccount(&account);
         rec.events.clear();
         account.hasFile = tc.stored;
-        vn::Main::GAME_VERSION = tc.appVersion;
+        vn::GameContext::current().settings().gameVersion = tc.appVersion;
         const std::string result = std::string(tc.result) + common + "}";
         ScriptedHost host([&](const Seen& s, size_t) {
             const eng::Json body = *eng::parseJson(s.myObject);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Product.h"
 #include "engine/device/UrlOpener.h"
 #include "gameManager/ItemData.h"
 #include "gameManager/VuviduData.h"
@@ -58,7 +59,7 @@ protected:
 
     vn::Game& game;
     vn::PopMsg& box;
-    eng::UrlOpener urls;
+    eng::UrlOpener urls{{vn::Product::STORE_ADDRESS}};
     QuietView view;
     std::vector<std::string> requests;
 };

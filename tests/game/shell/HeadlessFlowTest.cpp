@@ -29,8 +29,8 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     eng::Juggler::main().purge();
     vn::GameContext context;
     test::TempDir dir;
-    vn::Main::LANG = "en";
-    vn::Main::PLATFORM = vn::Main::ANDROID;
+    vn::GameContext::current().settings().lang = "en";
+    vn::GameContext::current().settings().platform = vn::Main::ANDROID;
 
     auto app = std::make_unique<eng::Application>();
     eng::AppConfig config;

@@ -7,6 +7,7 @@
 #include "ui/InterLoading.h"
 #include "ui/LoadingTips.h"
 #include "ui/PopMsg.h"
+#include "GameContext.h"
 
 namespace shelltest {
 namespace {
@@ -23,7 +24,7 @@ class Language : public ShellFixture, public ::testing::WithParamInterface<LangC
 
 TEST_P(Language, PicksFontsTipsAndTexts) {
     const LangCase& c = GetParam();
-    vn::Main::LANG = c.lang;
+    vn::GameContext::current().settings().lang = c.lang;
     vn::Game& g = makeGame();
     g.cover()->init();
     EXPECT_EQ(g.cover()->tipField()->fontName(), c.font);
@@ -81,8 +82,8 @@ TEST_F(Rating, YesWritesTheMarkerAndOpensTheStoreAndThenThePromptStaysAway) {
 
 TEST_F(Rating, NeverOnIosOrInTestBuilds) {
     for (auto [platform, debug] : {std::pair{vn::Main::IOS, false}, {vn::Main::ANDROID, true}}) {
-        vn::Main::PLATFORM = platform;
-        vn::Main::debug = debug;
+        vn::GameContext::current().settings().platform = platform;
+        vn::GameContext::current().settings().debug = debug;
         vn::Game g;
         EXPECT_FALSE(promptShows(g)) << platform << debug;
     }

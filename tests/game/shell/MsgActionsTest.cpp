@@ -21,6 +21,7 @@
 #include "ui/PopSetup.h"
 #include "ui/PopShop.h"
 #include "ui/PopUpgrade.h"
+#include "GameContext.h"
 
 namespace shelltest {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(Actions, EachKeysButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.button + " " + c.expected);
-        vn::Main::PLATFORM = c.platform;
+        vn::GameContext::current().settings().platform = c.platform;
         vn::DataMgr::getInstance().setUserGold(c.gold);
         vn::DataMgr::getInstance().setUserRuby(c.ruby);
         vn::DataMgr::getInstance().setSlotLv(c.slotLv);
@@ -343,7 +344,7 @@ TEST_F(Actions, ResaveSendsTheStoredRequestAgain) {
 TEST_F(Actions, MessagesThatEndTheGameAreNotDisplaced) {
     for (const char* sticky : {"err_custno_exit", "network_err_exit", "ver_err"}) {
         SCOPED_TRACE(sticky);
-        vn::Main::PLATFORM = vn::Main::IOS;
+        vn::GameContext::current().settings().platform = vn::Main::IOS;
         box.init(sticky);
         box.init("network_err_continue");
         box.init("not_enough_ruby_charge");

@@ -9,6 +9,7 @@
 #include "objects/ani/VuviduAni.h"
 #include "ui/MsgCatalogue.h"
 #include "ui/PopShop.h"
+#include "GameContext.h"
 
 namespace shelltest {
 namespace {
@@ -254,7 +255,7 @@ TEST_F(Catalogue, EveryKeyShowsItsTextLayoutAndCueInEachLanguage) {
         vn::DataMgr::getInstance().setSlotLv(g.slotLv);
         for (const char* lang : {"ko", "en", "ja", "fr"}) {
             SCOPED_TRACE(std::string(t.key) + " " + t.variant + " " + lang);
-            vn::Main::LANG = lang;
+            vn::GameContext::current().settings().lang = lang;
             const int warnedBefore = warnings();
             box.init(t.key, g.a, g.b);
             const std::string l = lang;

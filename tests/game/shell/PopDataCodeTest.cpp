@@ -9,6 +9,7 @@
 #include "manager/SoundMgr.h"
 #include "ui/PopDataCode.h"
 #include "ui/PopSetup.h"
+#include "GameContext.h"
 
 namespace shelltest {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(DataCode, TitleDescriptionAndPromptByModeAndLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
-        vn::Main::LANG = c.lang;
+        vn::GameContext::current().settings().lang = c.lang;
         pop->init(vn::PopDataCode::INPUT_CODE);
         EXPECT_EQ(pop->titleClip()->currentFrame(), c.inputFrame);
         EXPECT_EQ(pop->codeText()->text(), c.prompt);

@@ -248,7 +248,7 @@ TEST_F(ScreenChange, RoomBackgroundStopsAtLevelFour) {
 TEST_F(ScreenChange, BandMasksTheBannerAreaOnceTheTitleShows) {
     vn::Game& g = makeGame();
     ASSERT_NE(g.adMask(), nullptr);
-    EXPECT_EQ(vn::Game::adMaskY, 64);
+    EXPECT_EQ(vn::Game::adMaskY(), 64);
     EXPECT_TRUE(g.adMask()->visible());
     EXPECT_DOUBLE_EQ(g.adMask()->y(), 800 - 64);
 }

@@ -26,12 +26,12 @@ class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() {
         eng::Juggler::main().purge();
-        vn::Main::LANG = "en";
-        vn::Main::PLATFORM = vn::Main::ANDROID;
-        vn::Main::debug = false;
-        vn::Main::adFlag = true;
-        vn::Main::AD_ID.clear();
-        vn::Main::DEVICE_ID.clear();
+        vn::GameContext::current().settings().lang = "en";
+        vn::GameContext::current().settings().platform = vn::Main::ANDROID;
+        vn::GameContext::current().settings().debug = false;
+        vn::GameContext::current().settings().adFlag = true;
+        vn::GameContext::current().settings().adId.clear();
+        vn::GameContext::current().settings().deviceId.clear();
         vn::AppLinks& links = vn::AppLinks::getInstance();
         links.stage = &stage;
         links.storage = &storage;

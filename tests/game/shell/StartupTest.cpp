@@ -104,15 +104,15 @@ TEST_P(DeviceId, ComesFromTheFileOrIsMadeAndStoredOnce) {
     runStart();
     ASSERT_NE(main->trace().find("deviceId"), std::string::npos);
     const std::regex random("none[0-9]{1,16}");
-    const std::string id = vn::Main::DEVICE_ID;
+    const std::string id = vn::Main::DEVICE_ID();
     if (std::string(c.deviceId) == "stored") EXPECT_EQ(id, c.stored);
     else if (std::string(c.deviceId) == "platform") EXPECT_EQ(id, device->deviceId());
-    else if (std::string(c.deviceId) == "adid") EXPECT_EQ(id, vn::Main::AD_ID);
+    else if (std::string(c.deviceId) == "adid") EXPECT_EQ(id, vn::Main::AD_ID());
     else EXPECT_TRUE(std::regex_match(id, random)) << id;
-    if (std::string(c.adId) == "stored") EXPECT_EQ(vn::Main::AD_ID, c.stored);
-    else if (std::string(c.adId) == "random") EXPECT_EQ(vn::Main::AD_ID, id);
-    else EXPECT_FALSE(vn::Main::AD_ID.empty());
-    EXPECT_EQ(vn::Main::AD_ID.rfind("none", 0) == 0, std::string(c.adId) == "random");
+    if (std::string(c.adId) == "stored") EXPECT_EQ(vn::Main::AD_ID(), c.stored);
+    else if (std::string(c.adId) == "random") EXPECT_EQ(vn::Main::AD_ID(), id);
+    else EXPECT_FALSE(vn::Main::AD_ID().empty());
+    EXPECT_EQ(vn::Main::AD_ID().rfind("none", 0) == 0, std::string(c.adId) == "random");
     // The file holds the id, and a stored one is never rewritten.
     const auto rec = storage.readRecord(vn::Main::DEVICE_ID_FILE);
     ASSERT_TRUE(rec);

@@ -5,9 +5,13 @@
 #include <functional>
 #include <string>
 
-namespace eng {
+#include "engine/native/StandIns.h"
 
+namespace eng {
 class HttpClient;
+}
+
+namespace vn {
 
 struct OfferwallCreditSettings {
     std::string url;   // the credit entry's full address; empty: credits are only logged
@@ -17,7 +21,10 @@ struct OfferwallCreditSettings {
 // A credit hook for one offerwall network. Each credit carries a fresh random transaction id, so a
 // repeated delivery is recognised by the server. done (optional) gets whether the server took it.
 std::function<void(const std::string& custno, int64_t rubies)> offerwallCreditHook(
-    HttpClient& http, OfferwallCreditSettings settings, std::string network,
+    eng::HttpClient& http, OfferwallCreditSettings settings, std::string network,
     std::function<void(bool)> done = {});
 
-} // namespace eng
+// The stand-ins' credit hook for every network, built on the service set's own HTTP client.
+std::function<eng::StandInConfig::Credit(eng::HttpClient&)> offerwallCredit(OfferwallCreditSettings settings);
+
+} // namespace vn

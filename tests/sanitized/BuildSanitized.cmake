@@ -2,6 +2,8 @@
 # -D: SOURCE_DIR, BINARY_DIR, GENERATOR, CXX, CC, LAUNCHER (may be empty), ASSETS.
 set(_args -S ${SOURCE_DIR} -B ${BINARY_DIR} -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${CC}
+    # Quicker to build than the main tree's -O2 -g; line tables still name every frame.
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
     -DVN_SANITIZE=ON -DVN_PREBUILT_ASSETS=${ASSETS}
     # Warnings are the main tree's business; this one only runs.
     -DVN_WERROR=OFF)

@@ -109,6 +109,23 @@ fs::path settingDir(const Settings& s, const char* key, const fs::path& fallback
     return v.empty() ? fallback : fs::path(v);
 }
 
+bool holdsFiles(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) return true;
+    return false;
+}
+
+// The option, the setting, or the data folder's own "content"; while that holds nothing, the
+// contest content generated with the program, so that a new data folder serves contests at once.
+fs::path contentFolder(const ServerOptions& o, const Settings& s, const fs::path& dataDir) {
+    if (!o.contentDir.empty()) return o.contentDir;
+    if (const std::string set = s.text("server", "content_dir"); !set.empty()) return set;
+    const fs::path own = dataDir / "content";
+    if (holdsFiles(own) || o.generatedContentDir.empty() || !holdsFiles(o.generatedContentDir)) return own;
+    return o.generatedContentDir;
+}
+
 } // namespace
 
 struct Server::Impl {
@@ -154,8 +171,8 @@ bool Server::start(std::string* error) {
     m.routes.pages = &m.pages;
     m.routes.settings = &m.settings;
     m.routes.clock = m.options.clock;
-    m.routes.contentDir = m.options.contentDir.empty() ? settingDir(m.settings, "content_dir", dataDir / "content")
-                                                       : fs::path(m.options.contentDir);
+    m.routes.contentDir = contentFolder(m.options, m.settings, dataDir);
+    logInfo("contest content from " + m.routes.contentDir.string());
     m.routes.uploadDir = settingDir(m.settings, "upload_dir", dataDir / "fileupload");
     m.routes.portalDir = settingDir(m.settings, "portal_dir", dataDir / "portal");
     for (const auto& d : {m.routes.contentDir, m.routes.uploadDir, m.routes.portalDir}) fs::create_directories(d, ec);

@@ -22,6 +22,7 @@ struct ServerOptions {
     std::string gameListen;         // "HOST:PORT"; empty: the setting (default 127.0.0.1:0)
     std::string portalListen;
     std::string contentDir;         // contest archives and helper pictures; empty: setting or dataDir/content
+    std::string generatedContentDir;  // served instead of dataDir/content while that holds no file
     std::function<int64_t()> clock; // server seconds; empty: the system clock
 };
 

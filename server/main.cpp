@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -15,19 +16,40 @@ namespace {
 volatile std::sig_atomic_t gStop = 0;
 void onSignal(int) { gStop = 1; }
 
+// The contest content generated with the program: installed beside it (PREFIX/bin and
+// PREFIX/share/vuvidu-nupa/contest), else in the build's asset folder.
+std::string generatedContent() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = self.parent_path().parent_path() / "share" / "vuvidu-nupa" / "contest";
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    return VN_BUILD_CONTEST_DIR;
+}
+
 void usage(FILE* out) {
     std::fputs(
         "usage: vuvidu-server [options]\n"
         "  --data-dir DIR         data folder (database, pictures, content); default .\n"
         "  --db URL               database: a SQLite file path (default DIR/server.db) or postgresql://...\n"
         "  --settings FILE        settings file (default DIR/settings.json when present)\n"
-        "  --content-dir DIR      contest archives and helper pictures (default DIR/content)\n"
+        "  --content-dir DIR      contest archives and helper pictures (default: the setting\n"
+        "                         server.content_dir, else DIR/content, else while DIR/content holds\n"
+        "                         no file the contest content generated with this program)\n"
         "  --game-listen H:P      game host address (default 127.0.0.1:0, 0 = any free port)\n"
         "  --portal-listen H:P    portal address (default 127.0.0.1:0)\n"
         "  --log-level LEVEL      debug, info, warn, error or off (default info)\n"
         "  --print-settings       write the built-in default settings and exit\n"
         "  --help                 this text\n"
         "The first two lines of output are \"game http://HOST:PORT\" and \"portal http://HOST:PORT\".\n"
+        "Content: the archives present in the content folder make the content list of game info;\n"
+        "  the generated contest content lies in ",
+        out);
+    std::fputs(generatedContent().c_str(), out);
+    std::fputs(
+        ".\n"
         "Offerwall credits: off until server.offerwall_credit_key holds a key of at least 32\n"
         "  characters; the network then sends it in the X-Credit-Key header, from any address.\n"
         "Durability: the setting store.sqlite_synchronous is FULL by default, so an acknowledged write\n"
@@ -40,6 +62,7 @@ void usage(FILE* out) {
 
 int main(int argc, char** argv) {
     srv::ServerOptions opt;
+    opt.generatedContentDir = generatedContent();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {

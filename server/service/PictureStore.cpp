@@ -62,12 +62,17 @@ std::optional<PngInfo> PictureStore::checkPng(std::string_view bytes, uint32_t m
     return std::nullopt;
 }
 
-std::optional<std::string> PictureStore::store(std::string_view bytes, size_t maxBytes, uint32_t maxSide) const {
+std::optional<std::string> PictureStore::prepare(std::string_view bytes, size_t maxBytes, uint32_t maxSide) {
+    // The structure first: the decoder then never sees a chunk longer than the upload.
     if (bytes.size() > maxBytes || !checkPng(bytes, maxSide)) return std::nullopt;
     // Served as the server wrote it, not as it came.
-    const auto recoded = recodePng(bytes, maxSide);
+    return recodePng(bytes, maxSide);
+}
+
+std::optional<std::string> PictureStore::store(std::string_view upload, size_t maxBytes, uint32_t maxSide) const {
+    const auto recoded = prepare(upload, maxBytes, maxSide);
     if (!recoded) return std::nullopt;
-    bytes = *recoded;
+    const std::string_view bytes = *recoded;
     auto name = SecureRandom::token(24, kAlnum);
     if (!name) return std::nullopt;
     *name += ".png";

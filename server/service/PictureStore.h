@@ -1,6 +1,6 @@
 #pragma once
 // Players' pictures: checked as PNG (structure, chunk checksums, size), decoded and written anew
-// (PngRecoder), stored under a name the server makes, served under "/fileupload".
+// with libpng (PngRecoder), stored under a name the server makes, served under "/fileupload".
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +17,9 @@ public:
     explicit PictureStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
     // Every chunk inside the data with a valid checksum, IHDR first, IEND last, sides 1..maxSide.
     static std::optional<PngInfo> checkPng(std::string_view bytes, uint32_t maxSide);
-    // Stores the checked picture re-encoded; the picture path ("/" and the new name), or none.
+    // The picture as it is stored: within maxBytes, checked, and re-encoded; none when refused.
+    static std::optional<std::string> prepare(std::string_view bytes, size_t maxBytes, uint32_t maxSide);
+    // Stores the prepared picture; the picture path ("/" and the new name), or none.
     std::optional<std::string> store(std::string_view bytes, size_t maxBytes, uint32_t maxSide) const;
 
 private:

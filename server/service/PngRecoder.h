@@ -1,6 +1,6 @@
 #pragma once
-// Uploaded pictures are decoded and written anew, so that what the server serves is a plain PNG
-// of its own making: 8-bit RGBA, no chunk but IHDR, IDAT and IEND, whatever the upload carried.
+// Uploaded pictures are decoded and written anew with libpng, so that what the server serves is a
+// plain PNG of its own making: 8-bit RGBA and its colour space, nothing else the upload carried.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,8 +8,10 @@
 
 namespace srv {
 
-// Reads non-interlaced PNGs of 8-bit grey, grey with alpha, RGB and RGBA, and palette pictures
-// of 1, 2, 4 or 8 bits; none for anything else, a side above maxSide, or damaged data.
+// Reads every PNG layout (any depth, grey, RGB, palette, with or without alpha, interlaced);
+// none for a side above maxSide, known before any pixel is decoded, or for damaged data.
+// Takes bytes whose chunk structure PictureStore::checkPng accepted: libpng sizes its buffers by
+// the chunk lengths it reads.
 std::optional<std::string> recodePng(std::string_view bytes, uint32_t maxSide);
 
 } // namespace srv

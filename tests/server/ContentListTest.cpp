@@ -60,4 +60,50 @@ TEST(ContentList, ListsPresentArchivesWithTheirSizes) {
     EXPECT_EQ(list[1]["con_scale"], 0.8);
 }
 
+// Where the content comes from: the option, the setting, the data folder's own content, and only
+// while that holds nothing the generated content.
+TEST(ContentList, TheDataFoldersOwnContentWinsOverTheGeneratedOne) {
+    TempDir dir;
+    auto archive = [&](const std::string& folder, size_t size) {
+        std::filesystem::create_directories(dir.path() / folder);
+        std::ofstream(dir.path() / folder / "R0030_contest_v1", std::ios::binary) << std::string(size, 'a');
+        return (dir.path() / folder).string();
+    };
+    const std::string generated = archive("generated", 11), option = archive("option", 22), setting = archive("setting", 33);
+    struct Case {
+        const char* name;
+        bool ownContent;
+        std::string contentDir;
+        nlohmann::json patch;
+        int64_t size;  // of the listed archive
+    };
+    const Case cases[] = {
+        {"new data folder", false, "", nullptr, 11},
+        {"own content", true, "", nullptr, 44},
+        {"option", true, option, nullptr, 22},
+        {"setting", false, "", {{"server", {{"content_dir", setting}}}}, 33},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string data = "data" + std::to_string(n++);
+        if (c.ownContent) archive(data + "/content", 44);
+        srv::ServerOptions o;
+        o.dataDir = (dir.path() / data).string();
+        o.contentDir = c.contentDir;
+        o.generatedContentDir = generated;
+        o.settingsPatch = c.patch;
+        srv::Server server(o);
+        std::string err;
+        ASSERT_TRUE(server.start(&err)) << c.name << ": " << err;
+        int64_t size = -1;
+        server.store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
+            auto q = tx.query("SELECT cf_size FROM content_list WHERE fcode = 'R0030'");
+            if (q && !q->empty()) size = q->rows[0].integer(0);
+            return true;
+        });
+        EXPECT_EQ(size, c.size) << c.name;
+        server.stop();
+    }
+}
+
 } // namespace

@@ -107,6 +107,37 @@ TEST_F(ServerProcessTest, PrintsBothAddressesServesAndStopsOnSignal) {
     EXPECT_TRUE(fs::exists(dir.path() / "server.db"));
 }
 
+// Started as the README shows, on a new data folder: the generated contest content is served
+// and listed, so contests can start against it.
+TEST_F(ServerProcessTest, ANewDataFolderServesTheGeneratedContestContent) {
+    const fs::path archive = fs::path(VN_ASSET_DIR) / "contest" / "R0030_contest_v1";
+    ASSERT_TRUE(fs::exists(archive));
+    {
+        Child child;
+        ASSERT_TRUE(child.spawn({bin.string(), "--data-dir", (dir.path() / "srv").string(), "--log-level", "warn"}));
+        const std::string game = child.line();
+        ASSERT_EQ(game.rfind("game http://", 0), 0u) << game;
+        child.line();
+        httplib::Client c(game.substr(5));
+        auto r = c.Get("/android/nu/content/R0030_contest_v1");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_EQ(r->body.size(), fs::file_size(archive));
+        kill(child.pid, SIGTERM);
+        EXPECT_EQ(child.wait(), 0);
+    }
+    std::string err;
+    auto store = srv::Store::open((dir.path() / "srv" / "server.db").string(), dir.str(), &err);
+    ASSERT_TRUE(store) << err;
+    int64_t listed = -1;
+    store->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
+        auto q = tx.query("SELECT cf_size FROM content_list WHERE fcode = 'R0030'");
+        if (q && !q->empty()) listed = q->rows[0].integer(0);
+        return true;
+    });
+    EXPECT_EQ(listed, static_cast<int64_t>(fs::file_size(archive)));
+}
+
 TEST_F(ServerProcessTest, HelpAndBadOptions) {
     {
         Child child;

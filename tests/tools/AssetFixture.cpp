@@ -4,9 +4,21 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
+
+#include "engine/texture/BitmapIO.h"
 
 namespace testutil {
+
+std::optional<eng::Bitmap> readPng(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bmp = eng::decodeImage(bytes);
+    if (!bmp && error) *error = path.filename().string() + (in.is_open() ? ": not a readable picture" : ": cannot open");
+    return bmp;
+}
 
 nlohmann::json readJson(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

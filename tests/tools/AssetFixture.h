@@ -1,6 +1,8 @@
 #pragma once
 // Shared reading of the generated asset tree and the recipe lists for the asset tests.
-#include "PngReader.h"
+#include <cstddef> // Bitmap.h uses size_t
+
+#include "engine/core/Bitmap.h"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -19,6 +21,8 @@ inline const std::filesystem::path kSourceDir = VN_SOURCE_DIR;
 inline const std::filesystem::path kRecipeDir = kSourceDir / "tools/assetgen/recipes";
 
 nlohmann::json readJson(const std::filesystem::path& path);
+// A generated picture decoded by the engine's own picture code, as the game reads it.
+std::optional<eng::Bitmap> readPng(const std::filesystem::path& path, std::string* error = nullptr);
 
 // atlases.json merged with atlases/*.json: a list of atlas objects, each with all its pictures; discarded on error.
 nlohmann::json atlasRecipes();

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "../shell/ShellFixture.h"
-#include "engine/net/HttpClient.h"
 #include "gameManager/ResourceMgr.h"
 #include "net/ConnectMgr.h"
 #include "screens/InContest.h"
-#include "server/Server.h"
+#include "tests/support/EmbeddedServer.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
 #include "ui/InterLoading.h"
@@ -24,7 +23,7 @@ namespace fs = std::filesystem;
 
 class ContentFixture : public shelltest::ShellFixture {
 protected:
-    ContentFixture() {
+    ContentFixture() : server(options(content())) {
         fs::create_directories(content());
         const fs::path gen = fs::path(VN_ASSET_DIR) / "contest";
         // A copy, so that a test can spoil what the server serves.
@@ -32,21 +31,23 @@ protected:
             if (e.is_regular_file()) fs::copy_file(e.path(), content() / e.path().filename());
         std::ifstream in(gen / "manifest.json", std::ios::binary);
         manifest = nlohmann::json::parse(in, nullptr, false);
-        srv::ServerOptions o;
-        o.dataDir = serverDir.path().string();
-        o.contentDir = content().string();
-        o.clock = [] { return int64_t{1'800'000'000}; };
-        server = std::make_unique<srv::Server>(std::move(o));
-        serverStarted = server->start(&serverError);
-        vn::AppLinks::getInstance().http = &http;
-        vn::ConnectMgr::getInstance().setSettings({server->gameUrl(), server->portalUrl()});
+        serverStarted = server.start();
+        serverError = server.error();
+        connectTo(server.server());
+        linkHttp();
     }
     ~ContentFixture() override {
         http.cancelAll();
-        if (server) server->stop();
+        server.stop();
+    }
+    static srv::ServerOptions options(const fs::path& served) {
+        srv::ServerOptions o;
+        o.contentDir = served.string();
+        o.clock = [] { return int64_t{1'800'000'000}; };
+        return o;
     }
 
-    fs::path content() const { return serverDir.path() / "served"; }
+    fs::path content() const { return servedDir.path() / "served"; }
     // The species list as the game-info reply gives it, with the sizes of the served archives.
     nlohmann::json resList() const {
         nlohmann::json rows = nlohmann::json::array();
@@ -59,11 +60,7 @@ protected:
     static std::string localName(const std::string& code) { return "content/" + code + "_contest_v1"; }
 
     // One frame: network completions, then the clocks.
-    void frame() {
-        if (http.inFlight()) http.wait(2);
-        http.poll();
-        advance(shelltest::kFrame);
-    }
+    void frame() { advance(test::kFrame); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
@@ -102,12 +99,11 @@ protected:
         return static_cast<int64_t>(storage.fileSize(localName(code)).value_or(0));
     }
 
-    test::TempDir serverDir;
+    test::TempDir servedDir;
     nlohmann::json manifest;
-    std::unique_ptr<srv::Server> server;
+    test::EmbeddedServer server;
     bool serverStarted = false;
     std::string serverError;
-    eng::HttpClient http;
     std::vector<std::string> progress;
 };
 

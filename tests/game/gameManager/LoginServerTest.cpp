@@ -2,14 +2,12 @@
 // back to it through the real client over loopback.
 #include <optional>
 
-#include "engine/net/HttpClient.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/FeedMgr.h"
 #include "net/ConnPorts.h"
 #include "net/ConnRequest.h"
-#include "server/Server.h"
 #include "tests/game/gameManager/StateFixture.h"
-#include "GameContext.h"
+#include "tests/support/EmbeddedServer.h"
 
 using namespace vn;
 
@@ -19,33 +17,12 @@ class LoginServerTest : public test::StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        srv::ServerOptions o;
-        o.dataDir = (serverDir_.path() / "data").string();
-        o.contentDir = (serverDir_.path() / "content").string();
-        server_ = std::make_unique<srv::Server>(std::move(o));
-        std::string error;
-        ASSERT_TRUE(server_->start(&error)) << error;
-        ConnectMgr& c = ConnectMgr::getInstance();
-        c.setSettings({server_->gameUrl(), server_->portalUrl()});
-        c.setHttp(&http_);
-        prevDevice_ = Main::DEVICE_ID();
-        vn::GameContext::current().settings().deviceId = "login-merge-device";
-    }
-    void TearDown() override {
-        vn::GameContext::current().settings().deviceId = prevDevice_;
-        ConnectMgr::getInstance().setHttp(nullptr);
-        server_.reset();
-        StateFixture::TearDown();
+        ASSERT_TRUE(server_.start()) << server_.error();
+        phone_.connectTo(server_.server());
+        phone_.settings().deviceId = "login-merge-device";
     }
 
-    void settle() {
-        ConnectMgr& c = ConnectMgr::getInstance();
-        for (int i = 0; i < 4000 && (c.pending() > 0 || http_.inFlight() > 0); ++i) {
-            http_.wait(5);
-            http_.poll();
-        }
-        http_.poll();
-    }
+    void settle() { phone_.settle(); }
 
     // One game-info request of the given flag; the reply's flag and user_info.
     std::pair<std::string, eng::Json> gameInfo(const std::string& flag, const std::string& custno) {
@@ -63,10 +40,7 @@ protected:
         return {got->flag, info ? *info : eng::Json::object()};
     }
 
-    test::TempDir serverDir_;
-    std::unique_ptr<srv::Server> server_;
-    eng::HttpClient http_;
-    std::string prevDevice_;
+    test::EmbeddedServer server_;
 };
 
 } // namespace

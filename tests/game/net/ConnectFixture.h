@@ -1,6 +1,6 @@
 #pragma once
-// Game-server client tests: a fresh game context whose ConnectMgr talks through a real HTTP
-// client to the real embedded server (or to a scripted loopback host), with the message box and
+// Game-server client tests: a fresh phone (the game harness) whose ConnectMgr talks through a real
+// HTTP client to the real embedded server (or to a scripted loopback host), with the message box and
 // the local account replaced by recorders that log into one list, so that order shows.
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,11 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "GameContext.h"
-#include "engine/TempDir.h"
-#include "engine/net/HttpClient.h"
 #include "net/ConnectMgr.h"
-#include "server/Server.h"
+#include "tests/support/EmbeddedServer.h"
+#include "tests/support/GameHarness.h"
 
 namespace conntest {
 
@@ -145,7 +143,7 @@ inline std::string envelope(const std::string& flag, const std::string& errcode,
     return R"({"info":{"errcode":")" + errcode + R"(","flag":")" + flag + R"("},"result":)" + result + "}";
 }
 
-class ConnectTest : public ::testing::Test {
+class ConnectTest : public ::testing::Test, public test::GameHarness {
 protected:
     ConnectTest() {
         connect().setHttp(&http);
@@ -153,36 +151,18 @@ protected:
         connect().setAccount(&account);
     }
 
-    vn::ConnectMgr& connect() { return vn::ConnectMgr::getInstance(); }
-
     // Starts the real game server and portal on ephemeral loopback ports and points the client at them.
-    void startServer() {
-        srv::ServerOptions o;
-        o.dataDir = (dir.path() / "server").string();
-        o.contentDir = (dir.path() / "content").string();
-        server = std::make_unique<srv::Server>(std::move(o));
-        std::string error;
-        ASSERT_TRUE(server->start(&error)) << error;
-        connect().setSettings({server->gameUrl(), server->portalUrl()});
+    void startServer(srv::ServerOptions o = {}) {
+        server.emplace(std::move(o));
+        ASSERT_TRUE(server->start()) << server->error();
+        connectTo(server->server());
     }
-    void useHost(const std::string& base) { connect().setSettings({base, base}); }
+    void useHost(const std::string& base) { connectTo(base, base); }
 
-    // Polls the client as the frame loop would until nothing is in flight (bounded).
-    void settle() {
-        for (int i = 0; i < 4000 && (connect().pending() > 0 || http.inFlight() > 0); ++i) {
-            http.wait(5);
-            http.poll();
-        }
-        http.poll();
-    }
-
-    vn::GameContext ctx;
-    test::TempDir dir;
-    eng::HttpClient http;
     Recorder rec;
     RecordingView view{rec};
     RecordingAccount account{rec};
-    std::unique_ptr<srv::Server> server;
+    std::optional<test::EmbeddedServer> server;
 };
 
 } // namespace conntest

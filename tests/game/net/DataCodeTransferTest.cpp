@@ -11,23 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "AppLinks.h"
-#include "Game.h"
-#include "GameContext.h"
 #include "Main.h"
-#include "engine/TempDir.h"
-#include "engine/anim/Juggler.h"
-#include "engine/display/Stage.h"
-#include "engine/input/TouchEvent.h"
 #include "engine/net/HttpClient.h"
-#include "engine/sound/SoundSystem.h"
-#include "engine/storage/Storage.h"
 #include "gameManager/SaveMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
-#include "server/Server.h"
 #include "DeviceFixture.h"
-#include "tests/game/gameManager/StateFixture.h"
+#include "tests/support/EmbeddedServer.h"
 #include "ui/PopDataCode.h"
 #include "ui/PopSetup.h"
 
@@ -39,34 +29,16 @@ using devicetest::Device;
 class DataCodeTransfer : public ::testing::Test {
 protected:
     DataCodeTransfer() {
-        eng::Juggler::main().purge();
-        vn::GameContext::current().settings().lang = "en";
-        vn::GameContext::current().settings().platform = vn::Main::ANDROID;
-        eng::setAppClock(&clock);
         srv::ServerOptions o;
-        o.dataDir = (serverDir.path() / "data").string();
-        o.contentDir = (serverDir.path() / "content").string();
         o.clock = [this] { return now.load(); };
-        server = std::make_unique<srv::Server>(std::move(o));
-        std::string error;
-        EXPECT_TRUE(server->start(&error)) << error;
-    }
-    ~DataCodeTransfer() override {
-        eng::setAppClock(nullptr);
-        vn::GameContext::current().settings().deviceId.clear();
+        server.emplace(std::move(o));
+        EXPECT_TRUE(server->start()) << server->error();
     }
 
     std::unique_ptr<Device> device(const std::string& id) {
         return std::make_unique<Device>(id, server->gameUrl(), server->portalUrl(), http);
     }
-    void settle() {
-        vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
-        for (int i = 0; i < 4000 && (c.pending() > 0 || http.inFlight() > 0); ++i) {
-            http.wait(5);
-            http.poll();
-        }
-        http.poll();
-    }
+    void settle() { test::settle(vn::ConnectMgr::getInstance(), http); }
     // A fresh code, as the data-transfer popup shows it after the settings' request.
     std::string newCode(Device& d) {
         vn::ConnectMgr::getInstance().getDataCode();
@@ -93,10 +65,8 @@ protected:
         return code;
     }
 
-    test::ManualClock clock;
     std::atomic<int64_t> now{1'800'000'000};
-    test::TempDir serverDir;
-    std::unique_ptr<srv::Server> server;
+    std::optional<test::EmbeddedServer> server;
     eng::HttpClient http;
 };
 

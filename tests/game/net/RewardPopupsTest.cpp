@@ -10,7 +10,6 @@
 #include "gameManager/VuviduData.h"
 #include "ui/PopContest.h"
 #include "ui/PopContestShop.h"
-#include "GameContext.h"
 
 namespace {
 
@@ -42,8 +41,6 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
     };
     const Case* current = nullptr;
     ScriptedHost host([&](const Seen&, size_t) { return Answer{200, envelope("video_ad_reward", current->errcode, current->result)}; });
-    test::ManualClock clock;
-    eng::setAppClock(&clock);
     eng::HttpClient http;
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -57,10 +54,7 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
 
         vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
         c.getVideoAdReward("unity", tc.callType, 7);
-        for (int i = 0; i < 2000 && c.pending() > 0; ++i) {
-            http.wait(5);
-            http.poll();
-        }
+        test::settle(c, http);
         EXPECT_EQ(resting->condt(), tc.restEnds ? 0 : 1'800'000'000);
         EXPECT_EQ(entry->shownPowerup(), tc.badge);
         EXPECT_EQ(std::count(shop->calls().begin(), shop->calls().end(), "updateTimer"), tc.shopClock ? 1 : 0);
@@ -70,8 +64,6 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
             EXPECT_EQ(eng::getInt(*video, "limit"), vn::BoardMgr::getInstance().getSvrTime() + 180);
         }
     }
-    eng::setAppClock(nullptr);
-    vn::GameContext::current().settings().deviceId.clear();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The room's and the items' requests end to end: the screen host over a bare stage, private
-// storage in a temp folder, a fixed run clock, and the real embedded server on loopback (its clock
+// The room's and the items' requests end to end (the game harness): the screen host over a bare
+// stage, private storage in a temp folder, a fixed run clock, and the real embedded server on loopback (its clock
 // fixed too) with one player logged in through the client. The server's records are reachable
 // directly, to set a case up and to see what it kept.
 #include <gtest/gtest.h>
@@ -14,74 +14,41 @@
 #include <utility>
 #include <vector>
 
-#include "AppLinks.h"
 #include "Game.h"
-#include "GameContext.h"
 #include "Main.h"
-#include "engine/TempDir.h"
-#include "engine/anim/Juggler.h"
-#include "engine/core/Clock.h"
-#include "engine/display/Stage.h"
-#include "engine/net/HttpClient.h"
-#include "engine/sound/SoundSystem.h"
-#include "engine/storage/Storage.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/ItemMgr.h"
 #include "gameManager/SaveMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
 #include "screens/InGame.h"
-#include "server/Server.h"
 #include "server/store/AccountRepo.h"
 #include "server/store/PossessionRepo.h"
 #include "server/store/Store.h"
 #include "tests/game/net/ConnectFixture.h"
+#include "tests/support/EmbeddedServer.h"
+#include "tests/support/GameHarness.h"
 
 namespace roomtest {
-
-class FixedClock final : public eng::Clock {
-public:
-    double tick() override { return 0; }
-    double seconds() const override { return 50; }
-};
 
 // 2027-03-01 03:00 UTC: noon of the server's day (UTC+9), far from its day change.
 inline constexpr int64_t kNow = 1'803'870'000;
 
-class RoomFixture : public ::testing::Test {
+class RoomFixture : public ::testing::Test, public test::GameHarness {
 protected:
-    void SetUp() override {
-        eng::Juggler::main().purge();
-        vn::GameContext::current().settings().lang = "en";
-        prevDevice_ = vn::Main::DEVICE_ID();
-        vn::GameContext::current().settings().deviceId = "room-device";
-        vn::AppLinks& links = vn::AppLinks::getInstance();
-        links.stage = &stage;
-        links.storage = &storage;
-        links.sound = &sound;
-        links.assetDir = VN_ASSET_DIR;
-        storage.setSyncWrites(false);
-        eng::setAppClock(&clock);
+    RoomFixture() : server(serverOptions()) {}
 
-        game = stage.createRoot(std::make_unique<vn::Game>());
-        game->init();
+    void SetUp() override {
+        settings().deviceId = "room-device";
+        clock.set(50);
+        game = &makeConnectedGame();
         room = game->room();
-        connect().setGame(game, nullptr, game->intro(), room);
         vn::VuviduMgr::getInstance().init(room);
         vn::ItemMgr::getInstance().init(room);
         vn::SaveMgr::getInstance().init(room);
 
-        srv::ServerOptions o;
-        o.dataDir = (dir.path() / "server").string();
-        o.contentDir = (dir.path() / "content").string();
-        o.clock = [this] { return serverNow.load(); };
-        o.settingsPatch = {{"new_account", {{"ruby", 500}, {"gold", 0}, {"free_draw_g1", 1}}},
-                           {"clock", {{"utc_offset_minutes", 540}}}};
-        server = std::make_unique<srv::Server>(std::move(o));
-        std::string error;
-        ASSERT_TRUE(server->start(&error)) << error;
-        connect().setSettings({server->gameUrl(), server->portalUrl()});
-        connect().setHttp(&http);
+        ASSERT_TRUE(server.start()) << server.error();
+        connectTo(server.server());
         connect().setView(&view);
         connect().setRequestTap([this](const std::string& flag, const eng::Json& body) {
             if (flag != "gameinfo" && flag != "new_user_db") sent.emplace_back(flag, body);
@@ -102,12 +69,15 @@ protected:
         connect().setRequestTap(nullptr);
         connect().setView(nullptr);
         connect().setHttp(nullptr);
-        server.reset();
-        stage.removeChildren(true);
-        eng::DisplayObject::flushDisposed();
-        eng::Juggler::main().purge();
-        eng::setAppClock(nullptr);
-        vn::GameContext::current().settings().deviceId = prevDevice_;
+        server.stop();
+    }
+
+    srv::ServerOptions serverOptions() {
+        srv::ServerOptions o;
+        o.clock = [this] { return serverNow.load(); };
+        o.settingsPatch = {{"new_account", {{"ruby", 500}, {"gold", 0}, {"free_draw_g1", 1}}},
+                           {"clock", {{"utc_offset_minutes", 540}}}};
+        return o;
     }
 
     static vn::ConnectMgr& connect() { return vn::ConnectMgr::getInstance(); }
@@ -116,14 +86,6 @@ protected:
     static vn::VuviduMgr& animals() { return vn::VuviduMgr::getInstance(); }
     static vn::ItemMgr& items() { return vn::ItemMgr::getInstance(); }
 
-    // Polls as the frame loop would until nothing is in flight (bounded).
-    void settle() {
-        for (int i = 0; i < 4000 && (connect().pending() > 0 || http.inFlight() > 0); ++i) {
-            http.wait(5);
-            http.poll();
-        }
-        http.poll();
-    }
     // The client's game info again: the registries and the rubies follow the server's records.
     void relogin() {
         connect().getGameInfo();
@@ -138,21 +100,9 @@ protected:
 
     // The server's records of the player.
     srv::Account account() {
-        srv::Account out;
-        server->store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
-            if (auto a = srv::AccountRepo::byCustno(tx, custno)) out = *a;
-            return true;
-        });
-        return out;
+        return server.account(custno).value_or(srv::Account{});
     }
-    void edit(const std::function<void(srv::Account&)>& change) {
-        server->store()->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
-            auto a = srv::AccountRepo::byCustno(tx, custno, true);
-            if (!a) return false;
-            change(*a);
-            return srv::AccountRepo::update(tx, *a);
-        });
-    }
+    void edit(const std::function<void(srv::Account&)>& change) { server.editAccount(custno, change); }
     // Both sides hold the same rubies.
     void setRuby(int64_t ruby) {
         edit([&](srv::Account& a) { a.ruby = ruby; });
@@ -262,24 +212,14 @@ protected:
         EXPECT_EQ(connect().pending(), 0u);
     }
 
-    vn::GameContext context;
-    test::TempDir dir;
-    eng::Storage storage{dir.path()};
-    eng::SoundSystem sound;
-    eng::Stage stage;
-    FixedClock clock;
     vn::Game* game = nullptr;
     vn::InGame* room = nullptr;
     std::atomic<int64_t> serverNow{kNow};
-    std::unique_ptr<srv::Server> server;
-    eng::HttpClient http;
+    test::EmbeddedServer server;
     conntest::Recorder rec;
     conntest::RecordingView view{rec};
     std::vector<std::pair<std::string, eng::Json>> sent;
     std::string custno;
-
-private:
-    std::string prevDevice_;
 };
 
 } // namespace roomtest

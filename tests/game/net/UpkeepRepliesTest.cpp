@@ -38,18 +38,12 @@ size_t countOf(const std::vector<std::string>& calls, const std::string& c) {
 
 class UpkeepReplies : public ConnectTest {
 protected:
-    UpkeepReplies() { eng::setAppClock(&clock); }
     // The real server, whose clock is the test's.
     void startServerAt(int64_t t) {
         now = t;
         srv::ServerOptions o;
-        o.dataDir = (dir.path() / "server").string();
-        o.contentDir = (dir.path() / "content").string();
         o.clock = [this] { return now.load(); };
-        server = std::make_unique<srv::Server>(std::move(o));
-        std::string error;
-        ASSERT_TRUE(server->start(&error)) << error;
-        connect().setSettings({server->gameUrl(), server->portalUrl()});
+        startServer(std::move(o));
     }
     // A new account on the real server; its number lands in the recording account.
     void newAccount(const std::string& device) {
@@ -59,12 +53,6 @@ protected:
         ASSERT_NE(account.custno, "C0FFEE");
         rec.events.clear();
     }
-    ~UpkeepReplies() override {
-        vn::GameContext::current().settings().deviceId.clear();
-        eng::setAppClock(nullptr);
-    }
-
-    test::ManualClock clock;
     std::atomic<int64_t> now{1'800'000'000};
 };
 

@@ -21,41 +21,21 @@ using conntest::Seen;
 class FormsUpload : public ShellFixture {
 protected:
     FormsUpload() {
-        vn::AppLinks::getInstance().textInput = &router;
         vn::AppLinks::getInstance().photos = &photos;
         vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
         c.setHttp(&http);
         c.setView(&view);
         c.setAccount(&account);
-        game = &makeGame();
-        c.setGame(game, nullptr, game->intro(), game->room());
+        game = &makeConnectedGame();
         code = vn::PopDataCode::of(game);
     }
-    ~FormsUpload() override {
-        vn::AppLinks::getInstance().textInput = nullptr;
-        vn::AppLinks::getInstance().photos = nullptr;
-    }
-    void settle() {
-        vn::ConnectMgr& c = vn::ConnectMgr::getInstance();
-        for (int i = 0; i < 4000 && (c.pending() > 0 || http.inFlight() > 0); ++i) {
-            http.wait(5);
-            http.poll();
-        }
-        http.poll();
-    }
-    void typeInto(eng::DisplayObject& where, const std::string& text) {
-        tapOn(where);
-        router.typeText(text);
-        tapAt(240, 100);
-    }
+    ~FormsUpload() override { vn::AppLinks::getInstance().photos = nullptr; }
     static std::string part(const Seen& s, const std::string& name) {
         auto it = s.parts.find(name);
         return it == s.parts.end() ? std::string("<none>") : it->second.content;
     }
 
-    eng::TextInputRouter router;
     eng::PhotoLibrary photos;
-    eng::HttpClient http;
     conntest::Recorder rec;
     conntest::RecordingView view{rec};
     conntest::RecordingAccount account{rec};

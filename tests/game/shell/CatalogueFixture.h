@@ -14,18 +14,12 @@
 #include "net/ConnectMgr.h"
 #include "ui/PopMsg.h"
 #include "ui/PopVuviduInfo.h"
+#include "tests/support/QuietView.h"
 
 namespace shelltest {
 
 // The client's failures land here instead of on the box, so a button's own effect shows alone.
-class QuietView final : public vn::ConnView {
-public:
-    void showLoading() override { ++loadings; }
-    void hideLoading() override {}
-    void showMsg(const std::string& key, std::any) override { messages.push_back(key); }
-    int loadings = 0;
-    std::vector<std::string> messages;
-};
+using test::QuietView;
 
 inline std::shared_ptr<vn::VuviduData> animal(int idx, int lv) {
     return std::make_shared<vn::VuviduData>(idx, std::nullopt, 0, 1, lv, 0, 10, 10, 10, 0, 0, 0);

@@ -1,5 +1,6 @@
 // The game executable: a window when there is a display, otherwise (or with --headless) a
 // headless run that plays a script and saves screenshots.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,12 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
         if (c.verb == eng::ScriptVerb::Alert) {
             const auto role = c.text == "ok" ? eng::AlertRole::Confirm : eng::AlertRole::Cancel;
             return platform.alerts().answer(role) ? "" : "no alert is shown";
+        }
+        const auto& ids = eng::standInIds();
+        if (std::find(ids.begin(), ids.end(), c.text) == ids.end()) {
+            std::string known;
+            for (const auto& id : ids) known += (known.empty() ? "" : ", ") + id;
+            return "unknown stand-in '" + c.text + "'; the stand-ins are " + known;
         }
         return eng::actOnStandIn(platform.extensions(), c.text, c.text2) ? "" : "the stand-in cannot do that now";
     });

@@ -1,7 +1,7 @@
 #include "Main.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "AppLinks.h"
 #include "Assets.h"
@@ -130,16 +130,17 @@ void Main::onAddedToStage() {
     Assets::setContentScaleFactor(1);
 }
 
-std::string Main::randomId() const {
-    // "none" and up to 16 digits of a random fraction's decimal text after "0.".
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", eng::Random::global().nextDouble());
-    std::string text(buf);
-    const auto dot = text.find("0.");
-    std::string digits = dot == 0 ? text.substr(2) : text;
+std::string Main::fallbackDeviceId(double fraction) {
+    // The shortest text that reads back as the same number, never in exponent form.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, fraction, std::chars_format::fixed);
+    const std::string text(buf, res.ec == std::errc() ? res.ptr : buf);
+    std::string digits = text.starts_with("0.") ? text.substr(2) : std::string();
     if (digits.size() > 16) digits.resize(16);
     return "none" + digits;
 }
+
+std::string Main::randomId() const { return fallbackDeviceId(eng::Random::global().nextDouble()); }
 
 void Main::setAdid(const std::string& adid) {
     step("adid");
@@ -186,6 +187,8 @@ void Main::createStage() {
     eng::Stage* st = links.stage;
     if (!st) return;
     st->setStageSize(w, 800);
+    // The 480-point game sits SAFE_WIDTH pixels in from the left; the side masks fill the rest.
+    if (run.platform == IOS) st->setViewportShift(run.safeWidth);
     st->addEventListener(eng::events::RootCreated, [this](eng::Event&) { createRoot(); });
     st->createRoot(std::make_unique<Game>());
     st->start();

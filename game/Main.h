@@ -65,6 +65,8 @@ public:
     static std::string logoFor(const std::string& platform, int screenW, int screenH);
     // Logical stage width and SAFE_WIDTH for a platform and screen.
     static std::pair<int, int> stageWidthFor(const std::string& platform, int screenW, int screenH);
+    // "none" and up to 16 digits after the "0." of a fraction in [0, 1) written out in full.
+    static std::string fallbackDeviceId(double fraction);
 
 private:
     void getDeviceId();

@@ -135,7 +135,8 @@ std::string appUsage(const AppProduct& product) {
            "                         ~/.local/share/" + product.dataFolder + ")\n"
            "  --server URL           use a remote game server instead of the embedded one\n"
            "  --portal URL           use a remote portal instead of the embedded one\n"
-           "  --platform android|ios the phone platform to stand in for (default: android)\n"
+           "  --platform android|ios\n"
+           "                         the phone platform to stand in for (default: android)\n"
            "  --screen WxH           the phone's screen in pixels, the window's or headless picture's\n"
            "                         size (default: the stage's 480x800); on ios its height-to-width\n"
            "                         ratio picks the stage width and the side bands\n" +

@@ -30,8 +30,13 @@ void Stage::setViewport(int windowW, int windowH) {
     viewH_ = std::max(1, windowH);
     viewScale_ = std::min(viewW_ / stageW_, viewH_ / stageH_);
     // Whole-pixel bars keep the picture crisp.
-    offX_ = std::floor((viewW_ - stageW_ * viewScale_) / 2);
+    offX_ = std::floor((viewW_ - stageW_ * viewScale_) / 2) + shiftX_;
     offY_ = std::floor((viewH_ - stageH_ * viewScale_) / 2);
+}
+
+void Stage::setViewportShift(double px) {
+    shiftX_ = px;
+    setViewport(viewW_, viewH_);
 }
 
 Matrix Stage::stageToWindowMatrix() const { return {viewScale_, 0, 0, viewScale_, offX_, offY_}; }

@@ -51,6 +51,10 @@ public:
     Point windowToStage(Point windowPx) const;
     Point stageToWindow(Point stagePt) const;
     Matrix stageToWindowMatrix() const;
+    // Moves the stage's picture (and its touch area) right by this many window pixels, on top of
+    // the centring: a phone's view port that starts right of the screen's left edge.
+    void setViewportShift(double px);
+    double viewportShift() const { return shiftX_; }
 
     // Broadcasts "enterFrame" to every object on the stage listening for it, then destroys the
     // objects disposed during the frame.
@@ -89,7 +93,7 @@ private:
     int contentScale_ = 1;
     bool rendering_ = true;
     int viewW_ = 480, viewH_ = 800;
-    double viewScale_ = 1, offX_ = 0, offY_ = 0;
+    double viewScale_ = 1, offX_ = 0, offY_ = 0, shiftX_ = 0;
     DisplayObject* root_ = nullptr;
     LifetimeRef rootAlive_;
     std::map<int, TouchState> touches_;

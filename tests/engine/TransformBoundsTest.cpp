@@ -124,18 +124,22 @@ TEST(Bounds, SetWidthAndHeightScale) {
 TEST(StageViewport, LetterboxMapping) {
     struct Case {
         int w, h;
+        double shift;   // view port moved right, in window pixels
         double scale;
         Point origin;   // window pixel of stage (0, 0)
     } cases[] = {
-        {480, 800, 1, {0, 0}},
-        {960, 1600, 2, {0, 0}},
-        {1080, 1600, 2, {60, 0}},     // wider window: bars left and right
-        {480, 1000, 1, {0, 100}},     // taller window: bars top and bottom
-        {240, 800, 0.5, {0, 200}},
+        {480, 800, 0, 1, {0, 0}},
+        {960, 1600, 0, 2, {0, 0}},
+        {1080, 1600, 0, 2, {60, 0}},     // wider window: bars left and right
+        {480, 1000, 0, 1, {0, 100}},     // taller window: bars top and bottom
+        {240, 800, 0, 0.5, {0, 200}},
+        {1080, 1600, 26, 2, {86, 0}},    // the shift comes on top of the centring
+        {480, 1000, 60, 1, {60, 100}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + "+" + std::to_string(c.shift));
         Stage stage;
+        stage.setViewportShift(c.shift);
         stage.setViewport(c.w, c.h);
         EXPECT_DOUBLE_EQ(stage.viewScale(), c.scale);
         expectNear(stage.stageToWindow({0, 0}), c.origin);

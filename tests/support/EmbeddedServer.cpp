@@ -40,4 +40,60 @@ bool EmbeddedServer::editAccount(const std::string& custno, const std::function<
     }) == srv::TxStatus::Committed;
 }
 
+namespace {
+
+template <class Repo, class Row>
+int64_t insertOwned(srv::Store& store, int64_t accountId, Row row) {
+    row.accountId = accountId;
+    int64_t idx = 0;
+    store.transact(srv::TxMode::Write, [&](srv::Tx& tx) {
+        idx = Repo::insert(tx, row).value_or(0);
+        return idx != 0;
+    });
+    return idx;
+}
+
+template <class Repo, class Row>
+std::optional<Row> readOwned(srv::Store& store, int64_t accountId, int64_t idx) {
+    std::optional<Row> out;
+    store.transact(srv::TxMode::Read, [&](srv::Tx& tx) {
+        out = Repo::owned(tx, accountId, idx);
+        return true;
+    });
+    return out;
+}
+
+} // namespace
+
+int64_t EmbeddedServer::addAnimal(const std::string& custno, srv::Animal a) {
+    const auto owner = account(custno);
+    return owner ? insertOwned<srv::AnimalRepo>(*store(), owner->id, std::move(a)) : 0;
+}
+
+int64_t EmbeddedServer::addItem(const std::string& custno, srv::Item i) {
+    const auto owner = account(custno);
+    return owner ? insertOwned<srv::ItemRepo>(*store(), owner->id, std::move(i)) : 0;
+}
+
+std::optional<srv::Animal> EmbeddedServer::animal(const std::string& custno, int64_t idx) {
+    const auto owner = account(custno);
+    return owner ? readOwned<srv::AnimalRepo, srv::Animal>(*store(), owner->id, idx) : std::nullopt;
+}
+
+std::optional<srv::Item> EmbeddedServer::item(const std::string& custno, int64_t idx) {
+    const auto owner = account(custno);
+    return owner ? readOwned<srv::ItemRepo, srv::Item>(*store(), owner->id, idx) : std::nullopt;
+}
+
+bool EmbeddedServer::editAnimal(const std::string& custno, int64_t idx, const std::function<void(srv::Animal&)>& change) {
+    const auto owner = account(custno);
+    if (!owner) return false;
+    return store()->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
+        auto a = srv::AnimalRepo::owned(tx, owner->id, idx, true);
+        if (!a) return false;
+        change(*a);
+        return srv::AnimalRepo::update(tx, *a);
+    }) == srv::TxStatus::Committed;
+}
+
 } // namespace test

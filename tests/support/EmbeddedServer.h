@@ -9,6 +9,7 @@
 
 #include "server/Server.h"
 #include "server/store/AccountRepo.h"
+#include "server/store/PossessionRepo.h"
 #include "tests/engine/TempDir.h"
 
 namespace test {
@@ -40,6 +41,14 @@ public:
     std::optional<srv::Account> account(const std::string& custno);
     // Applies `change` to the account in one write; false when there is none or it did not commit.
     bool editAccount(const std::string& custno, const std::function<void(srv::Account&)>& change);
+    // A possession given to the player; its index, 0 when it could not be written.
+    int64_t addAnimal(const std::string& custno, srv::Animal a);
+    int64_t addItem(const std::string& custno, srv::Item i);
+    // The player's possession of that index.
+    std::optional<srv::Animal> animal(const std::string& custno, int64_t idx);
+    std::optional<srv::Item> item(const std::string& custno, int64_t idx);
+    // Applies `change` to the player's animal in one write; false when there is none or it did not commit.
+    bool editAnimal(const std::string& custno, int64_t idx, const std::function<void(srv::Animal&)>& change);
 
 private:
     TempDir dir_;

@@ -17,7 +17,6 @@
 #include "server/store/Store.h"
 #include "ui/PopContest.h"
 #include "ui/PopTrophy.h"
-#include "GameContext.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ class ContestFlow : public contenttest::ContentFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(serverStarted) << serverError;
-        vn::GameContext::current().settings().deviceId = "contest-device";
+        settings().deviceId = "contest-device";
         game = &makeGame();
         connect().setGame(game, nullptr, game->intro(), game->room());
         connect().newUserDataDB("Nupa", "img", std::nullopt);
@@ -65,55 +64,22 @@ protected:
     bool transact(const std::function<bool(srv::Tx&)>& fn) {
         return server->store()->transact(srv::TxMode::Write, fn) == srv::TxStatus::Committed;
     }
-    srv::Account serverAccount() {
-        srv::Account out;
-        transact([&](srv::Tx& tx) {
-            if (auto a = srv::AccountRepo::byCustno(tx, custno)) out = *a;
-            return true;
-        });
-        return out;
-    }
+    srv::Account serverAccount() { return server.account(custno).value_or(srv::Account{}); }
     void editAccount(const std::function<void(srv::Account&)>& change) {
-        ASSERT_TRUE(transact([&](srv::Tx& tx) {
-            auto a = srv::AccountRepo::byCustno(tx, custno, true);
-            if (!a) return false;
-            change(*a);
-            return srv::AccountRepo::update(tx, *a);
-        }));
+        ASSERT_TRUE(server.editAccount(custno, change));
     }
     int64_t addAnimal(int64_t lv) {
-        const int64_t id = serverAccount().id;
-        int64_t idx = 0;
-        transact([&](srv::Tx& tx) {
-            srv::Animal a;
-            a.accountId = id;
-            a.fcode = vn::Main::VUVIDU_ID;
-            a.lv = lv;
-            a.evolStop = 10;
-            a.pNum = a.eNum = a.sNum = 10;
-            a.regtime = kNow - 100000;
-            idx = srv::AnimalRepo::insert(tx, a).value_or(0);
-            return idx != 0;
-        });
-        return idx;
+        srv::Animal a;
+        a.fcode = vn::Main::VUVIDU_ID;
+        a.lv = lv;
+        a.evolStop = 10;
+        a.pNum = a.eNum = a.sNum = 10;
+        a.regtime = kNow - 100000;
+        return server.addAnimal(custno, a);
     }
-    std::optional<srv::Animal> serverAnimal() {
-        const int64_t id = serverAccount().id;
-        std::optional<srv::Animal> out;
-        transact([&](srv::Tx& tx) {
-            out = srv::AnimalRepo::owned(tx, id, entrantIdx);
-            return true;
-        });
-        return out;
-    }
+    std::optional<srv::Animal> serverAnimal() { return server.animal(custno, entrantIdx); }
     void setServerRest(int64_t condt) {
-        const int64_t id = serverAccount().id;
-        ASSERT_TRUE(transact([&](srv::Tx& tx) {
-            auto a = srv::AnimalRepo::owned(tx, id, entrantIdx, true);
-            if (!a) return false;
-            a->condt = condt;
-            return srv::AnimalRepo::update(tx, *a);
-        }));
+        ASSERT_TRUE(server.editAnimal(custno, entrantIdx, [&](srv::Animal& a) { a.condt = condt; }));
     }
     int64_t paidResults() {
         const int64_t id = serverAccount().id;

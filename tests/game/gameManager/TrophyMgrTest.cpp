@@ -6,39 +6,25 @@
 
 #include "AppLinks.h"
 #include "GameContext.h"
-#include "engine/TempDir.h"
-#include "engine/core/Clock.h"
-#include "engine/storage/Storage.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/SaveMgr.h"
 #include "gameManager/TrophyMgr.h"
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
 constexpr int64_t kNow = 1'800'000'000;
 
-class TrophyTest : public ::testing::Test {
+class TrophyTest : public ::testing::Test, public test::GameHarness {
 protected:
-    TrophyTest() {
-        eng::setAppClock(&clock);
-        vn::AppLinks::getInstance().storage = &storage;
-        vn::BoardMgr::getInstance().setSvrTime(kNow);
-    }
-    ~TrophyTest() override { eng::setAppClock(nullptr); }
-    void advanceSeconds(int s) {
-        for (int i = 0; i < s * 60; ++i) clock.tick();
-    }
+    TrophyTest() { vn::BoardMgr::getInstance().setSvrTime(kNow); }
+    void advanceSeconds(int s) { clock.advance(s); }
     void writeFile(int trophy, int64_t start) {
         ASSERT_TRUE(storage.writeRecord(vn::TrophyMgr::TROPHY_FILE, {{"trophy", trophy}, {"start_t", start}}));
         vn::TrophyMgr::getInstance().loadTrophyData();
     }
-
-    eng::FixedStepClock clock;
-    vn::GameContext context;
-    test::TempDir dir;
-    eng::Storage storage{dir.path()};
 };
 
 TEST_F(TrophyTest, NoFileMeansNoTrophiesAndNoPause) {

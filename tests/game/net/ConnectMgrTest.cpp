@@ -479,10 +479,7 @@ TEST(ConnectMessageBox, FailureKeyIsShownOnTheMessageBox) {
     c.setHttp(&http);
     c.setSettings({"http://127.0.0.1:" + std::to_string(test::closedPort()), ""});
     c.connAttend();
-    for (int i = 0; i < 2000 && c.pending() > 0; ++i) {
-        http.wait(5);
-        http.poll();
-    }
+    test::settle(c, http);
     EXPECT_EQ(vn::PopMsg::getInstance().type(), "network_err_continue");
     EXPECT_TRUE(vn::PopMsg::getInstance().visible());
 }

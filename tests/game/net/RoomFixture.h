@@ -22,9 +22,6 @@
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
 #include "screens/InGame.h"
-#include "server/store/AccountRepo.h"
-#include "server/store/PossessionRepo.h"
-#include "server/store/Store.h"
 #include "tests/game/net/ConnectFixture.h"
 #include "tests/support/EmbeddedServer.h"
 #include "tests/support/GameHarness.h"
@@ -99,9 +96,7 @@ protected:
     void forgetAccount() { save().setCustno(std::string("NOBODY00")); }
 
     // The server's records of the player.
-    srv::Account account() {
-        return server.account(custno).value_or(srv::Account{});
-    }
+    srv::Account account() { return server.account(custno).value_or(srv::Account{}); }
     void edit(const std::function<void(srv::Account&)>& change) { server.editAccount(custno, change); }
     // Both sides hold the same rubies.
     void setRuby(int64_t ruby) {
@@ -109,56 +104,26 @@ protected:
         data().setUserRuby(ruby);
     }
     int64_t addAnimal(int64_t lv, int64_t evolStop = 0, int64_t itemIdx = 0) {
-        const int64_t id = account().id;
-        int64_t idx = 0;
-        server->store()->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
-            srv::Animal a;
-            a.accountId = id;
-            a.fcode = "R0030";
-            a.lv = lv;
-            a.evolStop = evolStop;
-            a.itemIdx = itemIdx;
-            a.pNum = a.eNum = a.sNum = 10;
-            a.regtime = serverNow - 60;
-            idx = srv::AnimalRepo::insert(tx, a).value_or(0);
-            return idx != 0;
-        });
-        return idx;
+        srv::Animal a;
+        a.fcode = "R0030";
+        a.lv = lv;
+        a.evolStop = evolStop;
+        a.itemIdx = itemIdx;
+        a.pNum = a.eNum = a.sNum = 10;
+        a.regtime = serverNow - 60;
+        return server.addAnimal(custno, a);
     }
     int64_t addItem(int64_t grade, int64_t lv = 1) {
-        const int64_t id = account().id;
-        int64_t idx = 0;
-        server->store()->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
-            srv::Item i;
-            i.accountId = id;
-            i.itemcode = 7;
-            i.grade = grade;
-            i.lv = lv;
-            i.pNum = i.eNum = i.sNum = 3;
-            i.regtime = serverNow - 60;
-            idx = srv::ItemRepo::insert(tx, i).value_or(0);
-            return idx != 0;
-        });
-        return idx;
+        srv::Item i;
+        i.itemcode = 7;
+        i.grade = grade;
+        i.lv = lv;
+        i.pNum = i.eNum = i.sNum = 3;
+        i.regtime = serverNow - 60;
+        return server.addItem(custno, i);
     }
-    std::optional<srv::Animal> serverAnimal(int64_t idx) {
-        std::optional<srv::Animal> out;
-        const int64_t id = account().id;
-        server->store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
-            out = srv::AnimalRepo::owned(tx, id, idx);
-            return true;
-        });
-        return out;
-    }
-    std::optional<srv::Item> serverItem(int64_t idx) {
-        std::optional<srv::Item> out;
-        const int64_t id = account().id;
-        server->store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
-            out = srv::ItemRepo::owned(tx, id, idx);
-            return true;
-        });
-        return out;
-    }
+    std::optional<srv::Animal> serverAnimal(int64_t idx) { return server.animal(custno, idx); }
+    std::optional<srv::Item> serverItem(int64_t idx) { return server.item(custno, idx); }
 
     // The client's records by server index.
     static std::shared_ptr<vn::VuviduData> animal(int64_t idx) {

@@ -47,7 +47,7 @@ protected:
     }
     // A new account on the real server; its number lands in the recording account.
     void newAccount(const std::string& device) {
-        vn::GameContext::current().settings().deviceId = device;
+        settings().deviceId = device;
         connect().newUserDataDB("Nupa", "img", std::nullopt);
         settle();
         ASSERT_NE(account.custno, "C0FFEE");

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AppLinks.h"
+#include "HeadlessApp.h"
 #include "Game.h"
 #include "GameContext.h"
 #include "Main.h"
@@ -23,6 +24,7 @@
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
+namespace shelltest {
 namespace {
 
 TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
@@ -32,22 +34,10 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     vn::GameContext::current().settings().lang = "en";
     vn::GameContext::current().settings().platform = vn::Main::ANDROID;
 
-    auto app = std::make_unique<eng::Application>();
-    eng::AppConfig config;
-    config.headless = true;
-    ASSERT_TRUE(app->start(config, nullptr)) << app->error();
-    eng::ServicesConfig sc;
-    sc.dataDir = dir.path();
-    sc.syncWrites = false;
-    sc.device.headless = true;
-    auto platform = std::make_unique<eng::Services>(sc);
-    eng::connectDevice(*app, platform->device());
-    app->addFrameHook([p = platform.get()](double dt) { p->poll(dt); });
-    vn::AppLinks& links = vn::AppLinks::getInstance();
-    links.app = app.get();
-    links.stage = &app->stage();
-    links.attach(*platform);
-    links.assetDir = VN_ASSET_DIR;
+    HeadlessApp shell(dir.path());
+    ASSERT_TRUE(shell.ok()) << shell.error();
+    auto& app = shell.app;
+    auto& platform = shell.platform;
 
     // The game's own server on loopback, as the executable starts it.
     srv::ServerOptions so;
@@ -139,3 +129,4 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
 }
 
 } // namespace
+} // namespace shelltest

@@ -135,6 +135,19 @@ TEST(StartupChoices, LanguageFromTheLocale) {
     for (const auto& [locale, lang] : cases) EXPECT_EQ(vn::Main::localeToLang(locale), lang) << locale;
 }
 
+TEST(StartupChoices, FallbackDeviceIdTakesThePlainDigitsOfTheFraction) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "none"},
+        {1e-9, "none000000001"},
+        {0.5, "none5"},
+        {0.9999999999999999, "none9999999999999999"},
+        {1.5e-5, "none000015"},
+        {0.12345678901234567, "none1234567890123456"},
+        {1e-20, "none0000000000000000"},
+    };
+    for (const auto& [fraction, id] : cases) EXPECT_EQ(vn::Main::fallbackDeviceId(fraction), id) << fraction;
+}
+
 TEST(StartupChoices, LogoAndStageWidthByPlatformAndScreenRatio) {
     struct Case {
         const char* platform;

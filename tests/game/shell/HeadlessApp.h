@@ -1,0 +1,43 @@
+#pragma once
+// A headless application with the platform services on a given folder, wired into the game's
+// links as the executable wires them.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AppLinks.h"
+#include "engine/app/Application.h"
+#include "engine/app/DeviceBridge.h"
+#include "engine/services/Services.h"
+
+namespace shelltest {
+
+struct HeadlessApp {
+    explicit HeadlessApp(const std::filesystem::path& dataDir, eng::AppConfig config = {},
+                         eng::DeviceSettings device = {}) {
+        app = std::make_unique<eng::Application>();
+        config.headless = true;
+        if (!app->start(config, nullptr)) return;
+        eng::ServicesConfig sc;
+        sc.dataDir = dataDir;
+        sc.syncWrites = false;
+        sc.device = device;
+        sc.device.headless = true;
+        platform = std::make_unique<eng::Services>(sc);
+        eng::connectDevice(*app, platform->device());
+        app->addFrameHook([p = platform.get()](double dt) { p->poll(dt); });
+        vn::AppLinks& links = vn::AppLinks::getInstance();
+        links.app = app.get();
+        links.stage = &app->stage();
+        links.attach(*platform);
+        links.assetDir = VN_ASSET_DIR;
+    }
+    bool ok() const { return app->started() && platform; }
+    std::string error() const { return app->error(); }
+
+    // The application goes first, before the device it is wired to.
+    std::unique_ptr<eng::Services> platform;
+    std::unique_ptr<eng::Application> app;
+};
+
+} // namespace shelltest

@@ -10,7 +10,7 @@
 
 namespace vn {
 
-class InGame;
+class RoomView;
 
 class ItemMgr {
 public:
@@ -23,7 +23,7 @@ public:
 
     static ItemMgr& getInstance();
 
-    void init(InGame* room) { room_ = room; }
+    void init(RoomView* room) { room_ = room; }
     // New list from the game-info rows; ids listed in the new-item file are marked new.
     void initItemData(const eng::Json& rows);
     // Appends a record marked new and rewrites the new-item file.
@@ -47,7 +47,7 @@ private:
     ItemMgr() = default;
 
     std::vector<Item> items_;
-    InGame* room_ = nullptr;
+    RoomView* room_ = nullptr;
 };
 
 } // namespace vn

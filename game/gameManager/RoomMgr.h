@@ -1,15 +1,23 @@
 #pragma once
-// Stand-in for the room layer: the display layer of the room's actors and the switches the shell
-// flips on it. The room simulation itself comes later.
+// The room: its two layers, the list of room objects in drawing order and the one frame loop that
+// runs the title screen's four display animals or the player's room (acting, perspective scale,
+// depth sort, the free-ruby pulse, the fever and event-angel counters, the skeletal clock).
+// The list keeps a lifetime token per object, so an object destroyed behind its back drops out
+// instead of dangling.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "DisplaySingleton.h"
+#include "engine/anim/DelayedCall.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Lifetime.h"
 #include "engine/display/Sprite.h"
 
 namespace vn {
 
-class InGame;
+class AniSprite;
+class RoomView;
 class VuviduAni;
 class VuviduData;
 
@@ -18,40 +26,97 @@ public:
     static inline const char* ROOM_MODE = "room_mode";
     static inline const char* VUVIDU_MODE = "vuvidu_mode";
     static inline const char* FEED_MODE = "feed_mode";
+    static constexpr eng::Rect ROOM_RECT_INTRO{40, 410, 400, 170};
+    static constexpr eng::Rect ROOM_RECT{40, 230, 400, 260};
+    static constexpr eng::Rect ROOM_BOX_RECT{40, 280, 400, 230};
+    static constexpr int FEVER_TIME = 480;
+    static constexpr double SELL_REMOVE_DELAY = 2.5;
 
     static RoomMgr& getInstance();
     // The instance for the host to add to its display list (once).
     static std::unique_ptr<RoomMgr> takeInstance();
 
-    void feverChkStop() { feverStopped_ = true; }
-    void feverChkStart() { feverStopped_ = false; }
-    bool feverStopped() const { return feverStopped_; }
-    // The title screen's scene: four display animals wandering in the title area.
-    void initIntro(InGame* room);
+    // --- scenes
+    void initIntro(RoomView* room);
     void destroyIntro();
-    void initGame() { introRunning_ = false; }
-    bool introRunning() const { return introRunning_; }
-    const std::vector<VuviduAni*>& introActors() const { return introActors_; }
+    // Safe to call while the room is shown: it first clears what the last set-up made.
+    void initGame();
+    void destroyGame();
+    // One frame of the shown scene; the per-frame handler runs it.
+    void frameStep();
+    bool introRunning() const { return scene_ == Scene::Intro; }
+    bool gameRunning() const { return scene_ == Scene::Game; }
 
-    // A new actor for the record, made through the animal registry and placed in the room.
-    VuviduAni* makeVuvidu(bool small, std::shared_ptr<VuviduData> data);
-    // True when the actor was the room's; it leaves and is destroyed.
+    // --- animals
+    // A new actor through the animal registry, placed at random on the floor (boxes in their
+    // band) or, without a record, in the title strip.
+    VuviduAni* makeVuvidu(bool mini, std::shared_ptr<VuviduData> data = nullptr);
+    // True when the actor was in the room list; it leaves and is destroyed.
     bool removeVuvidu(VuviduAni* actor);
-    // The sale animation; the stand-in takes the actor away at once.
+    // The sale: the actor leaves 2.5 s later, unless it is gone by then.
     void actSellAni(VuviduAni* actor);
+    // The title screen's display animals (the room list's actors without a record).
+    std::vector<VuviduAni*> introActors() const;
+
+    // --- layers and order
+    eng::Sprite* roomLayer() const { return ctlSp; }
+    eng::Sprite* flyLayer() const { return overSp; }
+    // The room list, in the drawing order of the last sort, without objects gone.
+    std::vector<AniSprite*> roomObjects() const;
+    void ctlRoomDepth();
+    // 0.8 at the top of the scene's floor, 0.1 more per 100 points further down.
+    double yScale(double y) const;
+    static double yScale(double y, double top) { return 0.8 + (y - top) / 200 * 0.2; }
+    int frameCount() const { return cnt; }
+
+    // --- fever counters (the angels themselves come with the fever)
+    void feverChkStop() { _feverFlag = false; }
+    void feverChkStart() { _feverFlag = true; }
+    bool feverStopped() const { return !_feverFlag; }
+    int feverWait() const { return _feverWaitT; }
+    int eventAngelCount() const { return eventAngelT; }
+    int feverCount() const { return feverT; }
+
+    // --- drops and makers (stand-ins until coins and makers are built)
+    // Coins worth that much gold from a room point: credited at once for now.
+    void makeCoin(double x, double y, int64_t gold);
     // The maker of that kind shows its product again.
     void endMakerAni(int kind) { makerEnds_.push_back(kind); }
     const std::vector<int>& makerEnds() const { return makerEnds_; }
 
 private:
     friend class DisplaySingleton<RoomMgr>;
-    RoomMgr() = default;
-    bool feverStopped_ = false;
-    bool introRunning_ = false;
-    InGame* room_ = nullptr;
+    RoomMgr();
+    enum class Scene { None, Intro, Game };
+    struct Entry {
+        AniSprite* obj;
+        eng::LifetimeRef alive;
+    };
+    void startLoop();
+    void stopLoop();
+    void prune() const;
+    void addToList(AniSprite* obj);
+    bool takeFromList(const AniSprite* obj);
+    void removeAllVuvidu();
+    void changeYScale(AniSprite& obj) const;
+    void initFever();
+    void initFeverAngel() {}
+    void initEventAngel() {}
+
+    RoomView* _inGame = nullptr;
+    eng::Sprite* ctlSp = nullptr;
+    eng::Sprite* overSp = nullptr;
+    mutable std::vector<Entry> vRoomObj;
+    int feverT = 0;
+    int eventAngelT = 0;
+    int _feverWaitT = 0;
+    bool _feverFlag = false;
+    eng::Rect _room_rect = ROOM_RECT;
+    int cnt = 0;
+    Scene scene_ = Scene::None;
+    eng::DisplayObject::ListenerId loop_ = 0;
+    std::vector<eng::CallHandle> sales_;
     std::vector<int> makerEnds_;
-    std::vector<VuviduAni*> introActors_;
-    eng::DisplayObject::ListenerId introLoop_ = 0;
 };
 
 } // namespace vn

@@ -15,7 +15,7 @@
 #include "gameManager/SaveMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/ani/VuviduAni.h"
-#include "screens/InGame.h"
+#include "gameManager/RoomView.h"
 #include "ui/PopMsg.h"
 
 namespace vn {
@@ -27,7 +27,7 @@ int num(const eng::Json& row, const char* key) { return sat32(eng::getInt(row, k
 } // namespace
 
 // The room screen given to init, or the one the local store was given.
-bool VuviduMgr::tutorialRuns() const { return room_ ? room_->tutoFlag : SaveMgr::getInstance().tutorialRuns(); }
+bool VuviduMgr::tutorialRuns() const { return room_ ? room_->tutorialRuns() : SaveMgr::getInstance().tutorialRuns(); }
 
 void VuviduMgr::initMyVuviduData(const eng::Json& rows) {
     mine_.clear();
@@ -227,7 +227,7 @@ std::array<double, 3> VuviduMgr::getThumbMiniEqpPos(const std::string& fcode) {
 VuviduAni* VuviduMgr::makeMyVuviduAni(bool mini, Vuvidu data) {
     auto actor = std::make_unique<VuviduAni>(room_, mini, std::move(data));
     actor->changeVuviduSkin();
-    VuviduAni* raw = RoomMgr::getInstance().addChild(std::move(actor));
+    VuviduAni* raw = RoomMgr::getInstance().roomLayer()->addChild(std::move(actor));
     actors_.push_back(raw);
     actorRefs_.push_back(raw->lifetimeRef());
     return raw;

@@ -15,7 +15,7 @@
 
 namespace vn {
 
-class InGame;
+class RoomView;
 class ItemData;
 class VuviduAni;
 
@@ -25,7 +25,7 @@ public:
 
     static VuviduMgr& getInstance();
 
-    void init(InGame* room) { room_ = room; }
+    void init(RoomView* room) { room_ = room; }
 
     // Login load: records from the rows, exp and goldT from the local animal file, and the
     // current server time as goldT where none is known.
@@ -70,7 +70,7 @@ public:
     static std::array<double, 3> getThumbEqpPos(const std::string& fcode);
     static std::array<double, 3> getThumbMiniEqpPos(const std::string& fcode);
 
-    // Actors. A made actor is placed on the room's display layer, which owns it.
+    // Actors. A made actor is placed on the room layer, which owns it.
     VuviduAni* makeMyVuviduAni(bool mini, Vuvidu data);
     const std::vector<VuviduAni*>& getMyVuviduAni() const { return live(); }
     VuviduAni* getVuviduAniAsData(const VuviduData* data) const;
@@ -104,7 +104,7 @@ private:
     mutable std::vector<VuviduAni*> actors_;
     mutable std::vector<eng::LifetimeRef> actorRefs_;  // in step with actors_
     mutable VuviduAni* selected_ = nullptr;
-    InGame* room_ = nullptr;
+    RoomView* room_ = nullptr;
 };
 
 } // namespace vn

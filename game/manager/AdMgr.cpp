@@ -13,6 +13,28 @@ namespace vn {
 
 AdMgr& AdMgr::getInstance() { return GameContext::current().get<AdMgr>(); }
 
+void AdMgr::init(const eng::Json& settings, Main* main, Game* game) {
+    settings_ = settings;
+    full_banner_prob2 = eng::getReal(settings, "full_banner_prob2", 0.5);
+    init(main, game);
+}
+
+bool AdMgr::hasVideoAd() const { return videoReady_ && !Main::debug(); }
+
+bool AdMgr::chkVideoDelay() const {
+    eng::Storage* st = AppLinks::getInstance().storage;
+    const auto rec = st ? st->readRecord(VIDEO_FILE) : std::nullopt;
+    if (!rec) return true;
+    return eng::getInt(*rec, "limit") < BoardMgr::getInstance().getSvrTime();
+}
+
+bool AdMgr::isRozev() {
+    calls_.push_back("isRozev");
+    if (rozevAsked_ || Main::PLATFORM() != Main::ANDROID || !Main::adFlag()) return false;
+    rozevAsked_ = true;
+    return false;
+}
+
 void AdMgr::preLoad() {
     if (!Main::adFlag()) return;
     calls_.push_back("preLoad");

@@ -31,10 +31,7 @@ public:
         game_ = game;
     }
     // With the version check's result, whose ad settings the manager keeps.
-    void init(const eng::Json& settings, Main* main, Game* game) {
-        settings_ = settings;
-        init(main, game);
-    }
+    void init(const eng::Json& settings, Main* main, Game* game);
     const eng::Json& settings() const { return settings_; }
     void showExit();
     void activeRoZev() { calls_.push_back("activeRoZev"); }
@@ -46,6 +43,18 @@ public:
         videoData_ = std::move(data);
     }
     const std::any& lastVideoData() const { return videoData_; }
+    // A rewarded video is ready (never in debug builds); no network is wired yet, a test or
+    // script says whether one is.
+    bool hasVideoAd() const;
+    void setVideoReady(bool ready) { videoReady_ = ready; }
+    // The video offer's cool-down has passed (or never started).
+    bool chkVideoDelay() const;
+    // The partner-app offer: asked once a run, on Android with ads on; no partner list is
+    // wired yet, so it never offers one.
+    bool isRozev();
+    // The server's second interstitial probability, for the room's menu arrow and the back
+    // buttons of the item popups.
+    double full_banner_prob2 = 0.5;
     // The random-ruby video offer stays away for 180 s of server time.
     void saveVideoDelay();
     int64_t videoDelayLimit() const { return videoLimit_; }
@@ -85,6 +94,8 @@ private:
     std::vector<std::string> calls_;
     std::any videoData_;
     int64_t videoLimit_ = 0;
+    bool videoReady_ = false;
+    bool rozevAsked_ = false;
 };
 
 } // namespace vn

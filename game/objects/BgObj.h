@@ -13,14 +13,18 @@ public:
 
     // Shows "GameBgA" + level; nothing when that level shows already.
     void setBg(int level);
+    // Drops the picture and its bitmap; the next setBg builds it again, even for the same level.
     void removeBg();
-    int level() const { return level_; }
+    void startFever();
+    void endFever();
+    // The level shown, 0 while no picture shows.
+    int level() const { return picture_ ? bgIdx : 0; }
     eng::Quad* dim() const { return dim_; }
 
 private:
     eng::Image* picture_ = nullptr;
     eng::Quad* dim_ = nullptr;
-    int level_ = 0;
+    int bgIdx = -1;
 };
 
 } // namespace vn

@@ -9,6 +9,7 @@
 #include "gameManager/RoomMgr.h"
 #include "gameManager/SaveMgr.h"
 #include "ui/PopMsg.h"
+#include "ui/PopNewInfo.h"
 #include "screens/ScreenButton.h"
 
 namespace vn {
@@ -45,6 +46,12 @@ void InGame::initialize() {
     if (game_) game_->setBg(1);
     RoomMgr::getInstance().initGame();
     setVisible(true);
+}
+
+void InGame::showPlusItem(int type, int64_t amount, double x, double y) { plusItems_.push_back({type, amount, x, y}); }
+
+void InGame::showNewVuvidu(const std::vector<std::shared_ptr<VuviduData>>& records) {
+    if (game_) game_->showCustomPopup(PopNewInfo::NEW_VUVIDU, records);
 }
 
 void InGame::startTutorial() {

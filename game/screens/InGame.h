@@ -1,9 +1,13 @@
 #pragma once
 // The room screen, for now a sign and two buttons (to a contest, back to the title); the room's
 // own simulation joins it later.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Sprite.h"
+#include "gameManager/RoomView.h"
 
 namespace vn {
 
@@ -11,7 +15,7 @@ class BgObj;
 class Game;
 class Main;
 
-class InGame : public eng::Sprite {
+class InGame : public eng::Sprite, public RoomView {
 public:
     explicit InGame(Game* game);
     void setMain(Main* main) { main_ = main; }
@@ -23,12 +27,30 @@ public:
     bool tutoFlag = false;
 
     // The status panel's mode ("room_mode", "vuvidu_mode", "feed_mode") and its redraws.
-    void setStatusMode(const std::string& mode) { statusMode_ = mode; }
+    void setStatusMode(const std::string& mode) override { statusMode_ = mode; }
     const std::string& statusMode() const { return statusMode_; }
-    bool getLowMenuLeft() const { return lowMenuLeft_; }
+    bool getLowMenuLeft() const override { return lowMenuLeft_; }
     void setLowMenuLeft(bool left) { lowMenuLeft_ = left; }
-    void updateRoomStatus() { ++statusUpdates_; }
+    void updateRoomStatus() override { ++statusUpdates_; }
     int statusUpdates() const { return statusUpdates_; }
+
+    // What the room's animals ask of the screen (labels, reveal, pulse and fever come with the
+    // screen's own parts; until then they are counted).
+    bool tutorialRuns() const override { return tutoFlag; }
+    void updateVuviduEatFeed() override { ++eatFeedUpdates_; }
+    void showPlusItem(int type, int64_t amount, double x, double y) override;
+    void showNewVuvidu(const std::vector<std::shared_ptr<VuviduData>>& records) override;
+    void aniFreerubyBtn() override { ++freerubyPulses_; }
+    void endFever() override { ++feverEnds_; }
+    struct PlusItem {
+        int type;
+        int64_t amount;
+        double x, y;
+    };
+    const std::vector<PlusItem>& plusItems() const { return plusItems_; }
+    int freerubyPulses() const { return freerubyPulses_; }
+    int feverEnds() const { return feverEnds_; }
+    int eatFeedUpdates() const { return eatFeedUpdates_; }
 
     // Starts the guided tutorial (sets tutoFlag).
     void startTutorial();
@@ -69,6 +91,8 @@ private:
     bool freeDrawBadge_ = false, newItemBadge_ = false;
     int tutorialStarts_ = 0;
     int noticeChecks_ = 0;
+    std::vector<PlusItem> plusItems_;
+    int freerubyPulses_ = 0, feverEnds_ = 0, eatFeedUpdates_ = 0;
 };
 
 } // namespace vn

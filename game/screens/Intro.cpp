@@ -17,6 +17,7 @@
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/BgObj.h"
+#include "screens/InGame.h"
 #include "ui/PopDataCode.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"

@@ -8,6 +8,8 @@
 #include "engine/anim/Juggler.h"
 #include "engine/input/TouchEvent.h"
 #include "net/ConnectMgr.h"
+#include "screens/InGame.h"
+#include "screens/Intro.h"
 #include "server/Server.h"
 
 namespace test {
@@ -24,6 +26,9 @@ std::vector<const eng::Clock*>& clocks() {
 GameHarness::GameHarness(eng::HttpClient* sharedHttp)
     : ownHttp_(sharedHttp ? nullptr : std::make_unique<eng::HttpClient>()),
       http(sharedHttp ? *sharedHttp : *ownHttp_) {
+    // The animation juggler is process-wide too: what an earlier test left goes, what a phone
+    // around this one runs stays.
+    if (clocks().empty()) eng::Juggler::main().purge();
     clocks().push_back(&clock);
     eng::setAppClock(&clock);
     storage.setSyncWrites(false);
@@ -42,7 +47,6 @@ vn::ConnectMgr& GameHarness::connect() { return context_->get<vn::ConnectMgr>();
 
 void GameHarness::startRun() {
     if (context_) return;
-    eng::Juggler::main().purge();
     context_.emplace();
     if (carried_) context_->settings() = *carried_;
     linkRun();

@@ -11,9 +11,9 @@
 #include "gameManager/ResourceMgr.h"
 #include "net/ConnectMgr.h"
 #include "screens/InContest.h"
-#include "tests/support/EmbeddedServer.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
+#include "tests/support/EmbeddedServer.h"
 #include "ui/InterLoading.h"
 #include "ui/PopMsg.h"
 

@@ -33,8 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(serverStarted) << serverError;
         settings().deviceId = "contest-device";
-        game = &makeGame();
-        connect().setGame(game, nullptr, game->intro(), game->room());
+        game = &makeConnectedGame();
         connect().newUserDataDB("Nupa", "img", std::nullopt);
         pump();
         custno = vn::SaveMgr::getInstance().getCustno().value_or("");

@@ -117,15 +117,19 @@ TEST_F(IntroScreenTest, DisplayAnimalsWanderInTheTitleAreaUntilTheScreenIsLeft) 
         EXPECT_EQ(a->getVuviduData(), nullptr);
     }
     EXPECT_EQ(small, 1);
-    const double x0 = room.introActors()[1]->x();
-    advance(1);
-    for (const vn::VuviduAni* a : room.introActors()) {
-        EXPECT_GE(a->x(), 40);
-        EXPECT_LE(a->x(), 440);
-        EXPECT_GE(a->y(), 410);
-        EXPECT_LE(a->y(), 580);
+    std::vector<eng::Point> start;
+    for (const vn::VuviduAni* a : room.introActors()) start.push_back({a->x(), a->y()});
+    // Each stands for up to six seconds between walks and poses; within a minute all have walked.
+    advance(60);
+    ASSERT_EQ(room.introActors().size(), 4u);
+    for (size_t i = 0; i < start.size(); ++i) {
+        const vn::VuviduAni* a = room.introActors()[i];
+        EXPECT_GE(a->x(), 40 - 2.5);
+        EXPECT_LE(a->x(), 440 + 2.5);
+        EXPECT_GE(a->y(), 410 - 2.5);
+        EXPECT_LE(a->y(), 580 + 2.5);
+        EXPECT_TRUE(a->x() != start[i].x || a->y() != start[i].y) << i;
     }
-    EXPECT_NE(room.introActors()[1]->x(), x0);
     intro().disposeTemporarily();
     EXPECT_TRUE(room.introActors().empty());
     EXPECT_FALSE(room.introRunning());

@@ -169,11 +169,14 @@ TEST_F(RoomRequestTest, SaleRemovesTheAnimalAndCreditsGoldUnsaved) {
     relogin();
     VuviduAni* actor = RoomMgr::getInstance().makeVuvidu(true, animal(idx));
     ASSERT_NE(actor, nullptr);
+    // The title screen's display animals are listed too; the sold one leaves the list.
+    const size_t listed = animals().getMyVuviduAni().size();
     connect().sellVuvidu(animal(idx));
     settle();
     EXPECT_EQ(animal(idx), nullptr);
     EXPECT_EQ(animals().getVuviduAniAsData(nullptr), nullptr);
-    EXPECT_TRUE(animals().getMyVuviduAni().empty());
+    EXPECT_EQ(animals().getMyVuviduAni().size(), listed - 1);
+    for (const VuviduAni* a : animals().getMyVuviduAni()) EXPECT_EQ(a->getVuviduData(), nullptr);
     EXPECT_EQ(data().getUserGold(), 100000 + 700);
     EXPECT_EQ(purseGold(), 100000);
     EXPECT_EQ(room->shownVuviduNum(), 0);

@@ -8,6 +8,7 @@
 #include "engine/native/TextInputField.h"
 #include "engine/picture/PictureCodec.h"
 #include "game/net/ConnectFixture.h"
+#include "screens/InGame.h"
 #include "screens/Intro.h"
 #include "ui/PopDataCode.h"
 #include "ui/PopProfile.h"

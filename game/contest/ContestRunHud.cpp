@@ -1,0 +1,276 @@
+// The race as the player sees and touches it: score, clock and place, the JUMP and POWER buttons
+// with their cooldowns, the power-up pause, the camera with its shake, the drawing order and the
+// ring of hit effects.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Assets.h"
+#include "util/RunSettings.h"
+#include "contest/ContestRun.h"
+#include "contest/obj/RunMap.h"
+#include "contest/obj/RunVuvidu.h"
+#include "engine/anim/Tweens.h"
+#include "engine/input/TouchEvent.h"
+#include "gameManager/DataMgr.h"
+#include "manager/SoundMgr.h"
+#include "objects/NumObj.h"
+
+namespace vn {
+
+namespace {
+
+constexpr uint32_t kDark = 0xB3B3B3;   // brightness -0.3
+constexpr double kButtonSize = 100;
+
+int langIndex() {
+    const std::string& lang = RunSettings::current().lang;
+    return lang == "ko" ? 0 : lang == "ja" ? 2 : 1;
+}
+
+std::string frameName(const std::string& stem, int n) {
+    std::string d = std::to_string(n);
+    return stem + std::string(4 - d.size(), '0') + d;
+}
+
+eng::Image* addPicture(eng::Sprite& to, const std::string& name, double x, double y) {
+    auto* img = to.addChild(std::make_unique<eng::Image>(Assets::getContestRun().texture(name)));
+    img->setPosition(x, y);
+    img->setTouchable(false);
+    return img;
+}
+
+NumObj* addCounter(eng::Sprite& to, int digits, NumObj::Style style, bool zeros, double x, double y,
+                   int align = NumObj::LEFT) {
+    auto* n = to.addChild(std::make_unique<NumObj>(digits, style, zeros, align));
+    n->setPosition(x, y);
+    n->setTouchable(false);
+    n->init();
+    return n;
+}
+
+// A button whose overlay picture is clipped from the top while its cooldown runs.
+eng::Button* makeButton(eng::Sprite& to, const std::string& stem, double x, double y, eng::Sprite** clip) {
+    const int lang = langIndex();
+    eng::TextureAtlas& atlas = Assets::getContestRun();
+    auto* b = to.addChild(std::make_unique<eng::Button>(atlas.texture(frameName(stem, lang * 2 + 1))));
+    b->setPosition(x, y);
+    auto holder = std::make_unique<eng::Sprite>();
+    holder->setTouchable(false);
+    const eng::Texture over = atlas.texture(frameName(stem, lang * 2));
+    holder->addChild(std::make_unique<eng::Image>(over));
+    *clip = b->addChild(std::move(holder));
+    (*clip)->setClipRect(eng::Rect{0, 0, b->face()->width(), b->face()->height()});
+    b->setScaleWhenDown(0.95);
+    return b;
+}
+
+void setClipTop(eng::Sprite* clip, const eng::Button* b, double top) {
+    if (!clip || !b) return;
+    const double w = b->face()->width(), h = b->face()->height();
+    clip->setClipRect(eng::Rect{0, top, w, std::max(0.0, h - top)});
+}
+
+double clipTop(const eng::Sprite* clip) { return clip && clip->clipRect() ? clip->clipRect()->y : 0; }
+
+} // namespace
+
+void ContestRun::makeHud() {
+    for (int i = 0; i < 5; ++i) {
+        auto clip = std::make_unique<eng::MovieClip>(Assets::getParticle().getTextures("hitEff"), 30);
+        clip->setPivot(clip->width() / 2, clip->height() / 2);
+        clip->setScale(0.7 * 1.4);
+        clip->setLoop(false);
+        clip->stop();
+        clip->setVisible(false);
+        clip->setTouchable(false);
+        eng::MovieClip* c = mapSp->addChild(std::move(clip));
+        eng::Juggler::main().add(*c);
+        vCol.push_back(c);
+    }
+    const int lang = langIndex();
+    addPicture(*this, frameName("scoreTxt", lang), 13, 1);
+    scoreObj = addCounter(*this, 6, NumObj::CRW, false, 22, 39);
+    addPicture(*this, frameName("timeTxt", lang), 332, 1);
+    mObj = addCounter(*this, 2, NumObj::CRY, true, 349, 43);
+    sObj = addCounter(*this, 2, NumObj::CRY, true, 386, 43);
+    msObj = addCounter(*this, 2, NumObj::CRY, true, 424, 43);
+    auto rank = std::make_unique<eng::MovieClip>(Assets::getContestSlam().getTextures("rankTxt"), 30);
+    rank->stop();
+    rank->setPivot(rank->width() / 2, rank->height() / 2);
+    rank->setPosition(240, 43);
+    rank->setTouchable(false);
+    rankTxt = addChild(std::move(rank));
+    powerBtn = makeButton(*this, "powerBtn", 10, 600, &powerClip_);
+    auto num = std::make_unique<NumObj>(2, NumObj::CRW, false, NumObj::CENTER);
+    num->setPosition(33, 67);
+    num->setTouchable(false);
+    powerNumObj = powerBtn->addChild(std::move(num));
+    jumpBtn = makeButton(*this, "jumpBtn", 370, 600, &jumpClip_);
+    // Both buttons stay inert until the start.
+    powerBtn->setScaleWhenDown(1);
+    jumpBtn->setScaleWhenDown(1);
+    setPowerNum();
+    jumpBtn->setTint(0xFFFFFF);
+}
+
+void ContestRun::connectButtons(bool on) {
+    if (!powerBtn || !jumpBtn) return;
+    if (jumpId_) jumpBtn->removeEventListener(eng::events::Touch, jumpId_);
+    if (powerId_) powerBtn->removeEventListener(eng::events::Touch, powerId_);
+    jumpId_ = powerId_ = 0;
+    if (!on) {
+        jumpBtn->setScaleWhenDown(1);
+        powerBtn->setScaleWhenDown(1);
+        return;
+    }
+    auto pressed = [](eng::Event& e) {
+        auto* t = dynamic_cast<eng::TouchEvent*>(&e);
+        return t && t->phase() == eng::TouchPhase::Began;
+    };
+    jumpId_ = jumpBtn->addEventListener(eng::events::Touch, [this, pressed](eng::Event& e) {
+        if (pressed(e)) pressJump();
+    });
+    powerId_ = powerBtn->addEventListener(eng::events::Touch, [this, pressed](eng::Event& e) {
+        if (pressed(e)) pressPower();
+    });
+    jumpBtn->setScaleWhenDown(jumpBtnT_ == 0 ? 0.95 : 1);
+    powerBtn->setScaleWhenDown(DataMgr::getInstance().getPowerup() > 0 && powerT_ == 0 ? 0.95 : 1);
+}
+
+void ContestRun::pressJump() {
+    if (!_playFlag || vVuvidu.empty()) return;
+    RunVuvidu& me = *vVuvidu[0];
+    if (!me.moveFlag() || jumpBtnT_ != 0) return;
+    SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK);
+    jumpBtnT_ = JUMP_BTN_MAX_T;
+    setClipTop(jumpClip_, jumpBtn, jumpBtn->face()->height());
+    jumpBtn->setScaleWhenDown(1);
+    jumpBtn->setTint(kDark);
+    me.startJump();
+}
+
+void ContestRun::pressPower() {
+    // A second tap while the pause runs spends nothing.
+    if (!_playFlag || _powerEffDelay || vVuvidu.empty()) return;
+    RunVuvidu& me = *vVuvidu[0];
+    if (!me.moveFlag() || powerT_ != 0 || DataMgr::getInstance().getPowerup() < 1) return;
+    SoundMgr::getInstance().playSound(SoundMgr::SOUND_POWEREFF);
+    const eng::Point at = me.localToGlobal({0, -30});
+    if (_inContest) _inContest->usePowerEff(at.x, at.y);
+    _powerEffDelay = true;
+    powerCall_ = eng::Tweens::delayedCall(
+        0.4,
+        [this] {
+            _powerEffDelay = false;
+            if (vVuvidu.empty()) return;
+            powerT_ = POWER_MAX_T;
+            setClipTop(powerClip_, powerBtn, powerBtn->face()->height());
+            vVuvidu[0]->powerOn();
+            DataMgr::getInstance().incPower(-1);
+            setPowerNum();
+            if (DataMgr::getInstance().getPowerup() > 0) powerBtn->setTint(kDark);
+            powerBtn->setScaleWhenDown(1);
+        },
+        lifetimeRef());
+}
+
+void ContestRun::setPowerNum() {
+    if (!powerNumObj || !powerBtn) return;
+    const int n = DataMgr::getInstance().getPowerup();
+    powerNumObj->setNum(std::clamp(n, 0, 99));
+    powerBtn->setDesaturated(n <= 0);
+    if (n <= 0) powerBtn->setScaleWhenDown(1);
+    powerBtn->setTint(0xFFFFFF);
+}
+
+void ContestRun::ctlButtons() {
+    if (jumpBtnT_ > 0) {
+        --jumpBtnT_;
+        setClipTop(jumpClip_, jumpBtn, jumpBtn->face()->height() * jumpBtnT_ / JUMP_BTN_MAX_T);
+        if (jumpBtnT_ == 0) {
+            jumpBtn->setTint(0xFFFFFF);
+            jumpBtn->setScaleWhenDown(0.95);
+        }
+    }
+    if (powerT_ > 0) {
+        --powerT_;
+        setClipTop(powerClip_, powerBtn, powerBtn->face()->height() * powerT_ / POWER_MAX_T);
+        if (powerT_ == 0 && DataMgr::getInstance().getPowerup() > 0) {
+            powerBtn->setTint(0xFFFFFF);
+            powerBtn->setScaleWhenDown(0.95);
+        }
+    }
+}
+
+double ContestRun::jumpClipTop() const { return clipTop(jumpClip_); }
+double ContestRun::powerClipTop() const { return clipTop(powerClip_); }
+
+void ContestRun::incScore(int64_t n) {
+    scoreNum += n;
+    if (!scoreObj) return;
+    NumObj* counter = scoreObj;
+    const auto shown = [](int64_t v) { return v % 1000000; };
+    const double from = static_cast<double>(counter->num());
+    auto value = std::make_shared<double>(from);
+    eng::Tweens::value(
+        counter, "num", 0.3, [value] { return *value; },
+        [value, counter, shown](double v) {
+            *value = v;
+            counter->setNum(shown(static_cast<int64_t>(std::floor(v))));
+        },
+        static_cast<double>(shown(scoreNum)), eng::Easing::circOut, counter->lifetimeRef());
+}
+
+void ContestRun::setTimer() {
+    const int64_t t = std::max<int64_t>(0, millis_() - nTi);
+    mObj->setNum(std::min<int64_t>(t / 60000, 99));
+    sObj->setNum((t / 1000) % 60);
+    msObj->setNum((t / 10) % 100);
+}
+
+void ContestRun::showRank(int place) {
+    if (!rankTxt || place < 1 || place > 3) return;
+    rankTxt->setCurrentFrame(place - 1 + 3 * langIndex());
+}
+
+void ContestRun::moveCamera() {
+    if (!mapSp || vVuvidu.empty()) return;
+    const RunVuvidu& me = *vVuvidu[0];
+    mapSp->setX(mapSp->x() + (240 - me.x() - mapSp->x()) * 0.1);
+    mapSp->setY(mapSp->y() + (400 - me.y() - mapSp->y()) * 0.1);
+    if (shakeNum_ <= 0) return;
+    shakeNum_ -= 0.6;
+    if (shakeNum_ <= 0) {
+        shakeNum_ = 0;
+        return;
+    }
+    const double s = shakeNum_;
+    mapSp->setX(mapSp->x() + std::trunc(fx_.nextDouble() * s - s / 2));
+    mapSp->setY(mapSp->y() + std::trunc(fx_.nextDouble() * s - s / 2));
+}
+
+void ContestRun::ctlDepth() {
+    if (!mapSp || sortObj.empty()) return;
+    std::vector<eng::DisplayObject*> order = sortObj;
+    std::stable_sort(order.begin(), order.end(), [](const eng::DisplayObject* a, const eng::DisplayObject* b) {
+        const double ay = std::round(a->y()), by = std::round(b->y());
+        if (ay != by) return ay > by;
+        return std::round(a->x()) < std::round(b->x());
+    });
+    // Each goes to the lowest index in turn, so the last placed ends lowest: larger y in front.
+    for (eng::DisplayObject* o : order) mapSp->setChildIndex(o, static_cast<size_t>(sortDep));
+}
+
+void ContestRun::playHit(double x, double y) {
+    if (vCol.empty()) return;
+    eng::MovieClip* c = vCol[static_cast<size_t>(colIdx)];
+    colIdx = (colIdx + 1) % static_cast<int>(vCol.size());
+    c->setPosition(x, y);
+    c->stop();
+    c->play();
+    c->setVisible(true);
+}
+
+} // namespace vn

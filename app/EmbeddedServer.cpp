@@ -16,7 +16,8 @@ bool EmbeddedServer::start(const std::string& serverUrl, const std::string& port
     o.gameListen = "127.0.0.1:0";
     o.portalListen = "127.0.0.1:0";
     // A desktop game may lose its last moves on a power cut; it should not wait on the disk for each.
-    o.settingsBase = {{"store", {{"sqlite_synchronous", "NORMAL"}}}};
+    // One player: one event-loop thread and a few workers are plenty.
+    o.settingsBase = {{"store", {{"sqlite_synchronous", "NORMAL"}}}, {"server", {{"io_threads", 1}, {"worker_threads", 2}}}};
     server_ = std::make_unique<srv::Server>(std::move(o));
     if (!server_->start(error)) {
         server_.reset();

@@ -1,13 +1,12 @@
 #include "server/Server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <thread>
-
-#include <httplib.h>
 
 #include "server/config/Settings.h"
 #include "server/flags/Pages.h"
+#include "server/http/HttpServer.h"
 #include "server/http/Routes.h"
 #include "server/service/Services.h"
 #include "server/store/Schema.h"
@@ -36,69 +35,43 @@ bool parseListen(const std::string& text, std::string* host, int* port) {
 
 namespace {
 
-// One bound host serving on its own thread.
+// The HTTP layer's sizing from the settings; both hosts share its threads.
+HttpServerOptions httpOptions(const Settings& s) {
+    auto seconds = [&](const char* key) {
+        return std::chrono::milliseconds(std::chrono::seconds(std::max<int64_t>(1, s.integer("server", key))));
+    };
+    HttpServerOptions o;
+    o.ioThreads = static_cast<int>(std::clamp<int64_t>(s.integer("server", "io_threads"), 1, 64));
+    o.workerThreads = static_cast<int>(std::clamp<int64_t>(s.integer("server", "worker_threads"), 1, 1024));
+    o.backlog = static_cast<int>(std::clamp<int64_t>(s.integer("server", "accept_backlog"), 1, 65535));
+    o.idleTimeout = seconds("idle_timeout_s");
+    o.headerTimeout = seconds("header_timeout_s");
+    o.bodyTimeout = seconds("body_timeout_s");
+    o.logName = "http";
+    o.faultBody = "{\"info\":{\"errcode\":\"E9500\",\"flag\":\"\"},\"result\":{}}";
+    return o;
+}
+
+// One bound host: its routes and where it listens.
 struct Host {
-    httplib::Server http;
-    std::thread thread;
+    HttpRoutes routes;
     std::string host;
     int port = 0;
 
-    bool bind(const std::string& listen, std::string* error) {
+    bool bind(HttpServer& http, const std::string& listen, std::string* error) {
         int wanted = 0;
         if (!parseListen(listen, &host, &wanted)) {
             if (error) *error = "bad listen address: " + listen;
             return false;
         }
-        if (wanted == 0) {
-            port = http.bind_to_any_port(host);
-        } else if (http.bind_to_port(host, wanted)) {
-            port = wanted;
-        } else {
-            port = -1;
-        }
-        if (port <= 0) {
-            if (error) *error = "cannot listen on " + listen;
-            return false;
-        }
-        return true;
-    }
-    void run() {
-        thread = std::thread([this] { http.listen_after_bind(); });
-        // stop() only ends a loop that has begun, so wait for it.
-        for (int i = 0; i < 5000 && !http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    void stop() {
-        http.stop();
-        if (thread.joinable()) thread.join();
+        port = http.listen(host, wanted, routes, error);
+        return port > 0;
     }
     std::string url() const {
         const bool v6 = host.find(':') != std::string::npos;
         return "http://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
     }
 };
-
-void configure(httplib::Server& http, const Settings& s, const char* name) {
-    // Without it every reply waits for the peer's delayed acknowledgement.
-    http.set_tcp_nodelay(true);
-    // SO_REUSEADDR only: with SO_REUSEPORT a second server could share a port that is in use.
-    http.set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
-    });
-    http.set_payload_max_length(std::max(s.maxBodyBytes(), s.maxUploadBytes() + 16384));
-    http.set_read_timeout(static_cast<time_t>(std::max<int64_t>(1, s.integer("server", "read_timeout_s"))), 0);
-    const auto threads = static_cast<size_t>(std::max<int64_t>(2, s.integer("server", "http_threads")));
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        res.status = 500;
-        res.set_content("{\"info\":{\"errcode\":\"E9500\",\"flag\":\"\"},\"result\":{}}", "application/json");
-    });
-    // Method, path (without the query) and status only: never a body or a customer number.
-    http.set_logger([name](const httplib::Request& req, const httplib::Response& res) {
-        if (logLevel() > LogLevel::Debug) return;
-        logDebug(std::string(name) + " " + req.method + " " + req.path + " " + std::to_string(res.status));
-    });
-}
 
 int64_t systemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -136,6 +109,7 @@ struct Server::Impl {
     Pages pages;
     RouteContext routes;
     std::unique_ptr<Host> game, portal;
+    std::unique_ptr<HttpServer> http;
     bool running = false;
 };
 
@@ -179,12 +153,12 @@ bool Server::start(std::string* error) {
 
     m.game = std::make_unique<Host>();
     m.portal = std::make_unique<Host>();
-    configure(m.game->http, m.settings, "game");
-    configure(m.portal->http, m.settings, "portal");
+    m.http = std::make_unique<HttpServer>(httpOptions(m.settings));
     const std::string gameListen = m.options.gameListen.empty() ? m.settings.text("server", "game_listen") : m.options.gameListen;
     const std::string portalListen =
         m.options.portalListen.empty() ? m.settings.text("server", "portal_listen") : m.options.portalListen;
-    if (!m.game->bind(gameListen, error) || !m.portal->bind(portalListen, error)) {
+    if (!m.game->bind(*m.http, gameListen, error) || !m.portal->bind(*m.http, portalListen, error)) {
+        m.http.reset();
         m.game.reset();
         m.portal.reset();
         m.store.reset();
@@ -216,6 +190,7 @@ bool Server::start(std::string* error) {
         }) != TxStatus::Committed) {
         // The database's own words: the operator needs them to tell a fault from a race.
         if (error) *error = "cannot build the content list and the board" + (dbError.empty() ? "" : ": " + dbError);
+        m.http.reset();
         m.game.reset();
         m.portal.reset();
         m.services.reset();
@@ -223,12 +198,10 @@ bool Server::start(std::string* error) {
         return false;
     }
 
-    mountGameHost(m.game->http, m.routes);
-    mountPortalHost(m.portal->http, m.routes);
-    m.game->run();
-    m.portal->run();
-    // Both hosts accept connections once their loops run; the sockets are bound already, so a
-    // client connecting earlier simply waits in the backlog.
+    mountGameHost(m.game->routes, m.routes);
+    mountPortalHost(m.portal->routes, m.routes);
+    // The sockets are bound already, so a client connecting earlier simply waits in the backlog.
+    m.http->start();
     m.running = true;
     logInfo("serving game " + m.game->url() + " and portal " + m.portal->url());
     return true;
@@ -236,8 +209,8 @@ bool Server::start(std::string* error) {
 
 void Server::stop() {
     auto& m = *impl_;
-    if (m.game) m.game->stop();
-    if (m.portal) m.portal->stop();
+    if (m.http) m.http->stop();
+    m.http.reset();
     m.game.reset();
     m.portal.reset();
     m.services.reset();

@@ -54,7 +54,22 @@ void usage(FILE* out) {
         "  characters; the network then sends it in the X-Credit-Key header, from any address.\n"
         "Durability: the setting store.sqlite_synchronous is FULL by default, so an acknowledged write\n"
         "  survives a power loss; NORMAL (what the game's embedded server uses) is faster and survives\n"
-        "  a killed process only. PostgreSQL keeps its own durability settings.\n",
+        "  a killed process only. PostgreSQL keeps its own durability settings.\n"
+        "\n"
+        "Sizing (settings file, section \"server\"; both hosts share these threads):\n"
+        "  io_threads         event-loop threads that carry every connection's I/O (default 2). Idle\n"
+        "                     and kept-alive connections cost no thread; 1-4 suit most hosts.\n"
+        "  worker_threads     threads that run requests against the database (default 16): at most\n"
+        "                     this many requests are in progress, the rest wait their turn. Keep it at\n"
+        "                     or below the PostgreSQL connections the server may open (32); SQLite\n"
+        "                     writes run one at a time whatever the count.\n"
+        "  accept_backlog     connections the kernel queues before they are accepted (default 1024;\n"
+        "                     the kernel's net.core.somaxconn caps it).\n"
+        "  idle_timeout_s     a kept-alive connection with no request is closed after this (default 60)\n"
+        "  header_timeout_s   a request's header must arrive within this (default 10)\n"
+        "  body_timeout_s     its body must arrive, and the reply be taken, within this (default 30)\n"
+        "  max_body_bytes     largest request body of the action and portal pages (default 262144);\n"
+        "                     uploads allow max_upload_bytes plus 16 KiB of form fields.\n",
         out);
 }
 

@@ -17,6 +17,7 @@ Reply gameInfo(Services& s, FlagRequest& req, Tx& tx) {
     // The client wipes its account on "E1001": only for an account that does not exist.
     auto acc = requireAccount(req, tx, code::kAccountRejected);
     if (!acc.account) return acc.reply;
+    if (!req.writable && GameInfoService::changesOnEntry(*acc.account, platform, req.now)) return Reply::rerunWritable();
     auto result = s.gameInfo.enter(tx, *acc.account, platform, version, req.now);
     if (!result) return Reply::serverFault();
     return Reply::ok(std::move(*result));
@@ -33,8 +34,9 @@ void registerAccountFlags(Pages& pages, Services& s) {
         return Reply::ok({{"custno", found.custno}, {"nick", found.nick}});
     });
 
+    // Repeated entries within a second change nothing and share the read lock.
     for (const char* flag : {"gameinfo", "continue_user_db_gameinfo"})
-        pages.action.add(flag, TxMode::Write, [&s](FlagRequest& req, Tx& tx) { return gameInfo(s, req, tx); });
+        pages.action.addReadFirst(flag, [&s](FlagRequest& req, Tx& tx) { return gameInfo(s, req, tx); });
 
     pages.upload.add("new_user_db", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto device = req.fields.text("device_id");

@@ -10,7 +10,8 @@ AccountOrReply requireAccount(FlagRequest& req, Tx& tx, const char* unknownCode,
         return out;
     }
     // "none" is what the client holds for a device without an account; never a real number.
-    if (*custno != "none") out.account = AccountRepo::byCustno(tx, *custno, true);
+    // A read-only pass cannot lock; what it read is checked again under the lock if it must write.
+    if (*custno != "none") out.account = AccountRepo::byCustno(tx, *custno, req.writable);
     if (!out.account) out.reply = tx.failed() ? Reply::serverFault() : Reply::error(unknownCode);
     return out;
 }

@@ -17,7 +17,7 @@ struct AccountOrReply {
     Reply reply;  // what to answer when there is no account
 };
 
-// Reads `custno` (or the member given) and locks its account. A missing or mistyped member
+// Reads `custno` (or the member given) and locks its account (reads it only, in a read-only pass). A missing or mistyped member
 // answers "E9001"; an unknown account answers unknownCode: the rejection code only for the
 // flags whose client wipes the local account on it.
 AccountOrReply requireAccount(FlagRequest& req, Tx& tx, const char* unknownCode, const char* member = "custno");

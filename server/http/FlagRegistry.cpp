@@ -13,12 +13,26 @@ HttpAnswer dispatchFlag(Store& store, const FlagRegistry& registry, FlagRequest&
         return HttpAnswer{200, envelopeText(req.flag, Reply::error(code::kUnknownFlag))};
     }
     Reply reply;
-    const TxStatus status = store.transact(entry->mode, [&](Tx& tx) {
-        reply = entry->handler(req, tx);
-        // A handler that reads a member it did not check still never answers "TRUE".
-        if (reply.errcode == code::kOk && (!req.fields.valid() || !req.value.valid())) reply = Reply::invalid();
-        return !reply.rollback && !reply.fault;
-    });
+    auto run = [&](TxMode mode) {
+        return store.transact(mode, [&](Tx& tx) {
+            reply = entry->handler(req, tx);
+            // A handler that reads a member it did not check still never answers "TRUE".
+            if (reply.errcode == code::kOk && (!req.fields.valid() || !req.value.valid())) reply = Reply::invalid();
+            return !reply.rollback && !reply.fault && !reply.needsWrite;
+        });
+    };
+    TxStatus status;
+    if (entry->readFirst) {
+        req.writable = false;
+        status = run(TxMode::Read);
+        if (status != TxStatus::Failed && reply.needsWrite) {
+            req.writable = true;
+            status = run(TxMode::Write);
+        }
+    } else {
+        status = run(entry->mode);
+    }
+    if (reply.needsWrite) reply = Reply::serverFault();
     if (status == TxStatus::Failed || reply.fault) {
         logError("flag " + req.flag + ": server fault");
         return HttpAnswer{500, envelopeText(req.flag, Reply::serverFault())};

@@ -19,10 +19,16 @@ public:
     struct Entry {
         TxMode mode;
         FlagHandler handler;
+        bool readFirst = false;
     };
     // A second registration of a flag replaces the first. TxMode::Read handlers must not write
     // (PostgreSQL refuses it; SQLite would have to upgrade its lock mid-transaction).
     void add(const std::string& flag, TxMode mode, FlagHandler handler) { map_[flag] = Entry{mode, std::move(handler)}; }
+    // A flag that seldom writes: it first runs read-only (FlagRequest::writable false) and runs
+    // again in a write transaction only when it answers Reply::rerunWritable().
+    void addReadFirst(const std::string& flag, FlagHandler handler) {
+        map_[flag] = Entry{TxMode::Write, std::move(handler), true};
+    }
     const Entry* find(const std::string& flag) const {
         auto it = map_.find(flag);
         return it == map_.end() ? nullptr : &it->second;

@@ -21,6 +21,7 @@ struct FlagRequest {
     std::optional<UploadedFile> img;
     std::string remoteAddr;
     int64_t now = 0;  // server seconds, taken once per request
+    bool writable = true;  // false in the read-only pass of a read-first flag
 };
 
 } // namespace srv

@@ -14,6 +14,7 @@ struct Reply {
     nlohmann::json result = nlohmann::json::object();
     bool rollback = false;  // undo what the handler wrote
     bool fault = false;     // a server fault: answered with 5xx
+    bool needsWrite = false;  // read-only pass: run again in a write transaction
 
     static Reply ok(nlohmann::json result = nlohmann::json::object()) { return Reply{code::kOk, std::move(result)}; }
     static Reply error(std::string c, nlohmann::json result = nlohmann::json::object()) {
@@ -23,6 +24,11 @@ struct Reply {
     static Reply invalid() {
         Reply r{code::kInvalidRequest};
         r.rollback = true;
+        return r;
+    }
+    static Reply rerunWritable() {
+        Reply r{std::string()};
+        r.needsWrite = true;
         return r;
     }
     static Reply serverFault() {

@@ -1,25 +1,25 @@
 #include "server/http/RequestDecoder.h"
 
+#include "server/http/FormText.h"
+#include "server/http/MultipartReader.h"
+
 namespace srv {
 
 namespace {
 
-std::optional<nlohmann::json> myObject(const httplib::Request& http) {
+std::optional<nlohmann::json> myObject(const HttpRequest& http) {
     // Only the body's form member counts; the "?ran=" style query parameters are ignored.
-    if (http.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == std::string::npos)
-        return std::nullopt;
-    httplib::Params form;
-    httplib::detail::parse_query_text(http.body, form);
-    auto it = form.find("myObject");
-    if (it == form.end()) return std::nullopt;
-    auto j = nlohmann::json::parse(it->second, nullptr, false);
+    if (http.header("Content-Type").find("application/x-www-form-urlencoded") == std::string::npos) return std::nullopt;
+    const auto text = formValue(parseForm(http.body), "myObject");
+    if (!text) return std::nullopt;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     return j;
 }
 
 } // namespace
 
-std::optional<FlagRequest> decodeFlat(const httplib::Request& http, std::string* flag) {
+std::optional<FlagRequest> decodeFlat(const HttpRequest& http, std::string* flag) {
     auto j = myObject(http);
     if (!j) return std::nullopt;
     auto f = j->find("flag");
@@ -28,11 +28,11 @@ std::optional<FlagRequest> decodeFlat(const httplib::Request& http, std::string*
     FlagRequest req;
     req.flag = *flag;
     req.fields = Fields(std::move(*j));
-    req.remoteAddr = http.remote_addr;
+    req.remoteAddr = http.remoteAddr;
     return req;
 }
 
-std::optional<FlagRequest> decodeEnveloped(const httplib::Request& http, std::string* flag) {
+std::optional<FlagRequest> decodeEnveloped(const HttpRequest& http, std::string* flag) {
     auto j = myObject(http);
     if (!j) return std::nullopt;
     auto info = j->find("info");
@@ -48,21 +48,22 @@ std::optional<FlagRequest> decodeEnveloped(const httplib::Request& http, std::st
         req.value = Fields(*value);
     }
     req.fields = Fields(*info);
-    req.remoteAddr = http.remote_addr;
+    req.remoteAddr = http.remoteAddr;
     return req;
 }
 
-std::optional<FlagRequest> decodeMultipart(const httplib::Request& http, std::string* flag) {
-    if (!http.is_multipart_form_data()) return std::nullopt;
+std::optional<FlagRequest> decodeMultipart(const HttpRequest& http, std::string* flag) {
+    auto parts = readMultipart(http.header("Content-Type"), http.body);
+    if (!parts) return std::nullopt;
     nlohmann::json obj = nlohmann::json::object();
     FlagRequest req;
-    for (const auto& [name, part] : http.files) {
-        if (name == "img" && !part.filename.empty()) {
+    for (auto& part : *parts) {
+        if (part.name == "img" && !part.filename.empty()) {
             if (req.img) return std::nullopt;  // one picture at most
-            req.img = UploadedFile{part.filename, part.content_type, part.content};
+            req.img = UploadedFile{std::move(part.filename), std::move(part.contentType), std::move(part.content)};
         } else if (part.filename.empty()) {
-            if (obj.contains(name)) return std::nullopt;  // a repeated field is ambiguous
-            obj[name] = part.content;
+            if (obj.contains(part.name)) return std::nullopt;  // a repeated field is ambiguous
+            obj[part.name] = std::move(part.content);
         } else {
             return std::nullopt;  // no other file parts
         }
@@ -72,18 +73,18 @@ std::optional<FlagRequest> decodeMultipart(const httplib::Request& http, std::st
     *flag = f->get<std::string>();
     req.flag = *flag;
     req.fields = Fields(std::move(obj), true);
-    req.remoteAddr = http.remote_addr;
+    req.remoteAddr = http.remoteAddr;
     return req;
 }
 
-FlagRequest decodeQuery(const httplib::Request& http, const std::string& flag) {
+FlagRequest decodeQuery(const HttpRequest& http, const std::string& flag) {
     nlohmann::json obj = nlohmann::json::object();
-    for (const auto& [k, v] : http.params)
-        if (!obj.contains(k)) obj[k] = v;
+    for (auto& [k, v] : parseForm(http.query))
+        if (!obj.contains(k)) obj[k] = std::move(v);
     FlagRequest req;
     req.flag = flag;
     req.fields = Fields(std::move(obj), true);
-    req.remoteAddr = http.remote_addr;
+    req.remoteAddr = http.remoteAddr;
     return req;
 }
 

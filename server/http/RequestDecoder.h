@@ -3,9 +3,8 @@
 #include <optional>
 #include <string>
 
-#include <httplib.h>
-
 #include "server/http/FlagRequest.h"
+#include "server/http/HttpMessage.h"
 
 namespace srv {
 
@@ -14,9 +13,9 @@ namespace srv {
 // Multipart: text parts (the flag in `flag`) and an optional file part "img".
 // Query: the query parameters as text members, with a fixed flag.
 // On failure *flag holds whatever flag could be read ("" when none).
-std::optional<FlagRequest> decodeFlat(const httplib::Request& http, std::string* flag);
-std::optional<FlagRequest> decodeEnveloped(const httplib::Request& http, std::string* flag);
-std::optional<FlagRequest> decodeMultipart(const httplib::Request& http, std::string* flag);
-FlagRequest decodeQuery(const httplib::Request& http, const std::string& flag);
+std::optional<FlagRequest> decodeFlat(const HttpRequest& http, std::string* flag);
+std::optional<FlagRequest> decodeEnveloped(const HttpRequest& http, std::string* flag);
+std::optional<FlagRequest> decodeMultipart(const HttpRequest& http, std::string* flag);
+FlagRequest decodeQuery(const HttpRequest& http, const std::string& flag);
 
 } // namespace srv

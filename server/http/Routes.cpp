@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/http/FormText.h"
 #include "server/http/RequestDecoder.h"
 #include "server/http/StaticFolder.h"
 #include "server/util/JsonGet.h"
@@ -14,21 +15,18 @@ namespace {
 
 constexpr const char* kJson = "application/json; charset=utf-8";
 
-void send(httplib::Response& res, const HttpAnswer& a) {
+void send(HttpResponse& res, const HttpAnswer& a) {
     res.status = a.status;
-    res.set_content(a.body, kJson);
+    res.set(a.body, kJson);
 }
 
-using Decoder = std::optional<FlagRequest> (*)(const httplib::Request&, std::string*);
+using Decoder = std::optional<FlagRequest> (*)(const HttpRequest&, std::string*);
 
 // A page that answers flags of one registry, decoded by one of the three forms.
-void flagPage(httplib::Server& http, const RouteContext& ctx, const char* path, const FlagRegistry& registry,
+// The HTTP layer refuses bodies over maxBody before the handler runs.
+void flagPage(HttpRoutes& http, const RouteContext& ctx, const char* path, const FlagRegistry& registry,
               Decoder decode, size_t maxBody) {
-    http.Post(path, [&ctx, &registry, decode, maxBody](const httplib::Request& req, httplib::Response& res) {
-        if (req.body.size() > maxBody) {
-            res.status = 413;
-            return;
-        }
+    http.post(path, maxBody, [&ctx, &registry, decode](const HttpRequest& req, HttpResponse& res) {
         std::string flag;
         auto decoded = decode(req, &flag);
         if (!decoded) return send(res, invalidRequestAnswer(flag));
@@ -46,10 +44,10 @@ bool readFile(const std::filesystem::path& p, std::string& out) {
     return static_cast<bool>(in) || in.eof();
 }
 
-void staticFolder(httplib::Server& http, const std::string& prefix, const std::filesystem::path& root) {
+void staticFolder(HttpRoutes& http, const std::string& prefix, const std::filesystem::path& root) {
     const StaticFolder folder(prefix, root);
     // Any path under the prefix reaches the handler; the raw target decides what is served.
-    http.Get(prefix + "(.*)", [folder](const httplib::Request& req, httplib::Response& res) {
+    http.getPrefix(prefix, [folder](const HttpRequest& req, HttpResponse& res) {
         const auto r = folder.resolve(req.target);
         if (r.outcome == StaticFolder::Outcome::Refused) {
             res.status = 400;
@@ -60,7 +58,7 @@ void staticFolder(httplib::Server& http, const std::string& prefix, const std::f
             res.status = 404;
             return;
         }
-        res.set_content(std::move(body), StaticFolder::contentType(r.file).c_str());
+        res.set(std::move(body), StaticFolder::contentType(r.file));
     });
 }
 
@@ -92,7 +90,7 @@ std::string moreGamesPage(Store& store, const std::string& lang) {
 
 } // namespace
 
-void mountGameHost(httplib::Server& http, const RouteContext& ctx) {
+void mountGameHost(HttpRoutes& http, const RouteContext& ctx) {
     const size_t maxBody = ctx.settings->maxBodyBytes();
     flagPage(http, ctx, kActionPath, ctx.pages->action, decodeFlat, maxBody);
     flagPage(http, ctx, kUploadPath, ctx.pages->upload, decodeMultipart, ctx.settings->maxUploadBytes() + 16384);
@@ -101,15 +99,11 @@ void mountGameHost(httplib::Server& http, const RouteContext& ctx) {
     // address (through the operator's proxy). Without a key the entry does not exist.
     const std::string key = ctx.settings->text("server", "offerwall_credit_key");
     if (!key.empty()) {
-        http.Post(kCreditPath, [&ctx, key, maxBody](const httplib::Request& req, httplib::Response& res) {
-            if (!constantTimeEquals(req.get_header_value("X-Credit-Key"), key)) {
+        http.post(kCreditPath, maxBody, [&ctx, key](const HttpRequest& req, HttpResponse& res) {
+            if (!constantTimeEquals(req.header("X-Credit-Key"), key)) {
                 Reply r = Reply::error(code::kForbidden);
                 res.status = 403;
-                res.set_content(envelopeText("offerwall_credit", r), kJson);
-                return;
-            }
-            if (req.body.size() > maxBody) {
-                res.status = 413;
+                res.set(envelopeText("offerwall_credit", r), kJson);
                 return;
             }
             std::string flag;
@@ -124,22 +118,22 @@ void mountGameHost(httplib::Server& http, const RouteContext& ctx) {
     staticFolder(http, kUserPicturePrefix, ctx.uploadDir);
 }
 
-void mountPortalHost(httplib::Server& http, const RouteContext& ctx) {
+void mountPortalHost(HttpRoutes& http, const RouteContext& ctx) {
     const size_t maxBody = ctx.settings->maxBodyBytes();
     flagPage(http, ctx, kVersionPathAndroid, ctx.pages->version, decodeEnveloped, maxBody);
     flagPage(http, ctx, kVersionPathIos, ctx.pages->version, decodeEnveloped, maxBody);
     flagPage(http, ctx, kPartnerLogPath, ctx.pages->partnerLog, decodeEnveloped, maxBody);
 
-    http.Get(kHouseLogPath, [&ctx](const httplib::Request& req, httplib::Response& res) {
+    http.get(kHouseLogPath, [&ctx](const HttpRequest& req, HttpResponse& res) {
         FlagRequest decoded = decodeQuery(req, "house_icon_log");
         decoded.now = ctx.clock();
         send(res, dispatchFlag(*ctx.store, ctx.pages->houseLog, decoded));
     });
 
     // The more-games page: the portal's root with "?LANG=".
-    http.Get("/", [&ctx](const httplib::Request& req, httplib::Response& res) {
-        const std::string lang = req.has_param("LANG") ? req.get_param_value("LANG") : "en";
-        res.set_content(moreGamesPage(*ctx.store, lang), "text/html; charset=utf-8");
+    http.get("/", [&ctx](const HttpRequest& req, HttpResponse& res) {
+        const std::string lang = formValue(parseForm(req.query), "LANG").value_or("en");
+        res.set(moreGamesPage(*ctx.store, lang), "text/html; charset=utf-8");
     });
 
     staticFolder(http, "/minigame/housead/", ctx.portalDir / "housead");

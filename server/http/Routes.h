@@ -4,10 +4,9 @@
 #include <functional>
 #include <string>
 
-#include <httplib.h>
-
 #include "server/config/Settings.h"
 #include "server/flags/Pages.h"
+#include "server/http/HttpRoutes.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -21,9 +20,9 @@ struct RouteContext {
 };
 
 // Action page, upload page, content folder, "/fileupload", the offerwall credit entry.
-void mountGameHost(httplib::Server& http, const RouteContext& ctx);
+void mountGameHost(HttpRoutes& http, const RouteContext& ctx);
 // Version-check pages, partner-ad and house-icon logs, the more-games page, picture folders.
-void mountPortalHost(httplib::Server& http, const RouteContext& ctx);
+void mountPortalHost(HttpRoutes& http, const RouteContext& ctx);
 
 inline constexpr const char* kActionPath = "/android/nu/game_action_v1.220.php";
 inline constexpr const char* kUploadPath = "/android/nu/user_upload.php";

@@ -36,6 +36,11 @@ nlohmann::json userInfo(const Account& a) {
             {"remad", a.remad ? "1" : "0"}};
 }
 
+bool GameInfoService::changesOnEntry(const Account& a, const std::string& platform, int64_t now) {
+    return a.upGold != 0 || a.upFeed != 0 || a.resetFlag != "N" || a.lastVisit != now ||
+           (!platform.empty() && a.platform != platform);
+}
+
 std::optional<nlohmann::json> GameInfoService::enter(Tx& tx, Account& a, const std::string& platform, double version,
                                                      int64_t now) {
     nlohmann::json result;
@@ -52,6 +57,7 @@ std::optional<nlohmann::json> GameInfoService::enter(Tx& tx, Account& a, const s
     result["new_list"] = board_.newGames(tx);
     result["notice"] = board_.notices(tx, version);
 
+    if (!changesOnEntry(a, platform, now)) return tx.failed() ? std::nullopt : std::optional(std::move(result));
     // Delivered once: the credits, the wipe request; the visit moves on.
     a.upGold = 0;
     a.upFeed = 0;

@@ -18,6 +18,9 @@ public:
         : ctx_(ctx), content_(content), board_(board) {}
     // The `result` for a locked account; none on a database failure.
     std::optional<nlohmann::json> enter(Tx& tx, Account& account, const std::string& platform, double version, int64_t now);
+    // Whether an entry now writes anything (pending credits, the wipe request, a new visit second
+    // or platform); enter() writes only then.
+    static bool changesOnEntry(const Account& account, const std::string& platform, int64_t now);
 
 private:
     const ServiceContext& ctx_;

@@ -28,11 +28,11 @@ struct Captured {
 TEST(HttpClient, FormPostBodyIsByteExact) {
     test::LoopbackServer srv;
     Captured cap;
-    srv.server.Post("/act", [&](const httplib::Request& req, httplib::Response& res) {
+    srv.post("/act", [&](const srv::HttpRequest& req, srv::HttpResponse& res) {
         std::lock_guard l(cap.m);
         cap.body = req.body;
-        cap.contentType = req.get_header_value("Content-Type");
-        res.set_content(R"({"info":{"errcode":"TRUE"}})", "application/json");
+        cap.contentType = req.header("Content-Type");
+        res.set(R"({"info":{"errcode":"TRUE"}})", "application/json");
     });
     srv.start();
     eng::HttpClient client;
@@ -80,28 +80,22 @@ TEST(HttpClient, MultipartFieldsInOrderAndFilePartAreByteExact) {
 
 TEST(HttpClient, FailuresBecomeFailureEvents) {
     test::LoopbackServer srv;
-    srv.server.Get("/500", [](const httplib::Request&, httplib::Response& res) {
+    srv.get("/500", [](const srv::HttpRequest&, srv::HttpResponse& res) {
         res.status = 500;
-        res.set_content("boom", "text/plain");
+        res.set("boom", "text/plain");
     });
-    srv.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::string(5000, 'x'), "application/octet-stream");
+    srv.get("/big", [](const srv::HttpRequest&, srv::HttpResponse& res) {
+        res.set(std::string(5000, 'x'), "application/octet-stream");
     });
-    srv.server.Get("/bigchunked", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/octet-stream", [](size_t off, httplib::DataSink& sink) {
-            if (off >= 8000) {
-                sink.done();
-                return true;
-            }
-            const std::string part(1000, 'y');
-            return sink.write(part.data(), part.size());
-        });
+    srv.get("/bigchunked", [](const srv::HttpRequest&, srv::HttpResponse& res) {
+        res.set(std::string(8000, 'y'), "application/octet-stream");
+        res.chunked = true;
     });
-    srv.server.Get("/hang", [&](const httplib::Request&, httplib::Response& res) {
+    srv.get("/hang", [&](const srv::HttpRequest&, srv::HttpResponse& res) {
         srv.hold();
-        res.set_content("late", "text/plain");
+        res.set("late", "text/plain");
     });
-    srv.server.Get("/fine", [](const httplib::Request&, httplib::Response& res) { res.set_content("1234", "text/plain"); });
+    srv.get("/fine", [](const srv::HttpRequest&, srv::HttpResponse& res) { res.set("1234", "text/plain"); });
     srv.start();
 
     eng::HttpLimits lim;
@@ -138,11 +132,11 @@ TEST(HttpClient, FailuresBecomeFailureEvents) {
 
 TEST(HttpClient, ManyInFlightCompleteOnThePollingThreadEachWithItsOwnReply) {
     test::LoopbackServer srv;
-    srv.server.Get(R"(/n/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-        const int n = std::stoi(req.matches[1]);
+    srv.routes.getPrefix("/n/", [](const srv::HttpRequest& req, srv::HttpResponse& res) {
+        const int n = std::stoi(req.path.substr(3));
         // Earlier requests answer later, so completions come back out of order.
         std::this_thread::sleep_for(std::chrono::milliseconds((24 - n) * 2));
-        res.set_content("reply " + std::to_string(n), "text/plain");
+        res.set("reply " + std::to_string(n), "text/plain");
     });
     srv.start();
     eng::HttpClient client;
@@ -165,7 +159,7 @@ TEST(HttpClient, ManyInFlightCompleteOnThePollingThreadEachWithItsOwnReply) {
 
 TEST(HttpClient, LateCompletionForADeadOwnerIsDroppedAndCancelSilences) {
     test::LoopbackServer srv;
-    srv.server.Get("/p", [](const httplib::Request&, httplib::Response& res) { res.set_content("pic", "image/png"); });
+    srv.get("/p", [](const srv::HttpRequest&, srv::HttpResponse& res) { res.set("pic", "image/png"); });
     srv.start();
     eng::HttpClient client;
     int delivered = 0;
@@ -183,8 +177,8 @@ TEST(HttpClient, LateCompletionForADeadOwnerIsDroppedAndCancelSilences) {
 
 TEST(HttpClient, ACallbackMayChainTheNextRequest) {
     test::LoopbackServer srv;
-    srv.server.Get("/a", [](const httplib::Request&, httplib::Response& res) { res.set_content("a", "text/plain"); });
-    srv.server.Get("/b", [](const httplib::Request&, httplib::Response& res) { res.set_content("b", "text/plain"); });
+    srv.get("/a", [](const srv::HttpRequest&, srv::HttpResponse& res) { res.set("a", "text/plain"); });
+    srv.get("/b", [](const srv::HttpRequest&, srv::HttpResponse& res) { res.set("b", "text/plain"); });
     srv.start();
     eng::HttpClient client;
     std::string seen;

@@ -1,7 +1,6 @@
 #pragma once
 // A loopback HTTP server on an ephemeral port for client tests. Handlers run on its own threads.
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,29 +8,43 @@
 #include <cctype>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "server/http/FormText.h"
+#include "server/http/HttpServer.h"
+
 namespace test {
+
+// A member of a URL-encoded form body, else of the query; "" when neither has it.
+inline std::string formParam(const srv::HttpRequest& req, const std::string& name) {
+    if (auto v = srv::formValue(srv::parseForm(req.body), name)) return *v;
+    return srv::formValue(srv::parseForm(req.query), name).value_or("");
+}
 
 class LoopbackServer {
 public:
-    LoopbackServer() { server.set_tcp_nodelay(true); }
+    LoopbackServer() = default;
     ~LoopbackServer() { stop(); }
+
+    void get(std::string path, srv::HttpRoutes::Handler h) { routes.get(std::move(path), std::move(h)); }
+    void post(std::string path, srv::HttpRoutes::Handler h) { routes.post(std::move(path), kBodyLimit, std::move(h)); }
 
     // Call after registering handlers.
     void start() {
-        port_ = server.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        srv::HttpServerOptions o;
+        o.ioThreads = 1;
+        o.workerThreads = 32;  // handlers may hold
+        http_ = std::make_unique<srv::HttpServer>(o);
+        port_ = http_->listen("127.0.0.1", 0, routes, nullptr);
+        http_->start();
     }
     void stop() {
         release();
-        if (thread_.joinable()) {
-            server.stop();
-            thread_.join();
-        }
+        if (http_) http_->stop();
+        http_.reset();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
@@ -46,11 +59,12 @@ public:
         cv_.notify_all();
     }
 
-    httplib::Server server;
+    srv::HttpRoutes routes;
 
 private:
+    static constexpr size_t kBodyLimit = 1 << 20;
+    std::unique_ptr<srv::HttpServer> http_;
     int port_ = 0;
-    std::thread thread_;
     std::mutex m_;
     std::condition_variable cv_;
     bool released_ = false;

@@ -139,10 +139,10 @@ TEST(Picture, CameraSizedPhotosDecodeAndOversizedHeadersAreRefused) {
 TEST(PictureLoader, LoadsKeepsPlaceholderOnFailureAndDropsAfterDispose) {
     test::LoopbackServer srv;
     const auto png = *eng::encodePng(fixture());
-    srv.server.Get("/ok.png", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(std::string(png.begin(), png.end()), "image/png");
+    srv.get("/ok.png", [&](const srv::HttpRequest&, srv::HttpResponse& res) {
+        res.set(std::string(png.begin(), png.end()), "image/png");
     });
-    srv.server.Get("/junk.png", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+    srv.get("/junk.png", [](const srv::HttpRequest&, srv::HttpResponse& res) { res.set("<html>", "text/html"); });
     srv.start();
     eng::HttpClient http;
     eng::PictureLoader loader(http);
@@ -168,9 +168,9 @@ TEST(PictureLoader, CachedCopyIsUsedAndADownloadFillsTheCache) {
     test::LoopbackServer srv;
     std::atomic<int> downloads{0};
     const auto png = *eng::encodePng(fixture());
-    srv.server.Get("/notice.png", [&](const httplib::Request&, httplib::Response& res) {
+    srv.get("/notice.png", [&](const srv::HttpRequest&, srv::HttpResponse& res) {
         ++downloads;
-        res.set_content(std::string(png.begin(), png.end()), "image/png");
+        res.set(std::string(png.begin(), png.end()), "image/png");
     });
     srv.start();
     test::TempDir dir;

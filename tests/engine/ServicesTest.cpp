@@ -12,12 +12,12 @@ TEST(Services, OnePollDeliversEveryServiceOnTheGameThread) {
     test::TempDir dir;
     test::LoopbackServer srv;
     std::atomic<int> credits{0};
-    srv.server.Post("/credit", [&](const httplib::Request& req, httplib::Response& res) {
-        auto j = eng::parseJson(req.get_param_value("credit"));
+    srv.post("/credit", [&](const srv::HttpRequest& req, srv::HttpResponse& res) {
+        auto j = eng::parseJson(test::formParam(req, "credit"));
         if (j && (*j)["network"] == "tnk") credits += static_cast<int>((*j)["ruby"].get<int64_t>());
-        res.set_content(R"({"info":{"errcode":"TRUE"}})", "application/json");
+        res.set(R"({"info":{"errcode":"TRUE"}})", "application/json");
     });
-    srv.server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+    srv.get("/ping", [](const srv::HttpRequest&, srv::HttpResponse& res) { res.set("pong", "text/plain"); });
     srv.start();
 
     eng::ServicesConfig cfg;

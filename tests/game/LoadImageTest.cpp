@@ -23,20 +23,20 @@ std::string png(int w, int h, uint32_t rgba) {
 class LoadImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        srv.server.Get("/wide.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(png(200, 100, 0xFF0000FF), "image/png");
+        srv.get("/wide.png", [](const srv::HttpRequest&, srv::HttpResponse& res) {
+            res.set(png(200, 100, 0xFF0000FF), "image/png");
         });
-        srv.server.Get("/blue.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(png(4, 4, 0x0000FFFF), "image/png");
+        srv.get("/blue.png", [](const srv::HttpRequest&, srv::HttpResponse& res) {
+            res.set(png(4, 4, 0x0000FFFF), "image/png");
         });
-        srv.server.Get("/slow.png", [this](const httplib::Request&, httplib::Response& res) {
+        srv.get("/slow.png", [this](const srv::HttpRequest&, srv::HttpResponse& res) {
             slowArrived = true;
             srv.hold();
-            res.set_content(png(4, 4, 0x00FF00FF), "image/png");
+            res.set(png(4, 4, 0x00FF00FF), "image/png");
         });
-        srv.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-        srv.server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("<html>not a picture</html>", "image/png");
+        srv.get("/missing", [](const srv::HttpRequest&, srv::HttpResponse& res) { res.status = 404; });
+        srv.get("/text", [](const srv::HttpRequest&, srv::HttpResponse& res) {
+            res.set("<html>not a picture</html>", "image/png");
         });
         srv.start();
         vn::AppLinks::getInstance().http = &http;

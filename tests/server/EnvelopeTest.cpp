@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
+#include "server/http/FormText.h"
 #include "server/config/Settings.h"
 #include "server/store/Store.h"
 
@@ -126,7 +127,7 @@ TEST_F(EnvelopeTest, MalformedRequestsGetAnErrorReplyThatNeverRejectsTheAccount)
         const char* contentType;
     };
     const char* form = "application/x-www-form-urlencoded";
-    auto mo = [](const std::string& json) { return "myObject=" + httplib::detail::encode_query_param(json); };
+    auto mo = [](const std::string& json) { return "myObject=" + srv::formEncode(json); };
     const std::vector<Case> cases = {
         {"not JSON", false, kAction, mo("{\"flag\":"), form},
         {"JSON array", false, kAction, mo("[1,2]"), form},

@@ -169,12 +169,10 @@ TEST(SettingsFile, VersionCheckAnswersTheFileValues) {
     srv::Server server(o);
     std::string err;
     ASSERT_TRUE(server.start(&err)) << err;
-    httplib::Client c(server.portalUrl());
-    auto r = c.Post("/minigame/game_action8.php",
-                    "myObject=" + httplib::detail::encode_query_param(R"({"info":{"flag":"verchk"},"value":{"ver":1.0}})"),
-                    "application/x-www-form-urlencoded");
+    srv::BlockingHttpClient c(server.portalUrl());
+    auto r = c.postForm("/minigame/game_action8.php", "myObject", R"({"info":{"flag":"verchk"},"value":{"ver":1.0}})");
     ASSERT_TRUE(r);
-    auto j = nlohmann::json::parse(r->body, nullptr, false);
+    auto j = nlohmann::json::parse(r.body, nullptr, false);
     EXPECT_EQ(j["result"]["version"], 2.5);
     EXPECT_EQ(j["result"]["full_banner_prob"], 0.1);
     EXPECT_EQ(j["result"]["housead_list"][0]["code"], "R0001");
@@ -199,8 +197,8 @@ TEST(EmbeddedServer, TwoServersSideBySideAndCleanRestart) {
     // The same data folder serves again after a stop.
     srv::Server again(oa);
     ASSERT_TRUE(again.start(&err)) << err;
-    httplib::Client c(again.gameUrl());
-    EXPECT_TRUE(c.Post("/android/nu/game_action_v1.220.php", "myObject=%7B%22flag%22%3A%22x%22%7D",
+    srv::BlockingHttpClient c(again.gameUrl());
+    EXPECT_TRUE(c.post("/android/nu/game_action_v1.220.php", "myObject=%7B%22flag%22%3A%22x%22%7D",
                        "application/x-www-form-urlencoded"));
     // A taken port is reported, not ignored.
     srv::ServerOptions clash;

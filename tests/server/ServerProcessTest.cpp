@@ -95,12 +95,10 @@ TEST_F(ServerProcessTest, PrintsBothAddressesServesAndStopsOnSignal) {
         const std::string game = child.line(), portal = child.line();
         ASSERT_EQ(game.rfind("game http://127.0.0.1:", 0), 0u) << game;
         ASSERT_EQ(portal.rfind("portal http://127.0.0.1:", 0), 0u) << portal;
-        httplib::Client c(portal.substr(7));
-        auto r = c.Post("/minigame/game_action8.php",
-                        "myObject=" + httplib::detail::encode_query_param(R"({"info":{"flag":"verchk"},"value":{"ver":1}})"),
-                        "application/x-www-form-urlencoded");
+        srv::BlockingHttpClient c(portal.substr(7));
+        auto r = c.postForm("/minigame/game_action8.php", "myObject", R"({"info":{"flag":"verchk"},"value":{"ver":1}})");
         ASSERT_TRUE(r);
-        EXPECT_NE(r->body.find("\"errcode\":\"TRUE\""), std::string::npos);
+        EXPECT_NE(r.body.find("\"errcode\":\"TRUE\""), std::string::npos);
         kill(child.pid, sig);
         EXPECT_EQ(child.wait(), 0) << "signal " << sig;
     }
@@ -118,11 +116,11 @@ TEST_F(ServerProcessTest, ANewDataFolderServesTheGeneratedContestContent) {
         const std::string game = child.line();
         ASSERT_EQ(game.rfind("game http://", 0), 0u) << game;
         child.line();
-        httplib::Client c(game.substr(5));
-        auto r = c.Get("/android/nu/content/R0030_contest_v1");
+        srv::BlockingHttpClient c(game.substr(5));
+        auto r = c.get("/android/nu/content/R0030_contest_v1");
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->status, 200);
-        EXPECT_EQ(r->body.size(), fs::file_size(archive));
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body.size(), fs::file_size(archive));
         kill(child.pid, SIGTERM);
         EXPECT_EQ(child.wait(), 0);
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "server/http/FormText.h"
 #include "server/store/PgStore.h"
 
 namespace srvtest {
@@ -91,34 +92,27 @@ TestServer::~TestServer() {
     if (server_) server_->stop();
 }
 
-httplib::Client TestServer::client(bool portal) const {
-    httplib::Client c(portal ? server_->portalUrl() : server_->gameUrl());
-    c.set_tcp_nodelay(true);
-    c.set_url_encode(false);
-    c.set_connection_timeout(5, 0);
-    c.set_read_timeout(30, 0);
-    return c;
+srv::BlockingHttpClient TestServer::client(bool portal) const {
+    return srv::BlockingHttpClient(portal ? server_->portalUrl() : server_->gameUrl());
 }
 
 namespace {
-HttpReply toReply(const httplib::Result& r) {
+HttpReply toReply(const srv::ClientReply& r) {
     HttpReply out;
     if (!r) return out;
-    out.status = r->status;
-    out.body = r->body;
+    out.status = r.status;
+    out.body = r.body;
     out.json = nlohmann::json::parse(out.body, nullptr, false);
     return out;
 }
 } // namespace
 
 HttpReply TestServer::raw(bool portal, const std::string& path, const std::string& body, const std::string& contentType) {
-    auto c = client(portal);
-    return toReply(c.Post(path, body, contentType));
+    return toReply(client(portal).post(path, body, contentType));
 }
 
 HttpReply TestServer::postForm(bool portal, const std::string& path, const std::string& myObject) {
-    return raw(portal, path, "myObject=" + httplib::detail::encode_query_param(myObject),
-               "application/x-www-form-urlencoded");
+    return raw(portal, path, "myObject=" + srv::formEncode(myObject), "application/x-www-form-urlencoded");
 }
 
 HttpReply TestServer::action(const nlohmann::json& obj) {
@@ -131,25 +125,20 @@ HttpReply TestServer::enveloped(const std::string& path, const nlohmann::json& o
 
 HttpReply TestServer::upload(const std::vector<std::pair<std::string, std::string>>& fields,
                              const std::optional<std::string>& png) {
-    httplib::MultipartFormDataItems items;
-    for (const auto& [k, v] : fields) items.push_back({k, v, "", ""});
-    if (png) items.push_back({"img", *png, "img", "image/png"});
-    auto c = client(false);
-    return toReply(c.Post("/android/nu/user_upload.php?nocashe=0.25", items));
+    std::vector<srv::MultipartPart> parts;
+    for (const auto& [k, v] : fields) parts.push_back({k, "", "", v});
+    if (png) parts.push_back({"img", "img", "image/png", *png});
+    return toReply(client(false).postMultipart("/android/nu/user_upload.php?nocashe=0.25", parts));
 }
 
 HttpReply TestServer::credit(const nlohmann::json& obj, const std::string& key) {
-    auto c = client(false);
-    httplib::Headers h;
-    if (!key.empty()) h.emplace("X-Credit-Key", key);
-    return toReply(c.Post("/server/offerwall_credit", h, "myObject=" + httplib::detail::encode_query_param(obj.dump()),
-                          "application/x-www-form-urlencoded"));
+    srv::BlockingHttpClient::Headers h;
+    if (!key.empty()) h.emplace_back("X-Credit-Key", key);
+    return toReply(client(false).post("/server/offerwall_credit", "myObject=" + srv::formEncode(obj.dump()),
+                                      "application/x-www-form-urlencoded", h));
 }
 
-HttpReply TestServer::get(bool portal, const std::string& rawPath) {
-    auto c = client(portal);
-    return toReply(c.Get(rawPath));
-}
+HttpReply TestServer::get(bool portal, const std::string& rawPath) { return toReply(client(portal).get(rawPath)); }
 
 std::string TestServer::newAccount(const std::string& deviceId, const std::string& nick) {
     auto r = upload({{"flag", "new_user_db"}, {"adid", "ad-" + deviceId}, {"device_id", deviceId}, {"fcode", "R0030"},

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
+#include "server/http/BlockingHttpClient.h"
 #include "server/store/Store.h"
 
 namespace srvtest {
@@ -88,7 +88,8 @@ public:
     std::string newAccount(const std::string& deviceId, const std::string& nick = "Nupa");
 
 private:
-    httplib::Client client(bool portal) const;
+    // A fresh connection for each call: tests send from several threads at once.
+    srv::BlockingHttpClient client(bool portal) const;
     TempDir dir_;
     ManualClock clock_;
     std::unique_ptr<srv::Server> server_;

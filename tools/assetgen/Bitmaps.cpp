@@ -122,7 +122,8 @@ void plant(cairo_t* cr, double x, double y, double s) {
 
 void room(Canvas& c, int level, const Colour& wall, const Colour& floor) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height(), horizon = h * 0.5;
+    // The floor starts just above the room's walking area (y 230 on the 800-point stage).
+    const double w = c.width(), h = c.height(), horizon = h * 0.26;
     cairo_rectangle(cr, 0, 0, w, horizon);
     fillVertical(cr, 0, horizon, wall.lighter(0.25), wall);
     if (level >= 4) { // wallpaper stripes
@@ -151,17 +152,17 @@ void room(Canvas& c, int level, const Colour& wall, const Colour& floor) {
     cairo_rectangle(cr, 0, horizon - 14, w, 16);
     setColour(cr, floor.darker(0.35));
     cairo_fill(cr);
-    window(cr, w * 0.58, h * 0.12, w * 0.3, h * 0.2, level >= 3);
+    window(cr, w * 0.58, h * 0.075, w * 0.3, h * 0.15, level >= 3);
     if (level >= 2) { // framed picture of a creature and a rug
-        cairo_rectangle(cr, w * 0.12, h * 0.14, w * 0.26, h * 0.15);
+        cairo_rectangle(cr, w * 0.12, h * 0.08, w * 0.26, h * 0.12);
         cairo_set_source_rgb(cr, level >= 4 ? 0.85 : 0.55, level >= 4 ? 0.65 : 0.35, level >= 4 ? 0.15 : 0.15);
         cairo_fill(cr);
-        cairo_rectangle(cr, w * 0.12 + 7, h * 0.14 + 7, w * 0.26 - 14, h * 0.15 - 14);
+        cairo_rectangle(cr, w * 0.12 + 7, h * 0.08 + 7, w * 0.26 - 14, h * 0.12 - 14);
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.85);
         cairo_fill(cr);
-        drawCreature(cr, w * 0.25, h * 0.22, h * 0.035, {0.55, 0.85, 0.45, 1}, 0);
+        drawCreature(cr, w * 0.25, h * 0.145, h * 0.03, {0.55, 0.85, 0.45, 1}, 0);
         cairo_save(cr);
-        cairo_translate(cr, w / 2, h * 0.74);
+        cairo_translate(cr, w / 2, h * 0.62);
         cairo_scale(cr, 1, 0.32);
         cairo_arc(cr, 0, 0, w * 0.38, 0, 2 * kPi);
         cairo_restore(cr);
@@ -169,21 +170,21 @@ void room(Canvas& c, int level, const Colour& wall, const Colour& floor) {
         cairo_fill(cr);
     }
     if (level >= 3) { // shelf and plants
-        cairo_rectangle(cr, w * 0.06, h * 0.34, w * 0.3, 10);
+        cairo_rectangle(cr, w * 0.42, h * 0.2, w * 0.12, 8);
         setColour(cr, floor.darker(0.25));
         cairo_fill(cr);
-        plant(cr, w * 0.13, h * 0.34, 40);
-        plant(cr, w * 0.28, h * 0.34, 32);
-        plant(cr, w * 0.92, horizon + 20, 70);
+        plant(cr, w * 0.45, h * 0.2, 30);
+        plant(cr, w * 0.51, h * 0.2, 24);
+        plant(cr, w * 0.93, horizon + 24, 60);
     }
     if (level >= 4) { // chandelier
         cairo_move_to(cr, w / 2, 0);
-        cairo_line_to(cr, w / 2, h * 0.06);
+        cairo_line_to(cr, w / 2, h * 0.05);
         cairo_set_source_rgb(cr, 0.75, 0.6, 0.2);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         for (int i = -2; i <= 2; ++i) {
-            cairo_arc(cr, w / 2 + i * 22, h * 0.08 + std::abs(i) * -4, 7, 0, 2 * kPi);
+            cairo_arc(cr, w / 2 + i * 22, h * 0.07 + std::abs(i) * -4, 7, 0, 2 * kPi);
             cairo_set_source_rgb(cr, 1.0, 0.9, 0.5);
             cairo_fill(cr);
         }

@@ -260,7 +260,8 @@ std::vector<SkArmature> buildCreatureRig(const RigOptions& o) {
     }
     add("dust", "main", 0, -42).displays = {{"image", o.img + "Dust"}};
     add("face", "main", 0, -52).displays = {{"armature", o.childPrefix + "_face"}};
-    if (o.item) add("item", "main", 0, 0);
+    // The worn item hangs from its top-left corner at the species offset (-68, -65): on the head.
+    if (o.item) add("item", "main", 36, -66);
     add("arrow", "root", 0, -140).displays = {{"image", o.img + "Arrow"}};
     if (o.bubble) {
         SkBone& b = add("bubble", "main", 34, -100);

@@ -121,9 +121,9 @@ protected:
     }
     // A relay in front of the real game host; the script says what becomes of each request.
     std::string forwardToServer(const Seen& s) {
-        httplib::Client c(server->gameUrl());
-        auto r = c.Post(s.target, s.body, "application/x-www-form-urlencoded");
-        return r && r->status == 200 ? r->body : std::string();
+        srv::BlockingHttpClient c(server->gameUrl());
+        auto r = c.post(s.target, s.body, "application/x-www-form-urlencoded");
+        return r.status == 200 ? r.body : std::string();
     }
 
     vn::Game* game = nullptr;

@@ -3,7 +3,6 @@
 // HTTP client to the real embedded server (or to a scripted loopback host), with the message box and
 // the local account replaced by recorders that log into one list, so that order shows.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <functional>
@@ -14,6 +13,10 @@
 #include <vector>
 
 #include "net/ConnectMgr.h"
+#include "server/http/BlockingHttpClient.h"
+#include "server/http/FormText.h"
+#include "server/http/HttpServer.h"
+#include "server/http/MultipartReader.h"
 #include "tests/support/EmbeddedServer.h"
 #include "tests/support/GameHarness.h"
 
@@ -85,7 +88,7 @@ struct Seen {
     std::string target;     // path and query as sent
     std::string body;       // raw form body (empty for multipart)
     std::string myObject;   // decoded form variable
-    std::multimap<std::string, httplib::MultipartFormData> parts;
+    std::multimap<std::string, srv::MultipartPart> parts;
 };
 
 struct Answer {
@@ -98,14 +101,18 @@ class ScriptedHost {
 public:
     using Script = std::function<Answer(const Seen&, size_t index)>;
     explicit ScriptedHost(Script script) : script_(std::move(script)) {
-        http_.set_tcp_nodelay(true);
-        http_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        routes_.postPrefix("/", 1 << 20, [this](const srv::HttpRequest& req, srv::HttpResponse& res) {
             Seen s;
             s.path = req.path;
             s.target = req.target;
-            s.body = req.body;
-            if (req.has_param("myObject")) s.myObject = req.get_param_value("myObject");
-            s.parts = req.files;
+            const std::string type = req.header("Content-Type");
+            if (auto parts = srv::readMultipart(type, req.body)) {
+                for (auto& p : *parts) s.parts.emplace(p.name, std::move(p));
+            } else {
+                s.body = req.body;
+                if (auto v = srv::formValue(srv::parseForm(req.body), "myObject")) s.myObject = *v;
+            }
+            if (auto v = srv::formValue(srv::parseForm(req.query), "myObject"); v && s.myObject.empty()) s.myObject = *v;
             size_t index;
             {
                 std::lock_guard lock(m_);
@@ -114,16 +121,16 @@ public:
             }
             const Answer a = script_(s, index);
             res.status = a.status;
-            res.set_content(a.body, "application/json");
+            res.set(a.body, "application/json");
         });
-        port_ = http_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
-        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        srv::HttpServerOptions o;
+        o.ioThreads = 1;
+        o.workerThreads = 4;
+        http_ = std::make_unique<srv::HttpServer>(o);
+        port_ = http_->listen("127.0.0.1", 0, routes_, nullptr);
+        http_->start();
     }
-    ~ScriptedHost() {
-        http_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
+    ~ScriptedHost() { http_->stop(); }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::vector<Seen> seen() {
         std::lock_guard lock(m_);
@@ -132,9 +139,9 @@ public:
 
 private:
     Script script_;
-    httplib::Server http_;
+    srv::HttpRoutes routes_;
+    std::unique_ptr<srv::HttpServer> http_;
     int port_ = 0;
-    std::thread thread_;
     std::mutex m_;
     std::vector<Seen> seen_;
 };

@@ -284,9 +284,9 @@ TEST_F(ConnectTest, ResaveSendsTheRetryRequestByteForByte) {
     const std::string real = server->gameUrl();
     ScriptedHost relay([&](const Seen& s, size_t i) {
         if (i < 3) return Answer{500, ""};
-        httplib::Client c(real);
-        auto r = c.Post(s.target, s.body, "application/x-www-form-urlencoded");
-        return r ? Answer{r->status, r->body} : Answer{502, ""};
+        srv::BlockingHttpClient c(real);
+        auto r = c.post(s.target, s.body, "application/x-www-form-urlencoded");
+        return r ? Answer{r.status, r.body} : Answer{502, ""};
     });
     useHost(relay.url());
 

@@ -21,11 +21,11 @@ TEST(OfferwallCredit, CompletedOfferIsCreditedServerToServer) {
     std::mutex m;
     std::vector<eng::Json> bodies;
     std::string key;
-    srv.server.Post("/server/offerwall_credit", [&](const httplib::Request& req, httplib::Response& res) {
+    srv.post("/server/offerwall_credit", [&](const srv::HttpRequest& req, srv::HttpResponse& res) {
         std::lock_guard l(m);
-        bodies.push_back(*eng::parseJson(req.get_param_value("myObject")));
-        key = req.get_header_value("X-Credit-Key");
-        res.set_content(R"({"info":{"errcode":"TRUE","flag":"offerwall_credit"},"result":{"credited":5}})",
+        bodies.push_back(*eng::parseJson(test::formParam(req, "myObject")));
+        key = req.header("X-Credit-Key");
+        res.set(R"({"info":{"errcode":"TRUE","flag":"offerwall_credit"},"result":{"credited":5}})",
                         "application/json");
     });
     srv.start();
@@ -66,10 +66,10 @@ TEST(OfferwallCredit, EachNetworkCreditsUnderItsName) {
     test::LoopbackServer srv;
     std::mutex m;
     std::vector<std::string> networks;
-    srv.server.Post("/credit", [&](const httplib::Request& req, httplib::Response& res) {
+    srv.post("/credit", [&](const srv::HttpRequest& req, srv::HttpResponse& res) {
         std::lock_guard l(m);
-        networks.push_back(eng::getText(*eng::parseJson(req.get_param_value("myObject")), "network"));
-        res.set_content(R"({"info":{"errcode":"TRUE"}})", "application/json");
+        networks.push_back(eng::getText(*eng::parseJson(test::formParam(req, "myObject")), "network"));
+        res.set(R"({"info":{"errcode":"TRUE"}})", "application/json");
     });
     srv.start();
     eng::HttpClient http;

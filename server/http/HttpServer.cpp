@@ -1,0 +1,284 @@
+#include "server/http/HttpServer.h"
+
+#include <algorithm>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include "server/util/Log.h"
+
+namespace srv {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace bhttp = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// A request that matches no route is still read (up to this) so that the connection stays usable.
+constexpr size_t kUnroutedBodyLimit = 65536;
+// After refusing a body we stop sending and read what the peer still sends for at most this
+// long, so that it sees our answer instead of a reset.
+constexpr auto kDrainTime = std::chrono::seconds(2);
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, const HttpRoutes& routes, const HttpServerOptions& options, asio::thread_pool& workers)
+        : stream_(std::move(socket)), routes_(routes), opt_(options), workers_(workers) {}
+
+    void start() {
+        beast::error_code ec;
+        const auto peer = stream_.socket().remote_endpoint(ec);
+        if (!ec) remote_ = peer.address().to_string();
+        // Without it every reply waits for the peer's delayed acknowledgement.
+        stream_.socket().set_option(tcp::no_delay(true), ec);
+        awaitRequest();
+    }
+
+private:
+    void awaitRequest() {
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(opt_.maxHeaderBytes));
+        route_ = nullptr;
+        if (buffer_.size() > 0) return readHeader();
+        // The wait for the next request's first byte is idle time, with a deadline of its own.
+        stream_.expires_after(opt_.idleTimeout);
+        stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code ec, size_t n) {
+            if (ec) return self->close();
+            self->buffer_.commit(n);
+            self->readHeader();
+        });
+    }
+
+    void readHeader() {
+        stream_.expires_after(opt_.headerTimeout);
+        bhttp::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) return self->onReadError(ec);
+            self->onHeader();
+        });
+    }
+
+    void onHeader() {
+        auto& head = parser_->get();
+        version_ = head.version();
+        const std::string_view target(head.target().data(), head.target().size());
+        path_ = std::string(target.substr(0, target.find('?')));
+        route_ = routes_.find(std::string_view(head.method_string().data(), head.method_string().size()), path_);
+        const size_t limit = route_ ? route_->maxBody : kUnroutedBodyLimit;
+        if (const auto length = parser_->content_length(); length && *length > limit) return answer(413, false);
+        parser_->body_limit(limit);
+        if (parser_->is_done()) return dispatch();
+        if (beast::iequals(head[bhttp::field::expect], "100-continue")) {
+            static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+            stream_.expires_after(opt_.bodyTimeout);
+            asio::async_write(stream_, asio::buffer(kContinue), [self = shared_from_this()](beast::error_code ec, size_t) {
+                if (ec) return self->close();
+                self->readBody();
+            });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        stream_.expires_after(opt_.bodyTimeout);
+        bhttp::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) return self->onReadError(ec);
+            self->dispatch();
+        });
+    }
+
+    void onReadError(beast::error_code ec) {
+        if (ec == bhttp::error::body_limit) return answer(413, false);
+        if (ec == bhttp::error::header_limit) return answer(431, false);
+        // A peer that left, a reset or a missed deadline ends the connection quietly; bytes that
+        // are not HTTP get their answer.
+        const bool parseFault = ec.category() == bhttp::make_error_code(bhttp::error::bad_target).category() &&
+                                ec != bhttp::error::end_of_stream && ec != bhttp::error::partial_message;
+        if (parseFault) return answer(400, false);
+        close();
+    }
+
+    void dispatch() {
+        auto msg = parser_->release();
+        const bool keepAlive = msg.keep_alive();
+        if (!route_) return answer(404, keepAlive);
+        HttpRequest req;
+        req.method = std::string(msg.method_string());
+        req.target = std::string(msg.target());
+        req.path = path_;
+        if (const auto q = req.target.find('?'); q != std::string::npos) req.query = req.target.substr(q + 1);
+        for (const auto& f : msg) req.headers.emplace_back(std::string(f.name_string()), std::string(f.value()));
+        req.body = std::move(msg.body());
+        req.remoteAddr = remote_;
+        // The handler may take its time on the database; no deadline runs meanwhile.
+        stream_.expires_never();
+        asio::post(workers_, [self = shared_from_this(), req = std::move(req), keepAlive]() mutable {
+            HttpResponse res;
+            try {
+                self->route_->handler(req, res);
+            } catch (...) {
+                res = HttpResponse{};
+                res.status = 500;
+                res.set(self->opt_.faultBody, self->opt_.faultType);
+            }
+            auto executor = self->stream_.get_executor();
+            asio::post(executor, [self = std::move(self), res = std::move(res), keepAlive]() mutable {
+                self->write(std::move(res), keepAlive);
+            });
+        });
+    }
+
+    void answer(int status, bool keepAlive) {
+        HttpResponse res;
+        res.status = status;
+        write(std::move(res), keepAlive);
+    }
+
+    void write(HttpResponse res, bool keepAlive) {
+        // Method, path (without the query) and status only: never a body or a customer number.
+        if (logLevel() <= LogLevel::Debug)
+            logDebug(opt_.logName + " " + (route_ ? route_->method : std::string("-")) + " " + path_ + " " +
+                     std::to_string(res.status));
+        reply_.emplace();
+        auto& r = *reply_;
+        r.version(version_ == 10 ? 10 : 11);
+        r.result(static_cast<unsigned>(res.status));
+        if (!res.contentType.empty()) r.set(bhttp::field::content_type, res.contentType);
+        r.body() = std::move(res.body);
+        r.keep_alive(keepAlive);
+        if (res.chunked && version_ != 10) r.chunked(true);
+        else r.prepare_payload();
+        stream_.expires_after(opt_.bodyTimeout);
+        bhttp::async_write(stream_, r, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
+            self->reply_.reset();
+            if (ec) return self->close();
+            if (!keepAlive) return self->finish();
+            self->awaitRequest();
+        });
+    }
+
+    // Ends our side and discards what the peer still sends until it closes too.
+    void finish() {
+        beast::error_code ec;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+        stream_.expires_after(std::min<std::chrono::milliseconds>(opt_.bodyTimeout, kDrainTime));
+        drain();
+    }
+    void drain() {
+        buffer_.clear();
+        stream_.async_read_some(buffer_.prepare(65536), [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) return self->close();
+            self->drain();
+        });
+    }
+
+    void close() {
+        beast::error_code ec;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+        stream_.socket().close(ec);
+    }
+
+    beast::tcp_stream stream_;
+    const HttpRoutes& routes_;
+    const HttpServerOptions& opt_;
+    asio::thread_pool& workers_;
+    beast::flat_buffer buffer_;
+    std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
+    std::optional<bhttp::response<bhttp::string_body>> reply_;
+    const HttpRoutes::Route* route_ = nullptr;
+    std::string path_;
+    std::string remote_;
+    unsigned version_ = 11;
+};
+
+} // namespace
+
+struct HttpServer::Impl {
+    struct Listener {
+        tcp::acceptor acceptor;
+        const HttpRoutes& routes;
+        asio::steady_timer pause;
+    };
+
+    explicit Impl(HttpServerOptions o)
+        : options(std::move(o)), io(std::max(1, options.ioThreads)), workers(static_cast<size_t>(std::max(1, options.workerThreads))) {}
+
+    void accept(Listener& l) {
+        l.acceptor.async_accept(asio::make_strand(io), [this, &l](beast::error_code ec, tcp::socket socket) {
+            if (ec == asio::error::operation_aborted) return;
+            if (!ec) {
+                std::make_shared<Connection>(std::move(socket), l.routes, options, workers)->start();
+                return accept(l);
+            }
+            // Out of descriptors and the like: try again shortly instead of spinning.
+            l.pause.expires_after(std::chrono::milliseconds(20));
+            l.pause.async_wait([this, &l](beast::error_code e) {
+                if (!e) accept(l);
+            });
+        });
+    }
+
+    HttpServerOptions options;
+    asio::io_context io;
+    asio::thread_pool workers;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::vector<std::thread> threads;
+    bool stopped = false;
+};
+
+HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+HttpServer::~HttpServer() { stop(); }
+
+int HttpServer::listen(const std::string& host, int port, const HttpRoutes& routes, std::string* error) {
+    auto& m = *impl_;
+    beast::error_code ec;
+    tcp::resolver resolver(m.io);
+    const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, ec);
+    if (ec || found.empty()) {
+        if (error) *error = "cannot resolve " + host;
+        return -1;
+    }
+    const tcp::endpoint at = found.begin()->endpoint();
+    auto l = std::make_unique<Impl::Listener>(Impl::Listener{tcp::acceptor(m.io), routes, asio::steady_timer(m.io)});
+    // SO_REUSEADDR only: with SO_REUSEPORT a second server could share a port that is in use.
+    l->acceptor.open(at.protocol(), ec);
+    if (!ec) l->acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec) l->acceptor.bind(at, ec);
+    if (!ec) l->acceptor.listen(std::max(1, m.options.backlog), ec);
+    if (ec) {
+        if (error) *error = "cannot listen on " + host + ":" + std::to_string(port) + ": " + ec.message();
+        return -1;
+    }
+    const int bound = l->acceptor.local_endpoint(ec).port();
+    m.listeners.push_back(std::move(l));
+    return ec ? -1 : bound;
+}
+
+void HttpServer::start() {
+    auto& m = *impl_;
+    if (!m.threads.empty() || m.stopped) return;
+    for (auto& l : m.listeners) m.accept(*l);
+    for (int i = 0; i < std::max(1, m.options.ioThreads); ++i) m.threads.emplace_back([&m] { m.io.run(); });
+}
+
+void HttpServer::stop() {
+    auto& m = *impl_;
+    if (m.stopped) return;
+    m.stopped = true;
+    m.io.stop();
+    for (auto& t : m.threads) t.join();
+    m.threads.clear();
+    // Handlers still running finish; what they post back is dropped with the loop.
+    m.workers.join();
+    beast::error_code ec;
+    for (auto& l : m.listeners) l->acceptor.close(ec);
+}
+
+} // namespace srv

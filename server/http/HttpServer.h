@@ -1,0 +1,46 @@
+#pragma once
+// An event-driven HTTP/1.1 server: a few threads run every connection's I/O, and each request's
+// handler runs on a bounded worker pool, so idle or slow connections never hold a thread.
+// Kept-alive connections serve any number of requests; an idle connection and a slow header or
+// body are closed after their deadlines.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "server/http/HttpRoutes.h"
+
+namespace srv {
+
+struct HttpServerOptions {
+    int ioThreads = 2;
+    int workerThreads = 8;
+    int backlog = 1024;
+    std::chrono::milliseconds idleTimeout{std::chrono::seconds(60)};    // between requests
+    std::chrono::milliseconds headerTimeout{std::chrono::seconds(10)};  // first byte to end of header
+    std::chrono::milliseconds bodyTimeout{std::chrono::seconds(30)};    // reading the body, writing the reply
+    size_t maxHeaderBytes = 16384;
+    std::string logName;       // names the host in debug lines
+    std::string faultBody;     // the body of a 500 answered when a handler throws
+    std::string faultType = "application/json";
+};
+
+class HttpServer {
+public:
+    explicit HttpServer(HttpServerOptions options);
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Binds a listening socket (port 0: any free port) served with routes, which must outlive the
+    // server. Call before start(). The port actually bound, or -1 with a reason.
+    int listen(const std::string& host, int port, const HttpRoutes& routes, std::string* error);
+    void start();
+    // Stops accepting, ends every connection and waits for running handlers; safe to call twice.
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace srv

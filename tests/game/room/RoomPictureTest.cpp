@@ -1,0 +1,77 @@
+// The room as the software renderer draws it, with a boxed, a grown and a baby animal, against
+// the stored picture. VN_UPDATE_GOLDEN=1 rewrites the stored picture.
+#include "tests/game/room/RoomFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/display/Stage.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/texture/BitmapIO.h"
+#include "objects/BgObj.h"
+
+namespace roomtest2 {
+namespace {
+
+int channelDiff(uint32_t a, uint32_t b) {
+    int m = 0;
+    for (int s = 0; s < 32; s += 8) m = std::max(m, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
+    return m;
+}
+
+using vn::VuviduAni;
+
+class RoomPictureTest : public RoomFixture {};
+
+TEST_F(RoomPictureTest, BoxedGrownAndBabyAnimalsMatchTheStoredPicture) {
+    auto renderer = eng::SdlRenderer::createSoftware(480, 800);
+    ASSERT_TRUE(renderer);
+    eng::Stage stage(480, 800);
+    stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
+    stage.addChild(std::make_unique<vn::BgObj>());
+    stage.addChild(vn::RoomMgr::takeInstance());
+
+    vn::ItemMgr::getInstance().initItemData(eng::Json::array({{{"idx", 3}, {"itemcode", 8}, {"grade", 2}, {"lv", 1}}}));
+    auto box = own(1, 0);
+    auto grown = std::make_shared<vn::VuviduData>(2, std::nullopt, 3, 1, 34, 2, 1, 1, 1, kNow, 0, kNow);
+    animals().inputMyVuviduData(grown);
+    auto baby = own(3, 6, kNow - 400);
+    roomMgr().initGame();
+    VuviduAni* boxed = animals().getVuviduAniAsData(box.get());
+    VuviduAni* big = animals().getVuviduAniAsData(grown.get());
+    VuviduAni* small = animals().getVuviduAniAsData(baby.get());
+    ASSERT_TRUE(boxed && big && small);
+    boxed->setPosition(130, 420);
+    big->setPosition(300, 380);
+    small->setPosition(170, 300);
+    // The box has dropped in, the bubbles are up; nobody has started a walk yet.
+    frames(40);
+    small->chkMaxGoldPopup(false);
+    small->startNeedAct(VuviduAni::NEED_TOY);
+    frames(1);
+    ASSERT_FALSE(big->isMoving());
+    ASSERT_FALSE(small->isMoving());
+
+    stage.render(*renderer);
+    auto pic = renderer->readPixels({0, 0, 480, 800});
+    ASSERT_TRUE(pic);
+    const std::string path = std::string(VN_TEST_DATA_DIR) + "/golden/room.png";
+    if (const char* u = std::getenv("VN_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+        ASSERT_TRUE(eng::savePng(*pic, path));
+        GTEST_SKIP() << "golden picture written to " << path;
+    }
+    auto want = eng::loadImageFile(path);
+    ASSERT_TRUE(want) << "missing " << path << " (run with VN_UPDATE_GOLDEN=1)";
+    ASSERT_EQ(want->width, pic->width);
+    ASSERT_EQ(want->height, pic->height);
+    int off = 0;
+    for (int y = 0; y < pic->height; ++y)
+        for (int x = 0; x < pic->width; ++x) off += channelDiff(pic->get(x, y), want->get(x, y)) > 6;
+    // Tolerance for rounding along edges between library builds.
+    EXPECT_LE(off, pic->width * pic->height / 200) << off << " pixels differ";
+    if (off > 0) eng::savePng(*pic, std::string(::testing::TempDir()) + "/room_actual.png");
+}
+
+} // namespace
+} // namespace roomtest2

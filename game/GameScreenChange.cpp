@@ -100,6 +100,8 @@ void Game::disposeScreen(NavigationParams params) {
 
 void Game::arrive(const std::string& target) {
     if (target == "Intro") {
+        // The title's display animals need the room's characters, also after a contest.
+        if (!AniMgr::getInstance().getMyFactory()) AniMgr::getInstance().parseChar();
         intro_->initialize();
         SoundMgr::getInstance().stopAll();
         SoundMgr::getInstance().playMusic(SoundMgr::BGM0);

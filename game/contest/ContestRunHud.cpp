@@ -86,6 +86,8 @@ void ContestRun::makeHud() {
         clip->setVisible(false);
         clip->setTouchable(false);
         eng::MovieClip* c = mapSp->addChild(std::move(clip));
+        // Its last frame is not left standing on the track.
+        c->addEventListener(eng::events::Complete, [c](eng::Event&) { c->setVisible(false); });
         eng::Juggler::main().add(*c);
         vCol.push_back(c);
     }
@@ -104,7 +106,8 @@ void ContestRun::makeHud() {
     rankTxt = addChild(std::move(rank));
     powerBtn = makeButton(*this, "powerBtn", 10, 600, &powerClip_);
     auto num = std::make_unique<NumObj>(2, NumObj::CRW, false, NumObj::CENTER);
-    num->setPosition(33, 67);
+    // Centred on its slot of the button's face.
+    num->setPosition(33 - num->step(), 67 - num->height() / 2);
     num->setTouchable(false);
     powerNumObj = powerBtn->addChild(std::move(num));
     jumpBtn = makeButton(*this, "jumpBtn", 370, 600, &jumpClip_);

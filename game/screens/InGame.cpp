@@ -69,6 +69,7 @@ void InGame::chkNotice() {
 
 void InGame::disposeTemporarily() {
     ++disposeCount_;
+    RoomMgr::getInstance().destroyGame();
     setVisible(false);
     removeChildren(true);
     isDraw_ = false;

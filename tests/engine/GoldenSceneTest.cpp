@@ -1,6 +1,7 @@
 // The software renderer draws a fixed scene; the picture must match the stored one.
 // VN_UPDATE_GOLDEN=1 rewrites the stored picture.
 #include "SceneFixtures.h"
+#include "support/GoldenPicture.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -115,11 +116,7 @@ void buildScene(Stage& stage, const TextureAtlas& atlas) {
     hidden->setVisible(false);
 }
 
-int channelDiff(uint32_t a, uint32_t b) {
-    int m = 0;
-    for (int s = 0; s < 32; s += 8) m = std::max(m, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
-    return m;
-}
+using goldentest::channelDiff;
 
 } // namespace
 
@@ -144,10 +141,7 @@ TEST(GoldenScene, SoftwareRendererMatchesStoredPicture) {
     ASSERT_TRUE(want) << "missing " << path << " (run with VN_UPDATE_GOLDEN=1)";
     ASSERT_EQ(want->width, pic->width);
     ASSERT_EQ(want->height, pic->height);
-    int off = 0;
-    for (int y = 0; y < pic->height; ++y)
-        for (int x = 0; x < pic->width; ++x)
-            if (channelDiff(pic->get(x, y), want->get(x, y)) > 6) ++off;
+    const int off = goldentest::differingPixels(*pic, *want);
     // Tolerance for rounding differences along edges between library builds.
     EXPECT_LE(off, pic->width * pic->height / 200) << off << " pixels differ";
     if (off > 0) savePng(*pic, std::string(::testing::TempDir()) + "/scene_actual.png");

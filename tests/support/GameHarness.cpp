@@ -112,8 +112,6 @@ void GameHarness::settle() { test::settle(connect(), http); }
 
 void GameHarness::advance(double seconds) {
     const int frames = static_cast<int>(std::lround(seconds / kFrame));
-    // Counted from the start, as the fixed-step clock does, so that whole seconds stay whole.
-    const double start = clock.seconds(), startElapsed = elapsed;
     for (int i = 0; i < frames; ++i) {
         if (http.inFlight() > 0) http.wait(20);
         http.poll();
@@ -121,8 +119,8 @@ void GameHarness::advance(double seconds) {
         if (device) device->poll(kFrame);
         sound.advance(kFrame);
         stage.advanceTime(kFrame);
-        clock.set(start + (i + 1) * kFrame);
-        elapsed = startElapsed + (i + 1) * kFrame;
+        clock.tick();
+        elapsed = static_cast<double>(++frames_) * kFrame;
     }
 }
 

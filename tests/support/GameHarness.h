@@ -29,7 +29,7 @@ class ConnectMgr;
 
 namespace test {
 
-inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr double kFrame = ManualClock::kStep;
 
 // Polls `http` as the frame loop would until `client` waits for nothing (bounded).
 void settle(vn::ConnectMgr& client, eng::HttpClient& http);
@@ -104,6 +104,7 @@ private:
 
     std::optional<vn::GameContext> context_;
     std::optional<vn::RunSettings> carried_;
+    uint64_t frames_ = 0;
     vn::Game* game_ = nullptr;
     std::optional<std::pair<std::string, std::string>> hosts_;
     bool linkHttp_ = false;

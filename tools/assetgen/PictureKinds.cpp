@@ -390,6 +390,7 @@ bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& fra
         {"check", check},   {"slot", slot},             {"field", field},     {"footer", footer},
         };
         addRoomKinds(t);
+        addRaceKinds(t);
         return t;
     }();
     auto it = kinds.find(recipe.kind);

@@ -13,6 +13,11 @@ using KindTable = std::map<std::string, KindFn>;
 
 // Kinds of room objects, effects and icons (RoomKinds.cpp).
 void addRoomKinds(KindTable& table);
+// Kinds of the running race: track pieces, ground, lines, scenery, ice (RaceKinds.cpp).
+void addRaceKinds(KindTable& table);
+
+// The rounded plate of a menu button (shadow, rim, body), filling w x h.
+void menuPlate(cairo_t* cr, double w, double h, const Colour& colour);
 
 // False when the kind is unknown.
 bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& frame);

@@ -24,14 +24,7 @@ double progress(const PictureRecipe& r, const FrameSpec& f) { return r.count > 1
 void menuButton(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    roundedRect(cr, 0, 3, w, h - 3, w * 0.22);
-    setColour(cr, f.colour.darker(0.55), 0.9);
-    cairo_fill(cr);
-    roundedRect(cr, 0, 0, w, h - 3, w * 0.22);
-    setColour(cr, f.colour.darker(0.3));
-    cairo_fill(cr);
-    roundedRect(cr, 3, 3, w - 6, h - 9, w * 0.19);
-    fillVertical(cr, 0, h, f.colour.lighter(0.4), f.colour);
+    menuPlate(cr, w, h, f.colour);
     const bool caption = !f.text.empty();
     drawGlyph(cr, f.glyph, w / 2, caption ? h * 0.38 : h * 0.47, std::min(w, h) * (caption ? 0.48 : 0.6), kWhite);
     if (caption) drawText(cr, f.text, f.language, 6, h * 0.64, w - 12, h * 0.26, kWhite, f.colour.darker(0.55), 1.5);
@@ -413,6 +406,17 @@ void track(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
 }
 
 } // namespace
+
+void menuPlate(cairo_t* cr, double w, double h, const Colour& colour) {
+    roundedRect(cr, 0, 3, w, h - 3, w * 0.22);
+    setColour(cr, colour.darker(0.55), 0.9);
+    cairo_fill(cr);
+    roundedRect(cr, 0, 0, w, h - 3, w * 0.22);
+    setColour(cr, colour.darker(0.3));
+    cairo_fill(cr);
+    roundedRect(cr, 3, 3, w - 6, h - 9, w * 0.19);
+    fillVertical(cr, 0, h, colour.lighter(0.4), colour);
+}
 
 void addRoomKinds(KindTable& t) {
     t["hurdle"] = hurdle;

@@ -97,6 +97,10 @@ TEST_F(RoomLoopTest, RoomFromTheRecordsAndTheTitleScene) {
     EXPECT_FALSE(roomMgr().gameRunning());
     EXPECT_TRUE(animals().getMyVuviduAni().empty());
     EXPECT_TRUE(roomMgr().roomObjects().empty());
+    // Every body left the clock, so the room's factory may go.
+    eng::DisplayObject::flushDisposed();
+    EXPECT_EQ(eng::SkeletonClock::shared().size(), 0u);
+    EXPECT_EQ(roomMgr().roomLayer()->numChildren(), 0u);
 
     roomMgr().initIntro(&room_);
     const auto shown = roomMgr().introActors();

@@ -13,6 +13,11 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "events/NavigationEvent.h"
+#include "events/PopupPort.h"
+// Complete, so that the screen host hands its screens and popups out as the interfaces they implement.
+#include "screens/InGame.h"
+#include "screens/Intro.h"
+#include "ui/PopBase.h"
 #include "util/RunSettings.h"
 
 namespace vn {
@@ -20,10 +25,8 @@ namespace vn {
 class BgObj;
 class HouseAdMgr;
 class InContest;
-class InGame;
 class InZoo;
 class InterLoading;
-class Intro;
 class Main;
 class PopAttend;
 class PopBase;
@@ -50,7 +53,7 @@ class TopInter;
 class TopMsgPop;
 class TutorialSp;
 
-class Game : public eng::Sprite {
+class Game : public eng::Sprite, public PopupPort {
 public:
     // Height of the band masking the banner area at the bottom of the stage (run settings).
     static int adMaskY() { return RunSettings::current().adMaskY; }
@@ -59,12 +62,14 @@ public:
     Game();
     ~Game() override;
 
+    eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
+
     void setMain(Main* main);
     // Shows the title screen (after the logo).
     void init();
     void gotoIntro();
-    void backChangeScreen();
-    void drawContest();
+    void backChangeScreen() override;
+    void drawContest() override;
     void setBg(int level);
     BgObj* getBgObj() const { return bgObj_; }
     void onAdMask();
@@ -74,10 +79,13 @@ public:
 
     // Popup registry. Popups are opened by key and handed out by key; a key outside the
     // registry opens nothing and hands out none.
-    void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {});
+    void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {}) override;
     PopBase* getCustomPopup(const std::string& key) const;
     // "game": the room screen, "contest": the contest screen.
     eng::Sprite* getScreen(const std::string& key) const;
+    ViewListener* popupView(const std::string& key) const override { return getCustomPopup(key); }
+    ViewListener* screenView(const std::string& key) const override;
+    void changeScreen(NavigationEvent& event) override { dispatchEvent(event); }
 
     // Popup stack: the open registered popups in order of registration, and those waiting to
     // open again (last in, first out). Registered popups close on every screen change.

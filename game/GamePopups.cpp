@@ -140,6 +140,12 @@ PopBase* Game::getCustomPopup(const std::string& key) const {
     return nullptr;
 }
 
+ViewListener* Game::screenView(const std::string& key) const {
+    if (key == "game") return inGame_;
+    if (key == "contest") return inContest_;
+    return nullptr;
+}
+
 eng::Sprite* Game::getScreen(const std::string& key) const {
     if (key == "game") return inGame_;
     if (key == "contest") return inContest_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "custom/GameIdentity.h"
 #include "engine/core/Lifetime.h"
 #include "util/RunSettings.h"
 
@@ -15,12 +16,12 @@ class Game;
 
 class Main {
 public:
-    static inline const std::string GAME_ID = "R0287";
-    static inline const std::string VUVIDU_ID = "R0030";
-    static inline const std::string APP_ID = "air.com.ulo.VuviduNupa030";
-    static inline const std::string GAME_PUB = "ULO";
-    static inline const std::string ANDROID = "android";
-    static inline const std::string IOS = "ios";
+    static inline const std::string& GAME_ID = GameIdentity::GAME_ID;
+    static inline const std::string& VUVIDU_ID = GameIdentity::VUVIDU_ID;
+    static inline const std::string& APP_ID = GameIdentity::APP_ID;
+    static inline const std::string& GAME_PUB = GameIdentity::GAME_PUB;
+    static inline const std::string& ANDROID = GameIdentity::ANDROID;
+    static inline const std::string& IOS = GameIdentity::IOS;
     // Values found at start, held in the current game context's run settings (tests set them there).
     // The build's platform; the desktop build takes it from the device settings at start.
     static const std::string& PLATFORM() { return RunSettings::current().platform; }

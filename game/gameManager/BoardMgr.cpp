@@ -3,8 +3,7 @@
 #include "GameContext.h"
 #include "Main.h"
 #include "engine/core/Clock.h"
-#include "gameManager/Saturate.h"
-#include "ui/PopRank.h"
+#include "util/Saturate.h"
 
 namespace vn {
 
@@ -18,13 +17,6 @@ int64_t floorDiv(int64_t a, int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 } // namespace
-
-void BoardMgr::init(PopRank* rank) {
-    rank_ = rank;
-    rankAlive_ = rank ? rank->lifetimeRef() : eng::LifetimeRef{};
-}
-
-PopRank* BoardMgr::rankPopup() const { return rankAlive_.alive() ? rank_ : nullptr; }
 
 void BoardMgr::setSvrTime(int64_t seconds) {
     _svr_start_t = seconds;
@@ -51,7 +43,7 @@ void BoardMgr::setRankList(const eng::Json& result) {
     const int64_t mine = eng::getInt(result, "my_rank");
     myRank_[static_cast<size_t>(s)] = static_cast<int>(mine > MAX_RANK ? MAX_RANK : sat32(mine));
     myPoint_[static_cast<size_t>(s)] = eng::getInt(result, "my_point");
-    if (PopRank* pop = rankPopup(); pop && pop->visible())
+    if (RankListener* pop = rankPopup(); pop && pop->showing())
         pop->setRankData(static_cast<int>(kind), list, myRank_[static_cast<size_t>(s)]);
 }
 

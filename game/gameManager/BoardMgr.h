@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
 #include "gameManager/NoticeData.h"
 #include "gameManager/RankData.h"
+#include "gameManager/RankListener.h"
 
 namespace vn {
-
-class PopRank;
 
 class BoardMgr {
 public:
@@ -25,8 +23,8 @@ public:
     static BoardMgr& getInstance();
 
     // Keeps the ranking popup; the rank lists exist from construction.
-    void init(PopRank* rank);
-    PopRank* rankPopup() const;
+    void init(RankListener* rank) { rank_.set(rank); }
+    RankListener* rankPopup() const { return rank_.get(); }
 
     void setSvrTime(int64_t seconds);
     // The last game-info time plus the whole seconds of run time since.
@@ -74,8 +72,7 @@ private:
     std::array<int64_t, 4> myPoint_{};
     std::vector<NoticeData> notices_;
     eng::Json newList_ = eng::Json::array();
-    PopRank* rank_ = nullptr;
-    eng::LifetimeRef rankAlive_;
+    ViewLink<RankListener> rank_;
 };
 
 } // namespace vn

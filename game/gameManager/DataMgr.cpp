@@ -4,11 +4,10 @@
 
 #include "GameContext.h"
 #include "gameManager/FeedMgr.h"
-#include "gameManager/Saturate.h"
+#include "util/Saturate.h"
 #include "gameManager/SaveMgr.h"
 #include "gameManager/TrophyMgr.h"
 #include "net/ConnectMgr.h"
-#include "ui/TopInter.h"
 
 namespace vn {
 
@@ -139,17 +138,15 @@ void DataMgr::incUserFeed(int64_t delta, bool save) {
 
 void DataMgr::incPower(int delta) { powerup = sat32(satAdd(powerup, delta)); }
 
-void DataMgr::setTopInter(TopInter* bar) {
-    topInter_ = bar;
-    topInterAlive_ = bar ? bar->lifetimeRef() : eng::LifetimeRef{};
-}
-
-TopInter* DataMgr::getTopInter() const { return topInterAlive_.alive() ? topInter_ : nullptr; }
-
 void DataMgr::updateTopInter() { refresh(-1); }
 
+PurseSnapshot DataMgr::purseSnapshot() const {
+    const FeedSaveObj f = FeedMgr::getInstance().getSaveObj();
+    return {userGold, userFeed, f.feedStartT, f.feedEndT, f.makingFeed, f.makedFeed};
+}
+
 void DataMgr::refresh(int kind) {
-    if (TopInter* bar = getTopInter()) bar->updateShow(kind);
+    purseListeners_.each([kind](PurseListener& l) { l.updateShow(kind); });
 }
 
 } // namespace vn

@@ -4,16 +4,21 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
+#include "events/ViewListener.h"
+#include "gameManager/PurseListener.h"
+#include "net/ConnPorts.h"
+#include "net/ConnReplies.h"
 
 namespace vn {
 
-class TopInter;
+class IntroView;
+class PopupPort;
+class RoomView;
 
-class DataMgr {
+class DataMgr : public PlayerState {
 public:
-    static inline const std::string CONTINUE_FLAG = "continue_user_db_gameinfo";
+    static inline const std::string CONTINUE_FLAG = wire::flag::kContinueGameInfo;
 
     static DataMgr& getInstance();
 
@@ -28,14 +33,21 @@ public:
     void incUserFeed(int64_t delta, bool save = false);
     void incPower(int delta);
 
-    void setTopInter(TopInter* bar);
-    TopInter* getTopInter() const;
+    // The top bar; a listener that is destroyed drops out by itself.
+    void addPurseListener(PurseListener* bar) { purseListeners_.add(bar); }
+    void removePurseListener(PurseListener* bar) { purseListeners_.remove(bar); }
+    PurseListener* getTopInter() const { return purseListeners_.last(); }
     // All three figures at once.
     void updateTopInter();
 
     int64_t getUserRuby() const { return userRuby; }
     int64_t getUserGold() const { return userGold; }
     int64_t getUserFeed() const { return userFeed; }
+    // Gold and feed with the feed production, as the requests report them.
+    PurseSnapshot purseSnapshot() const override;
+    UpgradeLevels upgradeLevels() const override {
+        return {feedLv, roomLv, washLv, drugLv, toyLv, feedMakerLv, goldMakerLv};
+    }
     const std::string& getUserThumb() const { return userThumb; }
     void setUserThumb(std::string v) { userThumb = std::move(v); }
 
@@ -64,6 +76,19 @@ public:
     VN_DATA_FIELD(double, goldMakerY, GoldMakerY)
 #undef VN_DATA_FIELD
 
+    // Reply steps on the player state. "Shown" figures count to their new value on the top bar;
+    // "saved" ones rewrite the purse file.
+    void applyGameInfo(const GameInfoReply& r, IntroView* intro);
+    void applyRuby(std::optional<int64_t> ruby);
+    void applyAttend(const AttendReply& r, PopupPort* game, RoomView* room);
+    void applyChargeFeedGold(const ChargeReply& r, RoomView* room);
+    void applyBuyPowerup(const PowerupReply& r, PopupPort* game);
+    void applyStartContest(const eng::Json& rows, PopupPort* game);
+    void applyEndContest(const EndContestReply& r, PopupPort* game);
+    void applyRemoveLimit(const RemoveLimitReply& r, PopupPort* game);
+    void applyUpRuby(const UpRubyReply& r);
+    void applyRandPower(int64_t powerup, PopupPort* game);
+
 private:
     friend class GameContext;
     DataMgr() = default;
@@ -80,8 +105,7 @@ private:
     int feedMakerT = 0, goldMakerT = 0;
     double feedMakerX = 0, feedMakerY = 0, goldMakerX = 0, goldMakerY = 0;
 
-    TopInter* topInter_ = nullptr;
-    eng::LifetimeRef topInterAlive_;
+    ViewList<PurseListener> purseListeners_;
 };
 
 } // namespace vn

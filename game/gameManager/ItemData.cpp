@@ -1,6 +1,6 @@
 #include "gameManager/ItemData.h"
 
-#include "gameManager/Saturate.h"
+#include "util/Saturate.h"
 
 namespace vn {
 

@@ -6,7 +6,7 @@
 #include "GameContext.h"
 #include "custom/InGameConst.h"
 #include "gameManager/DataMgr.h"
-#include "gameManager/Saturate.h"
+#include "util/Saturate.h"
 #include "gameManager/SaveMgr.h"
 
 namespace vn {

@@ -10,7 +10,12 @@
 
 namespace vn {
 
+class PopupPort;
 class RoomView;
+struct DrawReply;
+struct SellItemReply;
+struct SlotReply;
+struct UpgradeItemReply;
 
 class ItemMgr {
 public:
@@ -41,6 +46,14 @@ public:
     // Ids of the records marked new, in list order.
     std::vector<int> getLocalSaveArray() const;
     void setOrder(int order);
+
+    // Reply steps on the item registry and the item popups.
+    void applyDrawItem(const DrawReply& r, PopupPort* game, RoomView* room);
+    void applyDrawRefused(const DrawReply& r, PopupPort* game);
+    void applySaveVuviduItem(PopupPort* game);
+    void applySellItem(const SellItemReply& r, PopupPort* game);
+    void applyExtendSlot(const SlotReply& r, PopupPort* game);
+    void applyUpgradeItem(const UpgradeItemReply& r, PopupPort* game, RoomView* room);
 
 private:
     friend class GameContext;

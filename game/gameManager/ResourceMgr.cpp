@@ -5,7 +5,6 @@
 
 #include "AppLinks.h"
 #include "Assets.h"
-#include "Game.h"
 #include "GameContext.h"
 #include "Main.h"
 #include "engine/anim/Tweens.h"
@@ -14,11 +13,10 @@
 #include "engine/picture/PictureLoader.h"
 #include "engine/skeleton/SkeletonFactory.h"
 #include "engine/storage/Storage.h"
+#include "events/MsgPort.h"
 #include "events/NavigationEvent.h"
 #include "net/ConnectMgr.h"
 #include "objects/ItemBoxA.h"
-#include "screens/InContest.h"
-#include "ui/PopMsg.h"
 
 namespace vn {
 
@@ -47,11 +45,9 @@ eng::Storage* ResourceMgr::storage() const { return storage_ ? storage_ : AppLin
 
 std::string ResourceMgr::contentUrl() const { return ConnectMgr::getInstance().settings().gameHost + FILE_PATH; }
 
-void ResourceMgr::init(Game* game, InContest* contest) {
-    _game = game;
-    _inContest = contest;
-    gameAlive_ = game ? game->lifetimeRef() : eng::LifetimeRef{};
-    contestAlive_ = contest ? contest->lifetimeRef() : eng::LifetimeRef{};
+void ResourceMgr::init(PopupPort* game, ContestView* contest) {
+    _game.set(game);
+    _inContest.set(contest);
     drawScreen();
     setVisible(false);
     downloadList_.clear();
@@ -225,7 +221,7 @@ void ResourceMgr::onArchive(const std::string& code, const eng::HttpResponse& r)
         return;
     }
     hidePopup();
-    if (_game && gameAlive_.alive()) _game->drawContest();
+    if (PopupPort* game = _game.get()) game->drawContest();
 }
 
 void ResourceMgr::hidePopup() {
@@ -241,11 +237,11 @@ void ResourceMgr::fail() {
     ++generation_;
     downloadList_.clear();
     hidePopup();
-    PopMsg::getInstance().init("network_err_intro");
+    msgPort().showMsg("network_err_intro");
     // The cover of the change into the contest is still up; the way back to the room takes it down.
-    if (_game && gameAlive_.alive()) {
+    if (PopupPort* game = _game.get()) {
         NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, {"contestToGame", true}, true);
-        _game->dispatchEvent(nav);
+        game->changeScreen(nav);
     }
 }
 
@@ -281,7 +277,7 @@ void ResourceMgr::getVuviduResource(eng::SkeletonFactory* factory, const std::ve
             return;
         }
     }
-    if (_inContest && contestAlive_.alive()) _inContest->drawGame();
+    if (ContestView* contest = _inContest.get()) contest->drawGame();
 }
 
 // ---- helper pictures

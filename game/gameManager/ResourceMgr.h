@@ -21,6 +21,9 @@
 #include "engine/display/Sprite.h"
 #include "engine/json/Json.h"
 #include "engine/text/TextField.h"
+#include "events/PopupPort.h"
+#include "events/ReplyViews.h"
+#include "events/ViewListener.h"
 #include "gameManager/ResourceData.h"
 
 namespace eng {
@@ -32,8 +35,6 @@ class Storage;
 
 namespace vn {
 
-class Game;
-class InContest;
 class ItemBoxA;
 
 class ResourceMgr : public eng::Sprite {
@@ -45,7 +46,7 @@ public:
     static std::unique_ptr<ResourceMgr> takeInstance();
 
     // Builds the hidden box and empties the download queue.
-    void init(Game* game, InContest* contest);
+    void init(PopupPort* game, ContestView* contest);
     // The game-info reply's res_list; rows whose code, version or size cannot be used are left out.
     void initData(const eng::Json& rows);
     // The first row with that code, or null.
@@ -106,9 +107,8 @@ private:
     void fail();
     void onHelper(uint64_t id, std::optional<eng::Bitmap> picture);
 
-    Game* _game = nullptr;
-    InContest* _inContest = nullptr;
-    eng::LifetimeRef gameAlive_, contestAlive_;
+    ViewLink<PopupPort> _game;
+    ViewLink<ContestView> _inContest;
     eng::HttpClient* http_ = nullptr;
     eng::Storage* storage_ = nullptr;
     eng::ArchiveLimits limits_{16ull << 20, 8ull << 20, 64};

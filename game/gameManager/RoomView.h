@@ -1,22 +1,22 @@
 #pragma once
-// What the room's simulation needs of the room screen: the tutorial and menu state it reads, and
-// the refreshes, labels and popups it asks for. The room screen implements it; the title screen's
+// What the room's simulation and the replies need of the room screen: the tutorial and menu state
+// they read, and the refreshes, labels and popups they ask for. The room screen implements it; the title screen's
 // scene passes none and every call is skipped.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "events/ViewListener.h"
+
 namespace vn {
 
 class VuviduData;
 
-class RoomView {
+class RoomView : public virtual ViewListener {
 public:
     // Amount label kinds, as the top bar counts them.
     static constexpr int TYPE_FEED = 0, TYPE_GOLD = 1;
-
-    virtual ~RoomView() = default;
 
     virtual bool tutorialRuns() const = 0;
     // The lower menu shows its first page (false: the feed page, where levels show).
@@ -32,6 +32,12 @@ public:
     // The free-ruby button's pulse; the screen skips it when the button is gone.
     virtual void aniFreerubyBtn() = 0;
     virtual void endFever() = 0;
+    // Counters and badges the replies refresh: owned animals and capacity, the feed pile, the
+    // free draws, new items.
+    virtual void updateVuviduNum() = 0;
+    virtual void updateStageFeed() = 0;
+    virtual void updateFreeDraw() = 0;
+    virtual void updateMyNewMark() = 0;
 };
 
 } // namespace vn

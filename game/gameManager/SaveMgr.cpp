@@ -15,7 +15,7 @@
 #include "gameManager/ItemMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "manager/SoundMgr.h"
-#include "screens/InGame.h"
+#include "gameManager/RoomView.h"
 #include "util/EncDec.h"
 
 namespace vn {
@@ -24,7 +24,7 @@ SaveMgr& SaveMgr::getInstance() { return GameContext::current().get<SaveMgr>(); 
 
 eng::Storage* SaveMgr::storage() const { return AppLinks::getInstance().storage; }
 
-bool SaveMgr::tutorialRuns() const { return game_ && game_->tutoFlag; }
+bool SaveMgr::tutorialRuns() const { return game_ && game_->tutorialRuns(); }
 
 std::optional<eng::Json> SaveMgr::readObject(const std::string& name) const {
     eng::Storage* st = storage();

@@ -17,7 +17,8 @@ class Storage;
 
 namespace vn {
 
-class InGame;
+class PopupPort;
+class RoomView;
 
 class SaveMgr {
 public:
@@ -45,8 +46,8 @@ public:
     static SaveMgr& getInstance();
 
     // The room screen whose tutorial flag holds back the progress writers.
-    void init(InGame* game) { game_ = game; }
-    InGame* room() const { return game_; }
+    void init(RoomView* game) { game_ = game; }
+    RoomView* room() const { return game_; }
     // While set, the progress files are not written and no level-up is reported.
     bool tutorialRuns() const;
 
@@ -104,6 +105,11 @@ public:
     void shareImage(const eng::Bitmap& picture, const std::string& text = "");
     void shareTxt(const std::string& text);
 
+    // Reply steps of the account upkeep; logout and reset answer false without a settings popup.
+    bool applyLogout(PopupPort* game);
+    bool applyReset(PopupPort* game);
+    void applyDataCode(const std::string& code, PopupPort* game);
+
 private:
     friend class GameContext;
     SaveMgr() = default;
@@ -116,7 +122,7 @@ private:
     std::optional<std::string> _temp_custno;
     std::optional<std::string> _temp_nick;
     bool _resetFlag = false;
-    InGame* game_ = nullptr;
+    RoomView* game_ = nullptr;
 };
 
 } // namespace vn

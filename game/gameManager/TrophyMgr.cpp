@@ -7,7 +7,7 @@
 #include "engine/json/Json.h"
 #include "engine/storage/Storage.h"
 #include "gameManager/BoardMgr.h"
-#include "gameManager/Saturate.h"
+#include "util/Saturate.h"
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
 

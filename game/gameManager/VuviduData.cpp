@@ -4,7 +4,7 @@
 #include "custom/InGameConst.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/ItemMgr.h"
-#include "gameManager/Saturate.h"
+#include "util/Saturate.h"
 
 namespace vn {
 

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "net/ConnPorts.h"
 
 namespace vn {
 
-class VuviduData {
+class VuviduData : public ConnAnimal {
 public:
     // itemcode -1 marks an owned animal, whose item code follows its item id through the
     // inventory; a helper or rival gives its code and totals directly.
@@ -54,6 +55,8 @@ public:
     int64_t getLeftT() const;
     // {item_idx, skin, lv} as the server takes it.
     eng::Json getSaveObj() const;
+    int64_t animalIdx() const override { return idx_; }
+    eng::Json animalSaveObj() const override { return getSaveObj(); }
 
 private:
     int idx_;

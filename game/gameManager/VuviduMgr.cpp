@@ -4,6 +4,7 @@
 
 #include "GameContext.h"
 #include "Main.h"
+#include "common/WireVocab.h"
 #include "custom/InGameConst.h"
 #include "engine/anim/Tweens.h"
 #include "gameManager/BoardMgr.h"
@@ -11,12 +12,12 @@
 #include "gameManager/ItemData.h"
 #include "gameManager/ResourceMgr.h"
 #include "gameManager/RoomMgr.h"
-#include "gameManager/Saturate.h"
+#include "util/Saturate.h"
 #include "gameManager/SaveMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/ani/VuviduAni.h"
+#include "events/MsgPort.h"
 #include "gameManager/RoomView.h"
-#include "ui/PopMsg.h"
 
 namespace vn {
 
@@ -59,7 +60,7 @@ void VuviduMgr::initHelperVuviduData(const eng::Json& rows) {
             num(r, "itemcode"), num(r, "t_p_num"), num(r, "t_e_num"), num(r, "t_s_num")));
 }
 
-int VuviduMgr::getMyVuviduMaxNum() const { return sat32(satAdd(DataMgr::getInstance().getRoomLv(), 2)); }
+int VuviduMgr::getMyVuviduMaxNum() const { return sat32(wire::rule::roomCapacity(DataMgr::getInstance().getRoomLv())); }
 
 void VuviduMgr::inputMyVuviduData(Vuvidu data) {
     if (data) mine_.push_back(std::move(data));
@@ -73,7 +74,7 @@ std::vector<VuviduMgr::Vuvidu> VuviduMgr::getInfoVuviduList() const {
 
 std::vector<VuviduMgr::Vuvidu> VuviduMgr::getContestVuviduList() const {
     std::vector<Vuvidu> out;
-    std::copy_if(mine_.begin(), mine_.end(), std::back_inserter(out), [](const Vuvidu& v) { return InGameConst::ownEntersContest(v->lv()); });
+    std::copy_if(mine_.begin(), mine_.end(), std::back_inserter(out), [](const Vuvidu& v) { return wire::rule::ownEntersContest(v->lv()); });
     return out;
 }
 
@@ -168,7 +169,7 @@ void VuviduMgr::actEvolVuvidu(int target, int partner, int p, int e, int s) {
 }
 
 int64_t VuviduMgr::getBuyVuviduPrice() const {
-    return InGameConst::at(InGameConst::VUVIDU_BUY_PRICE, getMyVuviduNum());
+    return wire::rule::adoptionPrice(getMyVuviduNum()).value_or(InGameConst::VUVIDU_BUY_PRICE.back());
 }
 
 std::string VuviduMgr::buyVuviduKey() const {
@@ -179,16 +180,16 @@ std::string VuviduMgr::buyVuviduKey() const {
 
 void VuviduMgr::chkBuyVuvidu() {
     const std::string key = buyVuviduKey();
-    if (key == "buy_vuvidu_now") PopMsg::getInstance().init(key, getBuyVuviduPrice());
-    else PopMsg::getInstance().init(key);
+    if (key == "buy_vuvidu_now") msgPort().showMsg(key, getBuyVuviduPrice());
+    else msgPort().showMsg(key);
 }
 
 int64_t VuviduMgr::getSellVuviduPrice(int lv) { return satMul(lv, 100); }
 
 void VuviduMgr::chkSellVuvidu() {
     live();
-    if (selected_) PopMsg::getInstance().init("sell_vuvidu", selected_->getVuviduData());
-    else PopMsg::getInstance().init("select_vuvidu");
+    if (selected_) msgPort().showMsg("sell_vuvidu", selected_->getVuviduData());
+    else msgPort().showMsg("select_vuvidu");
 }
 
 void VuviduMgr::actSellVuvidu(const VuviduData* data) {

@@ -1,6 +1,7 @@
 #pragma once
 // The registry of owned and helper animals, the room's actor list with its one selected actor,
 // and the animal rules: capacity, prices, feeding and level-up, star grade, evolution and sale.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,14 @@ namespace vn {
 class RoomView;
 class ItemData;
 class VuviduAni;
+class EvolView;
+struct AnimalRow;
+struct AnimalStatusReply;
+struct BuyVuviduReply;
+struct EvolVuviduReply;
+struct OpenBoxReply;
+struct SellVuviduReply;
+struct TutorialReply;
 
 class VuviduMgr {
 public:
@@ -90,6 +99,15 @@ public:
     bool eatFeed(VuviduAni* actor);
     void startFever();
     void endFever();
+
+    // Reply steps on the animal registry.
+    void applyBuyVuvidu(const BuyVuviduReply& r, RoomView* room);
+    void applyOpenBoxRuby(OpenBoxReply& r);
+    void applySaveOneVuvidu(const AnimalStatusReply& r);
+    void applySellVuvidu(const SellVuviduReply& r, RoomView* room);
+    void applyEvolVuvidu(const EvolVuviduReply& r, RoomView* room);
+    void applyEndTutorial(const TutorialReply& r, RoomView* room);
+    void applyBoxVideo(std::optional<int64_t> idx, const std::any& context);
 
 private:
     friend class GameContext;

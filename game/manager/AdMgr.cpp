@@ -1,19 +1,19 @@
 #include "manager/AdMgr.h"
 
 #include "AppLinks.h"
-#include "Game.h"
 #include "GameContext.h"
 #include "Main.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Storage.h"
 #include "gameManager/BoardMgr.h"
-#include "ui/PopExit.h"
+#include "events/ExitPort.h"
+#include "events/PopupPort.h"
 
 namespace vn {
 
 AdMgr& AdMgr::getInstance() { return GameContext::current().get<AdMgr>(); }
 
-void AdMgr::init(const eng::Json& settings, Main* main, Game* game) {
+void AdMgr::init(const eng::Json& settings, Main* main, PopupPort* game) {
     settings_ = settings;
     full_banner_prob2 = eng::getReal(settings, "full_banner_prob2", 0.5);
     init(main, game);
@@ -43,9 +43,7 @@ void AdMgr::preLoad() {
 void AdMgr::showExit() {
     calls_.push_back("showExit");
     if (Main::PLATFORM() != Main::ANDROID) return;
-    PopExit& pop = PopExit::getInstance();
-    if (pop.isOpen()) pop.close();
-    else pop.open();
+    exitPort().toggleExit();
 }
 
 void AdMgr::saveVideoDelay() {

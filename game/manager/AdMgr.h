@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "net/ConnectMgr.h"
 
 namespace eng {
 class Container;
@@ -15,23 +16,23 @@ class Container;
 
 namespace vn {
 
-class Game;
 class Main;
+class PopupPort;
 
 class AdMgr {
 public:
-    static constexpr double VERSION = 2.3;
+    static constexpr double VERSION = ConnectMgr::AD_VERSION;
     static inline const std::string VIDEO_FILE = "com.ulo.nu.videoad";
 
     static AdMgr& getInstance();
 
     void preLoad();
-    void init(Main* main, Game* game) {
+    void init(Main* main, PopupPort* game) {
         main_ = main;
         game_ = game;
     }
     // With the version check's result, whose ad settings the manager keeps.
-    void init(const eng::Json& settings, Main* main, Game* game);
+    void init(const eng::Json& settings, Main* main, PopupPort* game);
     const eng::Json& settings() const { return settings_; }
     void showExit();
     void activeRoZev() { calls_.push_back("activeRoZev"); }
@@ -78,12 +79,18 @@ public:
     void setServerProbability(double p) { serverProb_ = p; }
     const std::vector<std::string>& calls() const { return calls_; }
 
+    // Reply steps: the version check's ad settings, the granted video rewards.
+    void applyVersion(const VersionReply& r, Main* main, PopupPort* game);
+    void applyRandRuby(int64_t ruby);
+    void applyContestVideo(int64_t aidx, PopupPort* game);
+    void applyDoubleVideo(const std::any& context);
+
 private:
     friend class GameContext;
     AdMgr() = default;
 
     Main* main_ = nullptr;
-    Game* game_ = nullptr;
+    PopupPort* game_ = nullptr;
     eng::Container* adfreeBox_ = nullptr;
     bool adfree_ = false;
     bool loaded_ = false;

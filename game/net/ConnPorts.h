@@ -1,29 +1,44 @@
 #pragma once
-// What the game-server client needs from the rest of the game, behind two small interfaces so
-// that a test can record them: the message box and loading indicator, and the local account.
+// What the game-server client needs from the rest of the game, behind small interfaces that the
+// host connects and a test can record: the message box and loading indicator, the local account,
+// the player state the requests report.
 #include <any>
 #include <cstdint>
 #include <string>
 
+#include "common/WireVocab.h"
+#include "engine/json/Json.h"
+#include "events/MsgPort.h"
+
 namespace vn {
 
 // The six purse members that thirteen requests report, read when the request is built.
-struct PurseSnapshot {
-    int64_t gold = 0;
-    int64_t feed = 0;
-    int64_t feedStartT = 0;   // server seconds
-    int64_t feedEndT = 0;     // server seconds
-    int64_t makingFeed = 0;
-    int64_t makedFeed = 0;
+using PurseSnapshot = wire::PurseSnapshot;
+
+// An animal record as its requests report it.
+class ConnAnimal {
+public:
+    virtual ~ConnAnimal() = default;
+    virtual int64_t animalIdx() const = 0;
+    virtual eng::Json animalSaveObj() const = 0;
 };
 
-class ConnView {
-public:
-    virtual ~ConnView() = default;
-    virtual void showLoading() = 0;
-    virtual void hideLoading() = 0;
-    virtual void showMsg(const std::string& key, std::any data = {}) = 0;
+// The seven upgrade levels that shop_upgrade reports.
+struct UpgradeLevels {
+    int64_t feedLv = 0, roomLv = 0, washLv = 0, drugLv = 0, toyLv = 0, feedMakerLv = 0, goldMakerLv = 0;
 };
+
+// What the requests read of the player state: the purse (gold and feed with the feed production)
+// and the upgrade levels.
+class PlayerState {
+public:
+    virtual ~PlayerState() = default;
+    virtual PurseSnapshot purseSnapshot() const = 0;
+    virtual UpgradeLevels upgradeLevels() const = 0;
+};
+
+// The message box and the loading indicator.
+using ConnView = MsgPort;
 
 // The local store's side of an account: customer numbers, the purse, the wipes.
 class ConnAccount {
@@ -45,9 +60,13 @@ public:
     virtual void resetCustnoLocal() = 0;
 };
 
-// The message box PopMsg.
+class ConnReplies;
+
+// Connected by the host: the message box PopMsg, the local record files, the player state and the
+// managers' success steps.
 ConnView& popMsgView();
-// The local record files (SaveMgr, DataMgr and the feed production).
 ConnAccount& localAccount();
+PlayerState& playerState();
+ConnReplies& managerReplies();
 
 } // namespace vn

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/WireVocab.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpTypes.h"
 
@@ -20,11 +21,11 @@ enum class Indicator { Shown, Caller, None };
 
 struct ConnReply {
     std::string flag;                      // `flag` of `info`
-    std::string errcode;                   // `errcode` of `info` ("TRUE" on success)
+    std::string errcode;                   // `errcode` of `info` (kOk on success)
     eng::Json result = eng::Json::object();// always an object; empty when the reply had none
     std::any context;                      // the request's context; dropped with the reply
 
-    bool ok() const { return errcode == "TRUE"; }
+    bool ok() const { return errcode == wire::code::kOk; }
 };
 
 using ConnHandler = std::function<void(ConnReply&)>;

@@ -1,12 +1,14 @@
 // Version check, account and game-info requests, and the account's upkeep.
 #include "AppLinks.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "engine/device/Device.h"
-#include "manager/AdMgr.h"
-#include "manager/OfferwallMgr.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
+
+namespace code = wire::code;
+namespace flag = wire::flag;
 
 namespace {
 
@@ -18,25 +20,25 @@ constexpr const char* kAdsooActive = "false";
 
 void ConnectMgr::chkVersion() {
     ++versionChecks_;
-    if (verEnvelope_.is_null()) verEnvelope_ = {{"info", {{"gid", Main::GAME_ID}}}, {"value", eng::Json::object()}};
+    if (verEnvelope_.is_null()) verEnvelope_ = {{"info", {{"gid", GameIdentity::GAME_ID}}}, {"value", eng::Json::object()}};
     eng::Json& info = verEnvelope_["info"];
-    info["flag"] = "verchk";
-    info["platform"] = Main::PLATFORM();
-    info["pub"] = Main::GAME_PUB;
+    info["flag"] = flag::kVerchk;
+    info["platform"] = RunSettings::current().platform;
+    info["pub"] = GameIdentity::GAME_PUB;
     eng::Json& value = verEnvelope_["value"];
-    value["adid"] = Main::AD_ID();
-    value["lang"] = Main::LANG();
+    value["adid"] = RunSettings::current().adId;
+    value["lang"] = RunSettings::current().lang;
     const eng::Device* device = AppLinks::getInstance().device;
     value["country"] = device ? device->regionCode() : std::string();
-    value["ver"] = Main::GAME_VERSION();
-    value["fcode"] = Main::VUVIDU_ID;
+    value["ver"] = RunSettings::current().gameVersion;
+    value["fcode"] = GameIdentity::VUVIDU_ID;
     // The offerwall bridge's Wi-Fi answer is not wired in; the server takes an empty one as absent.
     value["iswifi"] = "";
     if (std::string(kMojiseActive) == "true") value["mojise"] = "true";
-    if (Main::PLATFORM() != Main::IOS) value["adsoo"] = kAdsooActive;
+    if (RunSettings::current().platform != GameIdentity::IOS) value["adsoo"] = kAdsooActive;
 
     ConnRequest req;
-    req.flag = "verchk";
+    req.flag = flag::kVerchk;
     req.page = ConnPage::Version;
     req.body = verEnvelope_;
     req.failKey = "network_err_exit";
@@ -50,24 +52,24 @@ void ConnectMgr::onVersion(ConnReply& r) {
     moreUrl_ = eng::getText(r.result, "more_url");
     const eng::Json* verJson = eng::member(r.result, "version");
     const auto newest = verJson ? eng::numberOf(*verJson) : std::nullopt;
-    if (newest && Main::GAME_VERSION() < *newest) {
+    if (newest && RunSettings::current().gameVersion < *newest) {
         hide();
         view().showMsg("ver_err", eng::toText(*verJson));
     } else {
-        applyVersion(r);
+        replies().applyVersion(VersionReply::from(r.result));
         if (account().loadCustnoLocal()) hide();
         else chkUserDataDB();
     }
     // Runs whether or not the application is too old.
-    if (Main::PLATFORM() == Main::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
+    if (RunSettings::current().platform == GameIdentity::ANDROID && eng::getText(r.result, "adsoo") == "true" &&
         std::string(kAdsooActive) == "true")
-        OfferwallMgr::getInstance().startadsoo();
+        replies().startAdsoo();
 }
 
 void ConnectMgr::chkUserDataDB() {
-    ConnRequest req = flat("chk_user_db", false, false);
-    req.body["adid"] = Main::AD_ID();
-    req.body["device_id"] = Main::DEVICE_ID();
+    ConnRequest req = flat(flag::kChkUserDb, false, false);
+    req.body["adid"] = RunSettings::current().adId;
+    req.body["device_id"] = RunSettings::current().deviceId;
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onChkUserDB(r); };
     send(std::move(req));
@@ -94,11 +96,11 @@ ConnRequest uploadRequest(const std::string& flag, std::vector<eng::FormField> f
 
 void ConnectMgr::newUserDataDB(const std::string& nick, const std::string& fileName,
                                std::optional<std::vector<uint8_t>> png) {
-    ConnRequest req = uploadRequest("new_user_db",
-                                    {{"flag", "new_user_db"},
-                                     {"adid", Main::AD_ID()},
-                                     {"device_id", Main::DEVICE_ID()},
-                                     {"fcode", Main::VUVIDU_ID},
+    ConnRequest req = uploadRequest(flag::kNewUserDb,
+                                    {{"flag", flag::kNewUserDb},
+                                     {"adid", RunSettings::current().adId},
+                                     {"device_id", RunSettings::current().deviceId},
+                                     {"fcode", GameIdentity::VUVIDU_ID},
                                      {"t_nick", nick}},
                                     fileName, std::move(png));
     req.failKey = "network_err_exit";
@@ -121,7 +123,7 @@ void ConnectMgr::saveUserNick(const std::string& nick, const std::string& fileNa
                               std::optional<std::vector<uint8_t>> png) {
     ConnRequest req = uploadRequest(
         "save_user_db",
-        {{"flag", "save_user_db"}, {"t_custno", account().getCustno()}, {"fcode", Main::VUVIDU_ID}, {"t_nick", nick}},
+        {{"flag", flag::kSaveUserDb}, {"t_custno", account().getCustno()}, {"fcode", GameIdentity::VUVIDU_ID}, {"t_nick", nick}},
         fileName, std::move(png));
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onSaveUserNick(r); };
@@ -131,25 +133,25 @@ void ConnectMgr::saveUserNick(const std::string& nick, const std::string& fileNa
 void ConnectMgr::onSaveUserNick(ConnReply& r) {
     if (r.ok()) {
         account().setNick(eng::getText(r.result, "nick"));
-        applyUserThumb(eng::getText(r.result, "user_thumb"));
+        replies().applyUserThumb(eng::getText(r.result, "user_thumb"));
     }
     hide();
 }
 
 void ConnectMgr::continueUserDataDB() {
-    ConnRequest req = flat("continue_user_db_gameinfo", false, false);
+    ConnRequest req = flat(flag::kContinueGameInfo, false, false);
     req.body["custno"] = account().tempCustno();
-    req.body["platform"] = Main::PLATFORM();
-    req.body["fcode"] = Main::VUVIDU_ID;
+    req.body["platform"] = RunSettings::current().platform;
+    req.body["fcode"] = GameIdentity::VUVIDU_ID;
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onGameInfo(r); };
     send(std::move(req));
 }
 
 void ConnectMgr::getGameInfo() {
-    ConnRequest req = flat("gameinfo", true, false);
-    req.body["platform"] = Main::PLATFORM();
-    req.body["fcode"] = Main::VUVIDU_ID;
+    ConnRequest req = flat(flag::kGameInfo, true, false);
+    req.body["platform"] = RunSettings::current().platform;
+    req.body["fcode"] = GameIdentity::VUVIDU_ID;
     req.indicator = Indicator::Caller;
     req.failKey = "network_err_exit";
     req.handler = [this](ConnReply& r) { onGameInfo(r); };
@@ -157,7 +159,7 @@ void ConnectMgr::getGameInfo() {
 }
 
 void ConnectMgr::onGameInfo(ConnReply& r) {
-    if (r.errcode == "E1001") {
+    if (r.errcode == code::kAccountRejected) {
         rejectAccount(true);
         return;
     }
@@ -169,17 +171,17 @@ void ConnectMgr::onGameInfo(ConnReply& r) {
     }
     const eng::Json* user = eng::member(r.result, "user_info");
     if (user && eng::getText(*user, "reset_flag") == "Y") account().resetAllLocal();
-    if (r.flag == "continue_user_db_gameinfo") {
+    if (r.flag == flag::kContinueGameInfo) {
         account().setCustno(account().tempCustno());
         account().saveCustnoLocal();
     }
-    if (user && eng::getText(*user, "remad") == "1") AdMgr::getInstance().setAdfree(true);
+    if (user && eng::getText(*user, "remad") == "1") replies().setAdfree();
     // Player state, registries and boards; the title screen takes the indicator down.
-    applyGameInfo(r);
+    replies().applyGameInfo(GameInfoReply::from(r.flag, r.result));
 }
 
 void ConnectMgr::saveTempStatus(const std::string& saveType) {
-    ConnRequest req = flat("save_temp_status");
+    ConnRequest req = flat(flag::kSaveTempStatus);
     req.body["save_type"] = saveType;
     withPurse(req);
     req.failKey = "network_err_continue";
@@ -188,24 +190,31 @@ void ConnectMgr::saveTempStatus(const std::string& saveType) {
 }
 
 void ConnectMgr::onSaveTempStatus(ConnReply& r) {
-    if (r.ok() && eng::getText(r.result, "save_type") == "logout") applyLogout(r);
+    // No settings popup to do it (a headless client): the account is gone all the same.
+    if (r.ok() && eng::getText(r.result, "save_type") == "logout" && !replies().applyLogout()) {
+        account().resetAllLocal();
+        account().resetCustnoLocal();
+    }
     hide();
 }
 
 void ConnectMgr::resetUser() {
-    ConnRequest req = flat("reset_user");
+    ConnRequest req = flat(flag::kResetUser);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onResetUser(r); };
     send(std::move(req));
 }
 
 void ConnectMgr::onResetUser(ConnReply& r) {
-    if (r.ok()) applyReset(r);
+    if (r.ok() && !replies().applyReset()) {
+        account().resetAllLocal();
+        account().resetCustnoLocal();
+    }
     hide();
 }
 
 void ConnectMgr::getDataCode() {
-    ConnRequest req = flat("get_data_code");
+    ConnRequest req = flat(flag::kGetDataCode);
     withPurse(req);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onGetDataCode(r); };
@@ -214,20 +223,26 @@ void ConnectMgr::getDataCode() {
 
 void ConnectMgr::onGetDataCode(ConnReply& r) {
     // Only the account's rejection wipes it; a passing server error must not cost the progress.
-    if (r.errcode == "E6001") {
+    if (r.errcode == code::kAccountGone) {
         rejectAccount();
         return;
     }
-    if (r.ok()) applyDataCode(r);
-    else view().showMsg("network_err_continue");
+    if (!r.ok()) {
+        view().showMsg("network_err_continue");
+    } else if (const std::string code = eng::getText(r.result, "data_code"); code.empty()) {
+        // Nothing to show; the account stays as it is.
+        view().showMsg("network_err_continue");
+    } else {
+        replies().applyDataCode(code);
+    }
     hide();
 }
 
 void ConnectMgr::setDataCode(const std::string& code) {
-    ConnRequest req = flat("set_data_code", false, false);
+    ConnRequest req = flat(flag::kSetDataCode, false, false);
     req.body["code"] = code;
-    req.body["adid"] = Main::AD_ID();
-    req.body["device_id"] = Main::DEVICE_ID();
+    req.body["adid"] = RunSettings::current().adId;
+    req.body["device_id"] = RunSettings::current().deviceId;
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onSetDataCode(r); };
     send(std::move(req));

@@ -1,15 +1,18 @@
 // Power-up, contest, ranking, tutorial-end, reward and partner-log requests, and the links.
 #include "AppLinks.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
-#include "manager/AdMgr.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
 
+namespace code = wire::code;
+namespace flag = wire::flag;
+
 void ConnectMgr::buyPowerup(const std::string& buyType) {
-    ConnRequest req = flat("buy_powerup");
+    ConnRequest req = flat(flag::kBuyPowerup);
     req.body["buy_type"] = buyType;
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onBuyPowerup(r); };
@@ -18,11 +21,11 @@ void ConnectMgr::buyPowerup(const std::string& buyType) {
 
 void ConnectMgr::onBuyPowerup(ConnReply& r) {
     if (r.ok()) {
-        applyBuyPowerup(r);
+        replies().applyBuyPowerup({rubyOf(r.result), intOf(r.result, "powerup")});
         view().showMsg("succ_inapp");
-    } else if (r.errcode == "E3001") {
+    } else if (r.errcode == code::kNotEnoughRuby) {
         view().showMsg("not_enough_ruby");
-        applyRuby(r.result);
+        replies().applyRuby(rubyOf(r.result));
     } else {
         view().showMsg("network_err_intro");
     }
@@ -30,7 +33,7 @@ void ConnectMgr::onBuyPowerup(ConnReply& r) {
 }
 
 void ConnectMgr::startContest(int64_t contestType, const eng::Json& entrants, int64_t stake) {
-    ConnRequest req = flat("start_contest");
+    ConnRequest req = flat(flag::kStartContest);
     req.body["contest_type"] = contestType;
     req.body["vuvidu_obj"] = entrants;
     req.body["price"] = stake;
@@ -38,7 +41,7 @@ void ConnectMgr::startContest(int64_t contestType, const eng::Json& entrants, in
     req.handler = [this, stake](ConnReply& r) {
         if (r.ok()) {
             saveContestGold(stake);
-            applyStartContest(r);
+            replies().applyStartContest(listOf(r.result, "u_result"));
         } else {
             view().showMsg("network_err_intro");
         }
@@ -49,7 +52,7 @@ void ConnectMgr::startContest(int64_t contestType, const eng::Json& entrants, in
 
 void ConnectMgr::endContest(int64_t contestType, int64_t score, int64_t gold, int64_t ruby, int64_t usePower,
                             int64_t points) {
-    ConnRequest req = flat("end_contest");
+    ConnRequest req = flat(flag::kEndContest);
     req.body["contest_type"] = contestType;
     req.body["score"] = score;
     req.body["gold"] = gold;
@@ -65,13 +68,20 @@ void ConnectMgr::endContest(int64_t contestType, int64_t score, int64_t gold, in
 }
 
 void ConnectMgr::onEndContest(ConnReply& r) {
-    if (r.ok()) applyEndContest(r);
-    else view().showMsg("network_err_intro");
+    if (r.ok()) {
+        const eng::Json& res = r.result;
+        const eng::Json* updown = eng::member(res, "updown");
+        replies().applyEndContest({rubyOf(res), eng::getInt(res, "upgold"),
+                                   eng::Json::array({eng::getInt(res, "nowrank"), eng::getInt(res, "afterrank"),
+                                                     eng::getInt(res, "afterpoint"), updown ? *updown : eng::Json()})});
+    } else {
+        view().showMsg("network_err_intro");
+    }
     hide();
 }
 
 void ConnectMgr::removeLimitContest(int64_t aidx, int64_t price) {
-    ConnRequest req = flat("remove_limit");
+    ConnRequest req = flat(flag::kRemoveLimit);
     req.body["aidx"] = aidx;
     req.body["price"] = price;
     req.failKey = "network_err_continue";
@@ -81,16 +91,16 @@ void ConnectMgr::removeLimitContest(int64_t aidx, int64_t price) {
 
 void ConnectMgr::onRemoveLimit(ConnReply& r) {
     if (r.ok()) {
-        applyRemoveLimit(r);
-    } else if (r.errcode == "E3001") {
+        replies().applyRemoveLimit({eng::getInt(r.result, "aidx"), rubyOf(r.result)});
+    } else if (r.errcode == code::kNotEnoughRuby) {
         view().showMsg("not_enough_ruby");
-        applyRuby(r.result);
+        replies().applyRuby(rubyOf(r.result));
     }
     hide();
 }
 
 void ConnectMgr::getRankData(int64_t contestType, int64_t rankType) {
-    ConnRequest req = flat("get_rank", true, false);
+    ConnRequest req = flat(flag::kGetRank, true, false);
     req.body["contest_type"] = contestType;
     req.body["rank_type"] = rankType;
     req.failKey = "network_err_continue";
@@ -99,13 +109,13 @@ void ConnectMgr::getRankData(int64_t contestType, int64_t rankType) {
 }
 
 void ConnectMgr::onGetRank(ConnReply& r) {
-    if (r.ok()) applyGetRank(r);
+    if (r.ok()) replies().applyGetRank(r.result);
     else view().showMsg("network_err_intro");
     hide();
 }
 
 void ConnectMgr::endTutorial(int64_t powerup) {
-    ConnRequest req = flat("end_tutorial");
+    ConnRequest req = flat(flag::kEndTutorial);
     req.body["powerup"] = powerup;
     withPurse(req);
     req.retry = true;
@@ -115,7 +125,7 @@ void ConnectMgr::endTutorial(int64_t powerup) {
 }
 
 void ConnectMgr::endTutorial2() {
-    ConnRequest req = flat("end_tutorial2");
+    ConnRequest req = flat(flag::kEndTutorial2);
     req.body["powerup"] = 1;
     withPurse(req);
     req.retry = true;
@@ -125,12 +135,19 @@ void ConnectMgr::endTutorial2() {
 }
 
 void ConnectMgr::onEndTutorial(ConnReply& r, bool declined) {
-    if (r.ok()) applyEndTutorial(r, declined);
+    if (r.ok()) {
+        const eng::Json* item = eng::member(r.result, "item");
+        const eng::Json* first = eng::member(r.result, "vuvidu");
+        const eng::Json* second = eng::member(r.result, "vuvidu2");
+        // Half a starting set would leave the player without animals; keep what is there.
+        if (item && item->is_object() && first && first->is_object() && second && second->is_object())
+            replies().applyEndTutorial({*item, AnimalRow::from(*first), AnimalRow::from(*second), declined});
+    }
     hide();
 }
 
 void ConnectMgr::getUpRuby() {
-    ConnRequest req = flat("upruby");
+    ConnRequest req = flat(flag::kUpRuby);
     req.indicator = Indicator::None;
     req.handler = [this](ConnReply& r) { onUpRuby(r); };
     send(std::move(req));
@@ -139,14 +156,14 @@ void ConnectMgr::getUpRuby() {
 void ConnectMgr::onUpRuby(ConnReply& r) {
     // Read without its code; a reply without `result` changes nothing.
     if (r.result.empty()) return;
-    if (eng::getInt(r.result, "remad") > 0) AdMgr::getInstance().setAdfree(true);
-    applyUpRuby(r);
+    if (eng::getInt(r.result, "remad") > 0) replies().setAdfree();
+    replies().applyUpRuby({wholeOf(r.result, "upruby"), wholeOf(r.result, "ruby")});
 }
 
 void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::string& callType, int64_t idx,
                                   std::any context) {
-    ConnRequest req = flat("video_ad_reward");
-    req.body["platform"] = Main::PLATFORM();
+    ConnRequest req = flat(flag::kVideoAdReward);
+    req.body["platform"] = RunSettings::current().platform;
     req.body["video_type"] = videoType;
     req.body["call_type"] = callType;
     if (callType == "contest") req.body["vuvidu_idx"] = idx;
@@ -159,9 +176,35 @@ void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::strin
 
 void ConnectMgr::onVideoAdReward(ConnReply& r) {
     // Acts only on a granted reward; whatever the reply, the context goes and the indicator too.
-    applyVideoAdReward(r);
+    if (r.ok()) onGrantedVideo(r);
     r.context.reset();
     hide();
+}
+
+// Acted on only when the server granted it and named what it granted: a refused reward opens no
+// box, doubles no contest and ends no rest.
+void ConnectMgr::onGrantedVideo(ConnReply& r) {
+    const eng::Json& res = r.result;
+    const std::string type = eng::getText(res, "call_type");
+    if (type == "rand_ruby") {
+        const auto reward = wholeOf(res, "reward");
+        const auto ruby = wholeOf(res, "ruby");
+        if (!reward || !ruby) return;
+        view().showMsg("ad_reward", *reward);
+        replies().applyRandRuby(*ruby);
+    } else if (type == "rand_power") {
+        const auto reward = wholeOf(res, "reward");
+        const auto powerup = wholeOf(res, "powerup");
+        if (!reward || !powerup) return;
+        view().showMsg("ad_reward_powerup", *reward);
+        replies().applyRandPower(*powerup);
+    } else if (type == "contest") {
+        if (const auto reward = wholeOf(res, "reward")) replies().applyContestVideo(*reward);
+    } else if (type == "open_box") {
+        replies().applyBoxVideo(wholeOf(res, "idx"), r.context);
+    } else if (type == "double") {
+        replies().applyDoubleVideo(r.context);
+    }
 }
 
 void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp, int64_t rewardType,
@@ -172,14 +215,14 @@ void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp
     req.body = {{"info",
                  {{"flag", flag},
                   {"uid", account().getCustno()},
-                  {"appid", Main::APP_ID},
-                  {"adid", Main::AD_ID()},
-                  {"gcode", Main::GAME_ID},
-                  {"fcode", Main::VUVIDU_ID},
+                  {"appid", GameIdentity::APP_ID},
+                  {"adid", RunSettings::current().adId},
+                  {"gcode", GameIdentity::GAME_ID},
+                  {"fcode", GameIdentity::VUVIDU_ID},
                   {"reward_type", rewardType},
                   {"reward_code", rewardCode},
                   {"reward_app", rewardApp},
-                  {"version", AdMgr::VERSION}}}};
+                  {"version", AD_VERSION}}}};
     req.indicator = Indicator::None;
     req.failKey = "network_err_continue";
     // The log's reply is not read; the rubies it may have credited come with upruby.
@@ -189,14 +232,14 @@ void ConnectMgr::connRoZev(const std::string& flag, const std::string& rewardApp
 
 void ConnectMgr::linkMoreGames() {
     const std::string url =
-        Main::PLATFORM() == Main::IOS ? moreUrl_ : settings_.portalHost + "/?LANG=" + Main::LANG();
+        RunSettings::current().platform == GameIdentity::IOS ? moreUrl_ : settings_.portalHost + "/?LANG=" + RunSettings::current().lang;
     if (url.empty()) return;  // iOS before any version-check reply
     if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(url);
 }
 
 void ConnectMgr::linkMarket() {
     ++marketLinks_;
-    const std::string url = Main::PLATFORM() == Main::IOS ? iosUrl_ : MARKET_URL + Main::APP_ID;
+    const std::string url = RunSettings::current().platform == GameIdentity::IOS ? iosUrl_ : MARKET_URL + GameIdentity::APP_ID;
     if (url.empty()) return;
     if (eng::UrlOpener* u = AppLinks::getInstance().urls) u->open(url);
 }

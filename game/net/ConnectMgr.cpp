@@ -2,7 +2,8 @@
 
 #include "AppLinks.h"
 #include "GameContext.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
@@ -18,25 +19,26 @@ std::string freshRandom() { return eng::shortestDecimal(eng::Random::global().ne
 
 ConnectMgr& ConnectMgr::getInstance() { return GameContext::current().get<ConnectMgr>(); }
 
-void ConnectMgr::setGame(Game* game, Main* main, Intro* intro, InGame* room) {
+void ConnectMgr::setGame(PopupPort* game, Main* main, IntroView* intro, RoomView* room) {
     game_ = game;
     main_ = main;
     intro_ = intro;
     room_ = room;
     if (verEnvelope_.is_null()) {
-        verEnvelope_ = {{"info", {{"gid", Main::GAME_ID}}}, {"value", eng::Json::object()}};
+        verEnvelope_ = {{"info", {{"gid", GameIdentity::GAME_ID}}}, {"value", eng::Json::object()}};
     }
 }
 
 ConnView& ConnectMgr::view() { return view_ ? *view_ : popMsgView(); }
 ConnAccount& ConnectMgr::account() { return account_ ? *account_ : localAccount(); }
+ConnReplies& ConnectMgr::replies() { return replies_ ? *replies_ : managerReplies(); }
 eng::HttpClient* ConnectMgr::http() { return http_ ? http_ : AppLinks::getInstance().http; }
 
 std::string ConnectMgr::pageUrl(ConnPage page) const {
     switch (page) {
     case ConnPage::Action: return settings_.gameHost + ACT_URL;
     case ConnPage::Upload: return settings_.gameHost + UPLOAD_URL;
-    case ConnPage::Version: return settings_.portalHost + (Main::PLATFORM() == Main::IOS ? VER_URL_IOS : VER_URL_ANDROID);
+    case ConnPage::Version: return settings_.portalHost + (RunSettings::current().platform == GameIdentity::IOS ? VER_URL_IOS : VER_URL_ANDROID);
     case ConnPage::PartnerLog: return settings_.portalHost + ROZEV_URL;
     }
     return {};
@@ -47,23 +49,14 @@ ConnRequest ConnectMgr::flat(const std::string& flag, bool withCustno, bool with
     req.flag = flag;
     req.body["flag"] = flag;
     if (withCustno) req.body["custno"] = account().getCustno();
-    if (withFcode) req.body["fcode"] = Main::VUVIDU_ID;
+    if (withFcode) req.body["fcode"] = GameIdentity::VUVIDU_ID;
     return req;
 }
 
-namespace {
-
-eng::Json purseJson(const PurseSnapshot& p) {
-    return {{"gold", p.gold},         {"feed", p.feed},             {"feedStartT", p.feedStartT},
-            {"feedEndT", p.feedEndT}, {"makingFeed", p.makingFeed}, {"makedFeed", p.makedFeed}};
-}
-
-} // namespace
-
-eng::Json ConnectMgr::purseSnapshot() { return purseJson(localAccount().purse()); }
+eng::Json ConnectMgr::purseSnapshot() { return localAccount().purse().toJson(); }
 
 ConnRequest& ConnectMgr::withPurse(ConnRequest& req) {
-    req.body.update(purseJson(account().purse()));
+    req.body.update(account().purse().toJson());
     return req;
 }
 

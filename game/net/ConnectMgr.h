@@ -4,8 +4,9 @@
 // connection of its own and returns at once; the reply or the failure arrives from the HTTP
 // client's poll, on the game thread. A reply that is not a JSON object with an `info` object, or
 // that comes with a status outside 2xx, is a network failure: the request's failure message, no
-// handler. Reply handlers apply the answer; those whose targets are built elsewhere leave their
-// success steps to the apply methods named after the flag.
+// handler. A reply handler decodes the reply, tests its codes in the flag's order and hands the
+// typed result to the success steps (ConnReplies) at the places the flag fixes, then takes the
+// indicator down; it runs whole before anything else, and chained requests start from inside it.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,11 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
+#include "events/IntroView.h"
+#include "events/PopupPort.h"
+#include "events/ReplyViews.h"
 #include "net/ConnPorts.h"
+#include "net/ConnReplies.h"
 #include "net/ConnRequest.h"
 
 namespace eng {
@@ -27,11 +32,9 @@ struct HttpResponse;
 
 namespace vn {
 
-class Game;
-class InGame;
-class Intro;
 class Main;
-class VuviduData;
+// The room screen, handed on to the managers' steps as it was bound.
+class RoomView;
 
 // Base addresses (scheme, host and port) of the two hosts.
 struct ConnectSettings {
@@ -57,12 +60,19 @@ public:
     static inline const std::string VER_URL_IOS = "/minigame/game_action_ios2.php";
     static inline const std::string ROZEV_URL = "/minigame/rozev_action.php";
     static inline const std::string MARKET_URL = "market://details?id=";
+    // The ad manager's version, which the partner log reports.
+    static constexpr double AD_VERSION = 2.3;
 
     static ConnectMgr& getInstance();
 
     // Binds the screen host, the application and the two screens; the first call also builds the
     // version-check envelope. Later calls only rebind.
-    void setGame(Game* game, Main* main, Intro* intro, InGame* room);
+    void setGame(PopupPort* game, Main* main, IntroView* intro, RoomView* room);
+    // What setGame bound, for the success steps.
+    PopupPort* game() const { return game_; }
+    Main* main() const { return main_; }
+    IntroView* intro() const { return intro_; }
+    RoomView* room() const { return room_; }
 
     void setSettings(ConnectSettings s) { settings_ = std::move(s); }
     const ConnectSettings& settings() const { return settings_; }
@@ -71,6 +81,8 @@ public:
     // Null: the message box and the local store.
     void setView(ConnView* view) { view_ = view; }
     void setAccount(ConnAccount* account) { account_ = account; }
+    // Null: the managers' steps.
+    void setReplies(ConnReplies* replies) { replies_ = replies; }
     // Every request body as it is built (flag, body; upload fields as an object); tests record
     // the traffic with it.
     using RequestTap = std::function<void(const std::string& flag, const eng::Json& body)>;
@@ -96,12 +108,19 @@ public:
     void connAttend();
     void buyVuvidu(int64_t price);
     // The room actor is kept with the request for its box to open on success.
-    void openVuviduBoxRuby(const VuviduData* data, std::any actor);
+    void openVuviduBoxRuby(const ConnAnimal* data, std::any actor);
     // After a feeding completed a level or a box was opened at once; the caller changed the record.
-    void saveOneVuvidu(const VuviduData* data);
+    void saveOneVuvidu(const ConnAnimal* data);
     // The record is kept with the request for the registry to remove on success.
-    void sellVuvidu(std::shared_ptr<VuviduData> record);
-    void evolVuvidu(const VuviduData* target, const VuviduData* material, int64_t price, std::any popup);
+    template <class Record>
+    void sellVuvidu(std::shared_ptr<Record> record) {
+        if (!record) return;
+        const int64_t idx = record->idx();
+        sellVuvidu(idx, std::any(std::move(record)));
+    }
+    void sellVuvidu(int64_t idx, std::any record);
+    // The popup is told when the evolution is done.
+    void evolVuvidu(const ConnAnimal* target, const ConnAnimal* material, int64_t price, EvolView* popup);
     // The seven upgrade levels of the player state, as they are now.
     void upgradeShop();
     void chargeFeedGold(const std::string& chargeType, int64_t packIndex);
@@ -169,6 +188,7 @@ private:
 
     ConnView& view();
     ConnAccount& account();
+    ConnReplies& replies();
     eng::HttpClient* http();
     // A flat request with `flag`, and `custno` and `fcode` unless told otherwise.
     ConnRequest flat(const std::string& flag, bool withCustno = true, bool withFcode = true);
@@ -211,46 +231,19 @@ private:
     void onUpRuby(ConnReply& r);
     void onVideoAdReward(ConnReply& r);
 
-    // Success steps whose targets (player state, registries, boards, popups) are built with
-    // their own Parts of the game; each applies the reply of its flag.
-    void applyVersion(ConnReply& r);
-    void applyGameInfo(ConnReply& r);
-    void applyUserThumb(const std::string& thumb);
-    void applyAttend(ConnReply& r, bool checkedInToday);
-    void applyBuyVuvidu(ConnReply& r);
-    void applyOpenBoxRuby(ConnReply& r);
-    void applyRuby(const eng::Json& result);
-    void applySaveOneVuvidu(ConnReply& r);
-    void applySellVuvidu(ConnReply& r);
-    void applyEvolVuvidu(ConnReply& r);
-    void applyChargeFeedGold(ConnReply& r);
-    void applyDrawItem(ConnReply& r);
-    void applyDrawRefused(ConnReply& r);
-    void applySaveVuviduItem(ConnReply& r);
-    void applySellItem(ConnReply& r);
-    void applyExtendSlot(ConnReply& r);
-    void applyUpgradeItem(ConnReply& r);
-    void applyBuyPowerup(ConnReply& r);
-    void applyStartContest(ConnReply& r);
-    void applyEndContest(ConnReply& r);
-    void applyRemoveLimit(ConnReply& r);
-    void applyGetRank(ConnReply& r);
-    void applyLogout(ConnReply& r);
-    void applyReset(ConnReply& r);
-    void applyDataCode(ConnReply& r);
-    void applyEndTutorial(ConnReply& r, bool declined);
-    void applyUpRuby(ConnReply& r);
-    void applyVideoAdReward(ConnReply& r);
+    // The video reward's kinds, each acted on only when granted and named.
+    void onGrantedVideo(ConnReply& r);
     void saveContestGold(int64_t stake) { account().saveContestGold(stake); }
 
-    Game* game_ = nullptr;
+    PopupPort* game_ = nullptr;
     Main* main_ = nullptr;
-    Intro* intro_ = nullptr;
-    InGame* room_ = nullptr;
+    IntroView* intro_ = nullptr;
+    RoomView* room_ = nullptr;
     ConnectSettings settings_;
     eng::HttpClient* http_ = nullptr;
     ConnView* view_ = nullptr;
     ConnAccount* account_ = nullptr;
+    ConnReplies* replies_ = nullptr;
     RequestTap tap_;
     eng::Json verEnvelope_;
     std::string iosUrl_, moreUrl_;

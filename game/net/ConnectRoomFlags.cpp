@@ -1,18 +1,27 @@
 // Check-in, animal, shop, feed and item requests.
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "custom/InGameConst.h"
-#include "gameManager/DataMgr.h"
-#include "gameManager/VuviduData.h"
+#include "util/Saturate.h"
 #include "net/ConnectMgr.h"
 
 namespace vn {
 
+namespace code = wire::code;
+namespace flag = wire::flag;
+
+namespace {
+
+int num(const eng::Json& res, const char* key) { return sat32(eng::getInt(res, key)); }
+
+} // namespace
+
 void ConnectMgr::connAttend() {
-    ConnRequest req = flat("attend");
+    ConnRequest req = flat(flag::kAttend);
     // The premium partner check belongs to the ad manager; without it no premium app is installed.
     req.body["premium_flag"] = false;
-    req.body["gcode"] = Main::GAME_ID;
-    req.body["adid"] = Main::AD_ID();
+    req.body["gcode"] = GameIdentity::GAME_ID;
+    req.body["adid"] = RunSettings::current().adId;
     req.body["reward_app"] = "";
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onAttend(r); };
@@ -20,12 +29,15 @@ void ConnectMgr::connAttend() {
 }
 
 void ConnectMgr::onAttend(ConnReply& r) {
-    if (r.ok() || r.errcode == "E1003") applyAttend(r, r.errcode == "E1003");
+    // Checked in already: the popup then shows no rubies for today, while the state fields are
+    // applied all the same.
+    if (r.ok() || r.errcode == code::kAlreadyCheckedIn)
+        replies().applyAttend(AttendReply::from(r.result, r.errcode == code::kAlreadyCheckedIn));
     hide();
 }
 
 void ConnectMgr::buyVuvidu(int64_t price) {
-    ConnRequest req = flat("buy_vuvidu");
+    ConnRequest req = flat(flag::kBuyVuvidu);
     req.body["price"] = price;
     withPurse(req);
     req.failKey = "network_err_continue";
@@ -34,20 +46,23 @@ void ConnectMgr::buyVuvidu(int64_t price) {
 }
 
 void ConnectMgr::onBuyVuvidu(ConnReply& r) {
-    if (r.errcode == "E6001") {
+    if (r.errcode == code::kAccountGone) {
         rejectAccount();
         return;
     }
-    if (r.ok()) applyBuyVuvidu(r);
-    else if (r.errcode == "E2001") view().showMsg("buy_vuvidu_max");
+    if (r.ok()) {
+        const eng::Json* row = eng::member(r.result, "vuvidu");
+        replies().applyBuyVuvidu({AnimalRow::from(row && row->is_object() ? *row : eng::Json::object()),
+                                  eng::getInt(r.result, "price")});
+    } else if (r.errcode == code::kRoomFull) view().showMsg("buy_vuvidu_max");
     hide();
 }
 
-void ConnectMgr::openVuviduBoxRuby(const VuviduData* data, std::any actor) {
+void ConnectMgr::openVuviduBoxRuby(const ConnAnimal* data, std::any actor) {
     if (!data) return;
-    ConnRequest req = flat("open_vuvidu_box_ruby");
-    req.body["idx"] = data->idx();
-    req.body["vuvidu_data"] = data->getSaveObj();
+    ConnRequest req = flat(flag::kOpenBoxRuby);
+    req.body["idx"] = data->animalIdx();
+    req.body["vuvidu_data"] = data->animalSaveObj();
     req.context = std::move(actor);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onOpenBoxRuby(r); };
@@ -55,24 +70,26 @@ void ConnectMgr::openVuviduBoxRuby(const VuviduData* data, std::any actor) {
 }
 
 void ConnectMgr::onOpenBoxRuby(ConnReply& r) {
-    if (r.errcode == "E6001") {
+    if (r.errcode == code::kAccountGone) {
         rejectAccount();
         return;
     }
     if (r.ok()) {
-        applyOpenBoxRuby(r);
-    } else if (r.errcode == "E3001") {
+        OpenBoxReply box{std::move(r.context), rubyOf(r.result)};
+        r.context.reset();
+        replies().applyOpenBoxRuby(box);
+    } else if (r.errcode == code::kNotEnoughRuby) {
         view().showMsg("not_enough_ruby");
-        applyRuby(r.result);
+        replies().applyRuby(rubyOf(r.result));
     }
     hide();
 }
 
-void ConnectMgr::saveOneVuvidu(const VuviduData* data) {
+void ConnectMgr::saveOneVuvidu(const ConnAnimal* data) {
     if (!data) return;
-    ConnRequest req = flat("save_one_vuvidu");
-    req.body["idx"] = data->idx();
-    req.body["vuvidu_data"] = data->getSaveObj();
+    ConnRequest req = flat(flag::kSaveOneVuvidu);
+    req.body["idx"] = data->animalIdx();
+    req.body["vuvidu_data"] = data->animalSaveObj();
     withPurse(req);
     req.indicator = Indicator::None;
     req.failKey = "network_err_intro";
@@ -81,13 +98,14 @@ void ConnectMgr::saveOneVuvidu(const VuviduData* data) {
 }
 
 void ConnectMgr::onSaveOneVuvidu(ConnReply& r) {
-    if (r.ok()) applySaveOneVuvidu(r);
+    if (r.ok())
+        replies().applySaveOneVuvidu({num(r.result, "idx"), num(r.result, "p_num"), num(r.result, "e_num"),
+                                      num(r.result, "s_num")});
 }
 
-void ConnectMgr::sellVuvidu(std::shared_ptr<VuviduData> record) {
-    if (!record) return;
-    ConnRequest req = flat("sell_vuvidu");
-    req.body["idx"] = record->idx();
+void ConnectMgr::sellVuvidu(int64_t idx, std::any record) {
+    ConnRequest req = flat(flag::kSellVuvidu);
+    req.body["idx"] = idx;
     withPurse(req);
     req.context = std::move(record);
     req.failKey = "network_err_intro";
@@ -96,40 +114,45 @@ void ConnectMgr::sellVuvidu(std::shared_ptr<VuviduData> record) {
 }
 
 void ConnectMgr::onSellVuvidu(ConnReply& r) {
-    if (r.ok()) applySellVuvidu(r);
-    else if (r.errcode == "E4001") view().showMsg("network_err_intro");
+    if (r.ok()) replies().applySellVuvidu({std::move(r.context), eng::getInt(r.result, "sellgold")});
+    else if (r.errcode == code::kAnimalNotFound) view().showMsg("network_err_intro");
     hide();
 }
 
-void ConnectMgr::evolVuvidu(const VuviduData* target, const VuviduData* material, int64_t price, std::any popup) {
+void ConnectMgr::evolVuvidu(const ConnAnimal* target, const ConnAnimal* material, int64_t price, EvolView* popup) {
     if (!target || !material) return;
-    ConnRequest req = flat("evol_vuvidu");
-    req.body["targetIdx"] = target->idx();
-    req.body["addIdx"] = material->idx();
+    ConnRequest req = flat(flag::kEvolVuvidu);
+    req.body["targetIdx"] = target->animalIdx();
+    req.body["addIdx"] = material->animalIdx();
     req.body["price"] = price;
     withPurse(req);
-    req.context = std::move(popup);
+    req.context = popup;
     req.failKey = "network_err_intro";
     req.handler = [this](ConnReply& r) { onEvolVuvidu(r); };
     send(std::move(req));
 }
 
 void ConnectMgr::onEvolVuvidu(ConnReply& r) {
-    if (r.ok()) applyEvolVuvidu(r);
-    else if (r.errcode == "E4001" || r.errcode == "E4002") view().showMsg("network_err_intro");
+    if (r.ok()) {
+        const eng::Json& res = r.result;
+        EvolView* const* popup = std::any_cast<EvolView*>(&r.context);
+        replies().applyEvolVuvidu({num(res, "targetIdx"), num(res, "addIdx"), num(res, "p_num"), num(res, "e_num"),
+                                   num(res, "s_num"), eng::getInt(res, "price"), popup ? *popup : nullptr});
+        r.context.reset();
+    } else if (r.errcode == code::kAnimalNotFound || r.errcode == code::kEvolutionRefused) view().showMsg("network_err_intro");
     hide();
 }
 
 void ConnectMgr::upgradeShop() {
-    const DataMgr& l = DataMgr::getInstance();
-    ConnRequest req = flat("shop_upgrade");
-    req.body["feed_lv"] = l.getFeedLv();
-    req.body["room_lv"] = l.getRoomLv();
-    req.body["wash_lv"] = l.getWashLv();
-    req.body["drug_lv"] = l.getDrugLv();
-    req.body["toy_lv"] = l.getToyLv();
-    req.body["feed_maker_lv"] = l.getFeedMakerLv();
-    req.body["gold_maker_lv"] = l.getGoldMakerLv();
+    const UpgradeLevels l = playerState().upgradeLevels();
+    ConnRequest req = flat(flag::kShopUpgrade);
+    req.body["feed_lv"] = l.feedLv;
+    req.body["room_lv"] = l.roomLv;
+    req.body["wash_lv"] = l.washLv;
+    req.body["drug_lv"] = l.drugLv;
+    req.body["toy_lv"] = l.toyLv;
+    req.body["feed_maker_lv"] = l.feedMakerLv;
+    req.body["gold_maker_lv"] = l.goldMakerLv;
     withPurse(req);
     req.failKey = "network_err_continue";
     // Not read: the next login's merge reports again what a lost report left out.
@@ -138,7 +161,7 @@ void ConnectMgr::upgradeShop() {
 }
 
 void ConnectMgr::chargeFeedGold(const std::string& chargeType, int64_t packIndex) {
-    ConnRequest req = flat("charge_feed_gold");
+    ConnRequest req = flat(flag::kChargeFeedGold);
     req.body["charge_type"] = chargeType;
     req.body["charge_value"] = packIndex;
     withPurse(req);
@@ -148,12 +171,14 @@ void ConnectMgr::chargeFeedGold(const std::string& chargeType, int64_t packIndex
 }
 
 void ConnectMgr::onChargeFeedGold(ConnReply& r) {
-    if (r.errcode == "E6001") {
+    if (r.errcode == code::kAccountGone) {
         rejectAccount();
         return;
     }
-    if (r.ok()) applyChargeFeedGold(r);
-    else if (r.errcode == "E1001") view().showMsg("network_err_intro");
+    if (r.ok())
+        replies().applyChargeFeedGold(
+            {eng::getText(r.result, "charge_type"), eng::getInt(r.result, "charge_amount"), rubyOf(r.result)});
+    else if (r.errcode == code::kChargeRefused) view().showMsg("network_err_intro");
     hide();
 }
 
@@ -170,7 +195,7 @@ int64_t drawListPrice(const std::string& type) {
 } // namespace
 
 void ConnectMgr::drawItem(const std::string& drawType) {
-    ConnRequest req = flat("draw_item");
+    ConnRequest req = flat(flag::kDrawItem);
     req.body["draw_type"] = drawType;
     req.body["price"] = drawListPrice(drawType);
     withPurse(req);
@@ -180,21 +205,21 @@ void ConnectMgr::drawItem(const std::string& drawType) {
 }
 
 void ConnectMgr::onDrawItem(ConnReply& r) {
-    if (r.errcode == "E6001") {
+    if (r.errcode == code::kAccountGone) {
         rejectAccount();
         return;
     }
     if (r.ok()) {
-        applyDrawItem(r);
-    } else if (r.errcode == "E1001") {
+        replies().applyDrawItem(DrawReply::from(r.result));
+    } else if (r.errcode == code::kNotEnoughRubyDraw) {
         view().showMsg("not_enough_ruby");
-        applyDrawRefused(r);
+        replies().applyDrawRefused(DrawReply::from(r.result));
     }
     hide();
 }
 
 void ConnectMgr::saveVuviduItem(int64_t vuviduIdx, int64_t itemIdx, int64_t sameAidx) {
-    ConnRequest req = flat("save_vuvidu_item");
+    ConnRequest req = flat(flag::kSaveVuviduItem);
     req.body["vuvidu_idx"] = vuviduIdx;
     req.body["item_idx"] = itemIdx;
     req.body["same_aidx"] = sameAidx;
@@ -204,12 +229,12 @@ void ConnectMgr::saveVuviduItem(int64_t vuviduIdx, int64_t itemIdx, int64_t same
 }
 
 void ConnectMgr::onSaveVuviduItem(ConnReply& r) {
-    if (r.ok()) applySaveVuviduItem(r);
+    if (r.ok()) replies().applySaveVuviduItem();
     hide();
 }
 
 void ConnectMgr::sellItem(int64_t itemIdx) {
-    ConnRequest req = flat("sell_item");
+    ConnRequest req = flat(flag::kSellItem);
     req.body["item_idx"] = itemIdx;
     withPurse(req);
     req.failKey = "network_err_continue";
@@ -218,38 +243,38 @@ void ConnectMgr::sellItem(int64_t itemIdx) {
 }
 
 void ConnectMgr::onSellItem(ConnReply& r) {
-    if (r.ok()) applySellItem(r);
+    if (r.ok()) replies().applySellItem({eng::getInt(r.result, "sellgold"), num(r.result, "item_idx")});
     else view().showMsg("network_err_intro");
     hide();
 }
 
 void ConnectMgr::extendSlot() {
-    ConnRequest req = flat("extend_slot");
+    ConnRequest req = flat(flag::kExtendSlot);
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onExtendSlot(r); };
     send(std::move(req));
 }
 
 void ConnectMgr::onExtendSlot(ConnReply& r) {
-    if (r.errcode == "E6001") {
+    if (r.errcode == code::kAccountGone) {
         rejectAccount();
         return;
     }
     if (r.ok()) {
         view().showMsg("extend_slot_succ");
-        applyExtendSlot(r);
-    } else if (r.errcode == "E5001") {
+        replies().applyExtendSlot({rubyOf(r.result), num(r.result, "slot_lv")});
+    } else if (r.errcode == code::kSlotsAtMaximum) {
         view().showMsg("not_extend_slot");
-        applyExtendSlot(r);
-    } else if (r.errcode == "E3001") {
+        replies().applyExtendSlot({rubyOf(r.result), num(r.result, "slot_lv")});
+    } else if (r.errcode == code::kNotEnoughRuby) {
         view().showMsg("not_enough_ruby");
-        applyRuby(r.result);
+        replies().applyRuby(rubyOf(r.result));
     }
     hide();
 }
 
 void ConnectMgr::upgradeItem(const ItemUpgrade& up) {
-    ConnRequest req = flat("upgrade_item");
+    ConnRequest req = flat(flag::kUpgradeItem);
     req.body["item_idx"] = up.itemIdx;
     req.body["mat_idx_arr"] = up.matIdx;
     req.body["tlv"] = up.tlv;
@@ -264,7 +289,13 @@ void ConnectMgr::upgradeItem(const ItemUpgrade& up) {
 }
 
 void ConnectMgr::onUpgradeItem(ConnReply& r) {
-    if (r.ok()) applyUpgradeItem(r);
+    if (r.ok()) {
+        const eng::Json& res = r.result;
+        UpgradeItemReply up{eng::getInt(res, "price"), num(res, "item_idx"), num(res, "lv"), num(res, "exp"),
+                            num(res, "p_num"),         num(res, "e_num"),    num(res, "s_num"), {}};
+        for (const auto& m : listOf(res, "mat_idx_arr")) up.mats.push_back(sat32(eng::toInt(m)));
+        replies().applyUpgradeItem(up);
+    }
     else view().showMsg("network_err_intro");
     hide();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/json/Json.h"
+#include "events/ReplyViews.h"
 
 namespace vn {
 
@@ -15,8 +16,9 @@ class Game;
 class Main;
 class VuviduData;
 
-class InContest : public eng::Sprite {
+class InContest : public eng::Sprite, public ContestView {
 public:
+    eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
     static constexpr int CONTEST_SLAM = 0;
     static constexpr int CONTEST_RUN = 1;
 
@@ -28,7 +30,7 @@ public:
     // The distinct species of the three teams, as the contest entry hands them over (own first).
     void setVuviduData(std::vector<std::string> codes) { codes_ = std::move(codes); }
     void loadVuvidu();
-    void drawGame();
+    void drawGame() override;
     void disposeTemporarily();
     int contestType = CONTEST_SLAM;
 
@@ -44,7 +46,7 @@ public:
     // The place factor on the fee and the points, reported with "end_contest".
     void saveResult();
     // The end's reply [nowrank, afterrank, afterpoint, updown]: the result, with its trophies.
-    void showContestResult(const eng::Json& rankInfo);
+    void showContestResult(const eng::Json& rankInfo) override;
 
     const std::vector<std::shared_ptr<VuviduData>>& myTeam() const { return myTeam_; }
     const std::vector<std::shared_ptr<VuviduData>>& teamA() const { return teamA_; }

@@ -18,6 +18,7 @@ class Main;
 class InGame : public eng::Sprite, public RoomView {
 public:
     explicit InGame(Game* game);
+    eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
     void setMain(Main* main) { main_ = main; }
 
     bool isDraw() const { return isDraw_; }
@@ -62,10 +63,10 @@ public:
 
     // Room counters and badges that the replies refresh: owned animals and capacity, the feed
     // pile's picture (0, 1, 2 by stock), the free-draw badge and the new-item badge.
-    void updateVuviduNum();
-    void updateStageFeed();
-    void updateFreeDraw();
-    void updateMyNewMark();
+    void updateVuviduNum() override;
+    void updateStageFeed() override;
+    void updateFreeDraw() override;
+    void updateMyNewMark() override;
     int shownVuviduNum() const { return shownVuviduNum_; }
     int shownVuviduMax() const { return shownVuviduMax_; }
     int feedPileFrame() const { return feedPileFrame_; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Assets.h"
+#include "common/WireVocab.h"
 #include "Game.h"
 #include "Main.h"
 #include "engine/anim/Tweens.h"
@@ -189,7 +190,7 @@ void Intro::chkStartBtn() {
         return;
     }
     if (const auto temp = save.getTempUser()) {
-        showButtons(temp->custno != "none");
+        showButtons(temp->custno != wire::kNoAccount);
         return;
     }
     pollCall_ = eng::Tweens::delayedCall(0.1, [this] { chkStartBtn(); }, lifetimeRef());

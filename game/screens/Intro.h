@@ -9,6 +9,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
+#include "events/IntroView.h"
 
 namespace vn {
 
@@ -17,8 +18,9 @@ class InGame;
 class Main;
 class PopProfile;
 
-class Intro : public eng::Sprite {
+class Intro : public eng::Sprite, public IntroView {
 public:
+    eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
     static constexpr int MAX_GO_CHECKS = 5;
 
     Intro(Game* game, InGame* room);
@@ -29,7 +31,7 @@ public:
     void disposeTemporarily();
     // After the game info was taken in: to the room once an ad is ready, at the fifth check, or
     // at once when ads are off.
-    void chkAndGoGame();
+    void chkAndGoGame() override;
 
     // State and parts, for the host, scripts and checks.
     bool shown() const { return shown_; }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "events/MsgData.h"
+
 namespace vn {
 
 class ItemData;
@@ -21,16 +23,6 @@ struct MsgEntry {
     int rubyPrice = 0;     // layout 3: the price on the ruby-OK face
     bool keepData = false; // the message keeps its first value
     bool keepData2 = false;
-};
-
-// The start callback of a contest entry, called with the reward multiplier (none: single).
-using StartCallback = std::function<void(std::optional<int>)>;
-
-// What the box-opening video carries to its reward: the animal's record and its room actor, as
-// the message was given them.
-struct BoxVideoData {
-    std::any record;
-    std::any actor;
 };
 
 // None for a key outside the catalogue.

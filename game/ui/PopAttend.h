@@ -2,17 +2,18 @@
 // Stand-in for the daily check-in popup: a labelled panel when opened; not on the popup stack.
 #include <cstdint>
 
+#include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
 namespace vn {
 
-class PopAttend : public PopBase {
+class PopAttend : public PopBase, public AttendView {
 public:
     PopAttend() : PopBase(nullptr, "PopAttend", false) {}
 
     // The check-in count, today's rubies, the event wording and the premium partner's rubies.
     using PopBase::init;
-    void init(int64_t count, int64_t todayRuby, bool event, int64_t premiumRuby) {
+    void init(int64_t count, int64_t todayRuby, bool event, int64_t premiumRuby) override {
         count_ = count;
         todayRuby_ = todayRuby;
         event_ = event;

@@ -7,18 +7,21 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "events/ViewListener.h"
 
 namespace vn {
 
 class Game;
 
-class PopBase : public eng::Sprite {
+class PopBase : public eng::Sprite, public virtual ViewListener {
 public:
     // None: closing never reopens; Flag: it passes the hide flag on; Always: it always reopens.
     enum class Reopen { None, Flag, Always };
 
     // label: what a stand-in panel shows while the real popup is not built yet.
     PopBase(Game* game, std::string label, bool registers, Reopen reopen = Reopen::None);
+
+    eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
 
     virtual void drawScreen();
     virtual void destroy();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -15,7 +16,7 @@ class Game;
 class InContest;
 class VuviduData;
 
-class PopContest : public PopBase {
+class PopContest : public PopBase, public ContestEntryView {
 public:
     PopContest(Game* game, InContest* contest) : PopBase(game, "PopContest", true, Reopen::Flag), contest_(contest) {}
     InContest* contest() const { return contest_; }
@@ -36,12 +37,12 @@ public:
     // Sends "start_contest" with the kind, the entrants and the fee.
     void setConstestAniaml(int multiplier = 1);
     // The start's reply: pays the fee, starts the rests, hands over to the contest screen and leaves.
-    void readyContest(const eng::Json& rows);
+    void readyContest(const eng::Json& rows) override;
     // The power-up count as the badge shows it: 0 hidden, above 99 drawn as 99.
-    void updatePowerup();
+    void updatePowerup() override;
     int shownPowerup() const { return shownPowerup_; }
     // Ends the rest of the own animal with that index, else of the helper with it.
-    void actRemoveLimitContest(int64_t aidx);
+    void actRemoveLimitContest(int64_t aidx) override;
 
 private:
     InContest* contest_;

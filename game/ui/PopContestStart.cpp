@@ -2,6 +2,7 @@
 // the power-up badge and the rest release.
 #include <algorithm>
 
+#include "common/WireVocab.h"
 #include "custom/InGameConst.h"
 #include "events/NavigationEvent.h"
 #include "gameManager/BoardMgr.h"
@@ -34,7 +35,7 @@ void PopContest::setEntry(int kind, std::vector<std::shared_ptr<VuviduData>> ent
     updateStartPrice();
 }
 
-int64_t PopContest::entryFee(int lv) { return InGameConst::contestFee(lv); }
+int64_t PopContest::entryFee(int lv) { return wire::rule::contestFee(lv); }
 
 void PopContest::updateStartPrice() {
     startPrice_ = 0;

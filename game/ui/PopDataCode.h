@@ -12,13 +12,14 @@
 #include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
 #include "ui/NativeField.h"
+#include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
 namespace vn {
 
 class Game;
 
-class PopDataCode : public PopBase {
+class PopDataCode : public PopBase, public DataCodeView {
 public:
     static constexpr size_t CODE_LENGTH = 8;
     static inline const std::string GET_CODE = "get_code", INPUT_CODE = "input_code";
@@ -32,6 +33,7 @@ public:
     // mode "get_code" with the issued code, or "input_code" without one.
     void init(const std::string& mode, const std::string& code = "");
     void init() override { init(INPUT_CODE); }
+    void showCode(const std::string& code) override { init(GET_CODE, code); }
     void hide(bool reopen = true) override;
     // The popup lives for the whole run: nothing to release.
     void destroy() override {}

@@ -1,5 +1,6 @@
 #pragma once
 // Stand-in for the evolution popup: opens for the room actor chosen as target.
+#include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -7,7 +8,7 @@ namespace vn {
 class Game;
 class VuviduAni;
 
-class PopEvol : public PopBase {
+class PopEvol : public PopBase, public EvolView {
 public:
     explicit PopEvol(Game* game) : PopBase(game, "PopEvol", true) {}
 
@@ -18,7 +19,7 @@ public:
     }
     VuviduAni* target() const { return target_; }
     // The evolution animation after a successful evolution.
-    void afterAni() { note("afterAni"); }
+    void afterAni() override { note("afterAni"); }
 
 private:
     VuviduAni* target_ = nullptr;

@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "events/PopupPort.h"
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -12,9 +13,10 @@ class Game;
 
 class PopNewInfo : public PopBase {
 public:
-    static inline const std::string EVOL_VUVIDU = "evol_vuvidu", NEW_VUVIDU = "new_vuvidu",
-                                    NEW_ITEM_GOLD1 = "new_item_gold1", NEW_ITEM_GOLD2 = "new_item_gold2",
-                                    NEW_ITEM_RUBY1 = "new_item_ruby1";
+    // The reveal keys of the host's registry.
+    static inline const std::string &EVOL_VUVIDU = PopupKey::EVOL_VUVIDU, &NEW_VUVIDU = PopupKey::NEW_VUVIDU,
+                                    &NEW_ITEM_GOLD1 = PopupKey::NEW_ITEM_GOLD1, &NEW_ITEM_GOLD2 = PopupKey::NEW_ITEM_GOLD2,
+                                    &NEW_ITEM_RUBY1 = PopupKey::NEW_ITEM_RUBY1;
 
     explicit PopNewInfo(Game* game) : PopBase(game, "PopNewInfo", true) {}
 

@@ -3,17 +3,19 @@
 #include <vector>
 
 #include "gameManager/RankData.h"
+#include "gameManager/RankListener.h"
 #include "ui/PopBase.h"
 
 namespace vn {
 
 class Game;
 
-class PopRank : public PopBase {
+class PopRank : public PopBase, public RankListener {
 public:
     explicit PopRank(Game* game) : PopBase(game, "PopRank", true) {}
     // Shows the player's row and up to 50 list rows; the stand-in only keeps what it was given.
-    void setRankData(int kind, const std::vector<RankData>& list, int myRank) {
+    bool showing() const override { return visible(); }
+    void setRankData(int kind, const std::vector<RankData>& list, int myRank) override {
         shownKind_ = kind;
         shownRows_ = list;
         shownMyRank_ = myRank;

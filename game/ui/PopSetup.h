@@ -2,6 +2,7 @@
 // Stand-in for the settings popup: the host's calls, the logout and reset the message box
 // confirms (recorded until the settings are built), what their replies do, and a labelled panel
 // when opened.
+#include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -9,7 +10,7 @@ namespace vn {
 class Game;
 class Main;
 
-class PopSetup : public PopBase {
+class PopSetup : public PopBase, public SetupView {
 public:
     void setMain(Main* main) { main_ = main; }
     Main* main() const { return main_; }
@@ -18,8 +19,8 @@ public:
     void actReset() { note("actReset"); }
 
     // The server let the account go: both local wipes, then back to the title screen.
-    void afterLogout();
-    void afterReset() { afterLogout(); }
+    void afterLogout() override;
+    void afterReset() override { afterLogout(); }
 
 private:
     Main* main_ = nullptr;

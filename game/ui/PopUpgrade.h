@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "gameManager/ItemData.h"
+#include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
 namespace vn {
 
 class Game;
 
-class PopUpgrade : public PopBase {
+class PopUpgrade : public PopBase, public UpgradeView {
 public:
     explicit PopUpgrade(Game* game) : PopBase(game, "PopUpgrade", true) {}
 
@@ -27,7 +28,7 @@ public:
     void setMaterials(std::vector<std::shared_ptr<ItemData>> mats) { mats_ = std::move(mats); }
     const std::vector<std::shared_ptr<ItemData>>& materials() const { return mats_; }
     // The server's result for the item; the popup's own materials go (matIdx is not read).
-    void afterUpgradeItem(int itemIdx, int lv, int exp, int p, int e, int s, const std::vector<int>& matIdx);
+    void afterUpgradeItem(int itemIdx, int lv, int exp, int p, int e, int s, const std::vector<int>& matIdx) override;
 
 private:
     std::shared_ptr<ItemData> item_;

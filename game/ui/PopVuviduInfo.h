@@ -5,6 +5,7 @@
 
 #include "gameManager/ItemData.h"
 #include "gameManager/VuviduData.h"
+#include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
 namespace vn {
@@ -12,7 +13,7 @@ namespace vn {
 class Game;
 class InGame;
 
-class PopVuviduInfo : public PopBase {
+class PopVuviduInfo : public PopBase, public MyItemsView {
 public:
     PopVuviduInfo(Game* game, InGame* room) : PopBase(game, "PopVuviduInfo", true, Reopen::Flag), room_(room) {}
     InGame* room() const { return room_; }
@@ -30,11 +31,11 @@ public:
     void setShownVuvidu(std::shared_ptr<VuviduData> v) { shown_ = std::move(v); }
     const std::shared_ptr<VuviduData>& shownVuvidu() const { return shown_; }
     // Applies the confirmed equip or unequip of the selected item on the shown animal.
-    void setNowItem();
+    void setNowItem() override;
     // The sold item leaves its wearer and the inventory; the selection is dropped.
-    void afterSellItem(int itemIdx);
+    void afterSellItem(int itemIdx) override;
     // The slot count follows the new slot level while the popup is visible.
-    void afterUpgradeSlot();
+    void afterUpgradeSlot() override;
 
 private:
     InGame* room_;

@@ -1,20 +1,22 @@
 #pragma once
 // Stand-in for the top currency bar: hidden until init, with the figure kinds its callers name.
 #include "gameManager/DataMgr.h"
+#include "gameManager/PurseListener.h"
 #include "ui/PopBase.h"
 
 namespace vn {
 
 class Game;
 
-class TopInter : public PopBase {
+class TopInter : public PopBase, public PurseListener {
 public:
     static constexpr int TYPE_FEED = 0, TYPE_GOLD = 1, TYPE_RUBY = 2;
 
-    // Registers with the player state as soon as it exists, before any request is sent.
-    explicit TopInter(Game* game) : PopBase(game, "TopInter", false) { DataMgr::getInstance().setTopInter(this); }
+    // Subscribes to the purse as soon as it exists, before any request is sent; hidden, it still
+    // takes every update. Its lifetime unsubscribes it.
+    explicit TopInter(Game* game) : PopBase(game, "TopInter", false) { DataMgr::getInstance().addPurseListener(this); }
     void drawScreen() override {}
-    void updateShow(int kind = -1) {
+    void updateShow(int kind = -1) override {
         lastShown_ = kind;
         ++shows_;
     }

@@ -26,7 +26,7 @@ Reply gameInfo(Services& s, FlagRequest& req, Tx& tx) {
 } // namespace
 
 void registerAccountFlags(Pages& pages, Services& s) {
-    pages.action.add("chk_user_db", TxMode::Read, [&s](FlagRequest& req, Tx& tx) {
+    pages.action.add(vn::wire::flag::kChkUserDb, TxMode::Read, [&s](FlagRequest& req, Tx& tx) {
         auto device = req.fields.text("device_id");
         req.fields.textOr("adid", "");
         if (!device) return Reply::invalid();
@@ -35,10 +35,10 @@ void registerAccountFlags(Pages& pages, Services& s) {
     });
 
     // Repeated entries within a second change nothing and share the read lock.
-    for (const char* flag : {"gameinfo", "continue_user_db_gameinfo"})
+    for (const char* flag : {vn::wire::flag::kGameInfo, vn::wire::flag::kContinueGameInfo})
         pages.action.addReadFirst(flag, [&s](FlagRequest& req, Tx& tx) { return gameInfo(s, req, tx); });
 
-    pages.upload.add("new_user_db", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    pages.upload.add(vn::wire::flag::kNewUserDb, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto device = req.fields.text("device_id");
         auto nick = req.fields.text("t_nick");
         const std::string adid = req.fields.textOr("adid", "");
@@ -57,7 +57,7 @@ void registerAccountFlags(Pages& pages, Services& s) {
         return Reply::serverFault();
     });
 
-    pages.upload.add("save_user_db", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    pages.upload.add(vn::wire::flag::kSaveUserDb, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto nick = req.fields.text("t_nick");
         req.fields.textOr("fcode", "");
         if (!nick || !req.fields.valid()) return Reply::invalid();

@@ -6,7 +6,7 @@ namespace srv {
 
 void registerContestFlags(Pages& pages, Services& s) {
     auto& p = pages.action;
-    p.add("buy_powerup", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kBuyPowerup, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto type = req.fields.text("buy_type");
         req.fields.textOr("fcode", "");
         if (!type || !req.fields.valid()) return Reply::invalid();
@@ -16,7 +16,7 @@ void registerContestFlags(Pages& pages, Services& s) {
     });
 
     // `price` is the client's fee; the server's fee rule sets the stake.
-    p.add("start_contest", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kStartContest, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto type = req.fields.integer("contest_type");
         const auto* obj = req.fields.object("vuvidu_obj");
         req.fields.integerOr("price", 0);
@@ -44,7 +44,7 @@ void registerContestFlags(Pages& pages, Services& s) {
         return toReply(s.contests.start(tx, *acc.account, *type, entrants, req.now));
     });
 
-    p.add("end_contest", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kEndContest, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         ContestResult r;
         struct M {
             const char* name;
@@ -64,7 +64,7 @@ void registerContestFlags(Pages& pages, Services& s) {
     });
 
     // `price` is the client's figure; the rest left decides.
-    p.add("remove_limit", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kRemoveLimit, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto idx = req.fields.integer("aidx");
         req.fields.integerOr("price", 0);
         req.fields.textOr("fcode", "");
@@ -74,7 +74,7 @@ void registerContestFlags(Pages& pages, Services& s) {
         return toReply(s.contests.removeLimit(tx, *acc.account, *idx, req.now));
     });
 
-    p.add("get_rank", TxMode::Read, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kGetRank, TxMode::Read, [&s](FlagRequest& req, Tx& tx) {
         auto type = req.fields.integer("contest_type");
         auto rankType = req.fields.integer("rank_type");
         req.fields.textOr("fcode", "");

@@ -7,7 +7,7 @@ namespace srv {
 void registerItemFlags(Pages& pages, Services& s) {
     auto& p = pages.action;
     // `price` is the list price the client shows; the server's table decides what is taken.
-    p.add("draw_item", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kDrawItem, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto type = req.fields.text("draw_type");
         auto purse = readPurse(req.fields);
         req.fields.textOr("fcode", "");
@@ -17,7 +17,7 @@ void registerItemFlags(Pages& pages, Services& s) {
         return toReply(s.items.draw(tx, *acc.account, *type, *purse, req.now));
     });
 
-    p.add("save_vuvidu_item", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kSaveVuviduItem, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto animal = req.fields.integer("vuvidu_idx");
         auto item = req.fields.integer("item_idx");
         const int64_t same = req.fields.integerOr("same_aidx", 0);
@@ -28,7 +28,7 @@ void registerItemFlags(Pages& pages, Services& s) {
         return toReply(s.items.equip(tx, *acc.account, *animal, *item, same, req.now));
     });
 
-    p.add("sell_item", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kSellItem, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto item = req.fields.integer("item_idx");
         auto purse = readPurse(req.fields);
         req.fields.textOr("fcode", "");
@@ -38,7 +38,7 @@ void registerItemFlags(Pages& pages, Services& s) {
         return toReply(s.items.sell(tx, *acc.account, *item, *purse, req.now));
     });
 
-    p.add("extend_slot", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kExtendSlot, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         req.fields.textOr("fcode", "");
         if (!req.fields.valid()) return Reply::invalid();
         auto acc = requireAccount(req, tx, code::kAccountGone);
@@ -47,7 +47,7 @@ void registerItemFlags(Pages& pages, Services& s) {
     });
 
     // tlv, texp, tprice, titemcode and tgrade are the client's expectations: the server computes.
-    p.add("upgrade_item", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kUpgradeItem, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto item = req.fields.integer("item_idx");
         const auto* mats = req.fields.array("mat_idx_arr");
         auto purse = readPurse(req.fields);

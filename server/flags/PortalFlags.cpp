@@ -1,5 +1,6 @@
 // The portal: "verchk", the partner-ad log ("rozev_view", "install_click", "install_reward") and
 // the house-icon click log.
+#include "common/WireVocab.h"
 #include "server/flags/Pages.h"
 #include "server/store/AccountRepo.h"
 #include "server/store/RewardRepo.h"
@@ -36,7 +37,7 @@ Reply partnerLog(Services& s, FlagRequest& req, Tx& tx) {
 } // namespace
 
 void registerPortalFlags(Pages& pages, Services& s) {
-    pages.version.add("verchk", TxMode::Read, [&s](FlagRequest& req, Tx&) {
+    pages.version.add(vn::wire::flag::kVerchk, TxMode::Read, [&s](FlagRequest& req, Tx&) {
         // The members the client sends; only their types are checked.
         for (const char* k : {"gid", "platform", "pub"}) req.fields.textOr(k, "");
         req.value.number("ver");

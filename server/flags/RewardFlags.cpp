@@ -1,10 +1,11 @@
 // "upruby" (action page) and the offerwall credit entry.
+#include "common/WireVocab.h"
 #include "server/flags/Pages.h"
 
 namespace srv {
 
 void registerRewardFlags(Pages& pages, Services& s) {
-    pages.action.add("upruby", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    pages.action.add(vn::wire::flag::kUpRuby, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto custno = req.fields.text("custno");
         req.fields.textOr("fcode", "");
         if (!custno) return Reply::invalid();

@@ -24,7 +24,7 @@ FlagHandler withAccount(const char* unknownCode, bool needsPurse, F body) {
 
 void registerRoomFlags(Pages& pages, Services& s) {
     auto& p = pages.action;
-    p.add("attend", TxMode::Write, withAccount(code::kUnknownAccount, false, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse&) {
+    p.add(vn::wire::flag::kAttend, TxMode::Write, withAccount(code::kUnknownAccount, false, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse&) {
               AttendInput in;
               in.premium = req.fields.has("premium_flag") && req.fields.boolean("premium_flag").value_or(false);
               in.rewardApp = req.fields.textOr("reward_app", "");
@@ -34,11 +34,11 @@ void registerRoomFlags(Pages& pages, Services& s) {
           }));
 
     // The client's `price` is not read: the server's table decides.
-    p.add("buy_vuvidu", TxMode::Write, withAccount(code::kAccountGone, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
+    p.add(vn::wire::flag::kBuyVuvidu, TxMode::Write, withAccount(code::kAccountGone, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
               return toReply(s.room.buyAnimal(tx, a, purse, req.now));
           }));
 
-    p.add("open_vuvidu_box_ruby", TxMode::Write,
+    p.add(vn::wire::flag::kOpenBoxRuby, TxMode::Write,
           withAccount(code::kAccountGone, false, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse&) {
               auto idx = req.fields.integer("idx");
               req.fields.object("vuvidu_data");
@@ -46,7 +46,7 @@ void registerRoomFlags(Pages& pages, Services& s) {
               return toReply(s.room.openBoxRuby(tx, a, *idx, req.now));
           }));
 
-    p.add("save_one_vuvidu", TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
+    p.add(vn::wire::flag::kSaveOneVuvidu, TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
               auto idx = req.fields.integer("idx");
               const auto* data = req.fields.object("vuvidu_data");
               if (!idx || !data) return Reply::invalid();
@@ -58,20 +58,20 @@ void registerRoomFlags(Pages& pages, Services& s) {
               return toReply(s.room.saveAnimal(tx, a, *idx, *lv, purse, req.now));
           }));
 
-    p.add("sell_vuvidu", TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
+    p.add(vn::wire::flag::kSellVuvidu, TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
               auto idx = req.fields.integer("idx");
               if (!idx) return Reply::invalid();
               return toReply(s.room.sellAnimal(tx, a, *idx, purse, req.now));
           }));
 
-    p.add("evol_vuvidu", TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
+    p.add(vn::wire::flag::kEvolVuvidu, TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
               auto target = req.fields.integer("targetIdx");
               auto add = req.fields.integer("addIdx");
               if (!target || !add) return Reply::invalid();
               return toReply(s.room.evolve(tx, a, *target, *add, purse, req.now));
           }));
 
-    p.add("shop_upgrade", TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
+    p.add(vn::wire::flag::kShopUpgrade, TxMode::Write, withAccount(code::kUnknownAccount, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
               UpgradeLevels l;
               struct M {
                   const char* name;
@@ -86,7 +86,7 @@ void registerRoomFlags(Pages& pages, Services& s) {
               return toReply(s.room.reportUpgrades(tx, a, l, purse, req.now));
           }));
 
-    p.add("charge_feed_gold", TxMode::Write, withAccount(code::kAccountGone, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
+    p.add(vn::wire::flag::kChargeFeedGold, TxMode::Write, withAccount(code::kAccountGone, true, [&s](FlagRequest& req, Tx& tx, Account& a, const Purse& purse) {
               auto type = req.fields.text("charge_type");
               auto pack = req.fields.integer("charge_value");
               if (!type || !pack) return Reply::invalid();

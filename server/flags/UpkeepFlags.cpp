@@ -7,7 +7,7 @@ namespace srv {
 
 void registerUpkeepFlags(Pages& pages, Services& s) {
     auto& p = pages.action;
-    p.add("save_temp_status", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kSaveTempStatus, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto type = req.fields.text("save_type");
         auto purse = readPurse(req.fields);
         req.fields.textOr("fcode", "");
@@ -17,7 +17,7 @@ void registerUpkeepFlags(Pages& pages, Services& s) {
         return toReply(s.upkeep.saveTempStatus(tx, *acc.account, *type, *purse, req.now));
     });
 
-    p.add("reset_user", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kResetUser, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         req.fields.textOr("fcode", "");
         if (!req.fields.valid()) return Reply::invalid();
         auto acc = requireAccount(req, tx, code::kUnknownAccount);
@@ -26,7 +26,7 @@ void registerUpkeepFlags(Pages& pages, Services& s) {
     });
 
     // Only an unknown account answers the wiping code; other failures must not wipe.
-    p.add("get_data_code", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kGetDataCode, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto purse = readPurse(req.fields);
         req.fields.textOr("fcode", "");
         if (!purse || !req.fields.valid()) return Reply::invalid();
@@ -35,7 +35,7 @@ void registerUpkeepFlags(Pages& pages, Services& s) {
         return toReply(s.upkeep.getDataCode(tx, *acc.account, *purse, req.now));
     });
 
-    p.add("set_data_code", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kSetDataCode, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         auto typed = req.fields.text("code");
         auto device = req.fields.text("device_id");
         const std::string adid = req.fields.textOr("adid", "");
@@ -43,7 +43,7 @@ void registerUpkeepFlags(Pages& pages, Services& s) {
         return toReply(s.upkeep.setDataCode(tx, *typed, *device, adid, req.remoteAddr, req.now));
     });
 
-    for (const char* flag : {"end_tutorial", "end_tutorial2"})
+    for (const char* flag : {vn::wire::flag::kEndTutorial, vn::wire::flag::kEndTutorial2})
         p.add(flag, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
             auto powerup = req.fields.integer("powerup");
             auto purse = readPurse(req.fields);
@@ -54,7 +54,7 @@ void registerUpkeepFlags(Pages& pages, Services& s) {
             return toReply(s.upkeep.endTutorial(tx, *acc.account, *powerup, *purse, req.now));
         });
 
-    p.add("video_ad_reward", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
+    p.add(vn::wire::flag::kVideoAdReward, TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         VideoRequest v;
         auto type = req.fields.text("call_type");
         v.videoType = req.fields.textOr("video_type", "");

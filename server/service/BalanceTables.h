@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/InGameConst.h"
+#include "common/WireVocab.h"
 
 namespace srv::balance {
 
@@ -26,6 +27,8 @@ inline constexpr int64_t kFeedsPerLevel = C::FEED_MAX_EAT;
 inline constexpr const auto& kStatusValue = C::VUVIDU_STATUS_VALUE;  // [stat][star grade]
 inline constexpr const auto& kEvolPrice = C::VUVIDU_EVOL_PRICE;
 inline constexpr const auto& kBuyPrice = C::VUVIDU_BUY_PRICE;
+// Adoption price of the next animal; none past the table.
+constexpr std::optional<int64_t> adoptionPrice(int64_t owned) { return vn::wire::rule::adoptionPrice(owned); }
 inline constexpr int64_t kOpenBoxRuby = C::OPEN_BOX_RUBY;
 inline constexpr int64_t kBoxTime = 600;  // seconds after adoption a box opens for free
 
@@ -47,9 +50,9 @@ constexpr std::optional<int64_t> feedCost(int64_t lv) {
 constexpr int64_t contestRest(int64_t lv) { return 300 * (starForLevel(lv) + 1); }
 constexpr int64_t removeLimitRuby(int64_t secondsLeft) { return C::removeLimitRuby(secondsLeft); }
 // Whether an own animal of this level may enter a contest (the client lists the same ones).
-constexpr bool ownEntersContest(int64_t lv) { return C::ownEntersContest(lv); }
+constexpr bool ownEntersContest(int64_t lv) { return vn::wire::rule::ownEntersContest(lv); }
 // Entry fee of one entrant (the client computes the same stake).
-constexpr int64_t contestFee(int64_t lv) { return C::contestFee(lv); }
+constexpr int64_t contestFee(int64_t lv) { return vn::wire::rule::contestFee(lv); }
 
 // Gold made by animals.
 constexpr std::optional<int64_t> goldMakeMax(int64_t lv) {
@@ -60,7 +63,7 @@ constexpr std::optional<int64_t> goldMakeMax(int64_t lv) {
 // Room upgrades.
 inline constexpr int64_t kMaxFeedLv = C::ROOM_MAX_UPGRADE, kMaxRoomLv = C::ROOM_MAX_BG_UPGRADE,
                          kMaxEtcLv = C::ROOM_MAX_ETC_UPGRADE, kMaxMakerLv = 10;
-constexpr int64_t roomCapacity(int64_t roomLv) { return roomLv + 2; }
+constexpr int64_t roomCapacity(int64_t roomLv) { return vn::wire::rule::roomCapacity(roomLv); }
 // Price of the next feed press with `queued` presses waiting; none when refused (six queued).
 constexpr std::optional<int64_t> feedChargePrice(int64_t feedLv, int64_t queued) {
     if (feedLv < 1 || feedLv > kMaxFeedLv || queued < 0 || queued >= 6) return std::nullopt;

@@ -1,19 +1,23 @@
 #pragma once
-// Reply codes of the server's own. The client treats "E1001" and "E6001" as an account
-// rejection and wipes the local account, so they are used only where an account is really gone.
+// Reply codes. Those the client tests are the shared ones (common/WireVocab.h); the client treats
+// "E1001" and "E6001" as an account rejection and wipes the local account, so they are used only
+// where an account is really gone. The E9xxx codes are the server's own.
+#include "common/WireVocab.h"
+
 namespace srv::code {
 
-inline constexpr const char* kOk = "TRUE";
-inline constexpr const char* kAccountRejected = "E1001";  // game info of an unknown account
-inline constexpr const char* kAccountGone = "E6001";      // flags whose Part tests it
+namespace w = vn::wire::code;
+inline constexpr const char* kOk = w::kOk;
+inline constexpr const char* kAccountRejected = w::kAccountRejected;  // game info of an unknown account
+inline constexpr const char* kAccountGone = w::kAccountGone;          // the flags whose handler wipes on it
 // Codes whose meaning the client fixes for particular flags.
-inline constexpr const char* kNotEnoughRubyDraw = "E1001";  // "draw_item": not enough rubies (no wipe there)
-inline constexpr const char* kAlreadyCheckedIn = "E1003";
-inline constexpr const char* kRoomFull = "E2001";
-inline constexpr const char* kNotEnoughRuby = "E3001";
-inline constexpr const char* kAnimalNotFound = "E4001";
-inline constexpr const char* kEvolutionRefused = "E4002";
-inline constexpr const char* kSlotsAtMaximum = "E5001";
+inline constexpr const char* kNotEnoughRubyDraw = w::kNotEnoughRubyDraw;  // no wipe there
+inline constexpr const char* kAlreadyCheckedIn = w::kAlreadyCheckedIn;
+inline constexpr const char* kRoomFull = w::kRoomFull;
+inline constexpr const char* kNotEnoughRuby = w::kNotEnoughRuby;
+inline constexpr const char* kAnimalNotFound = w::kAnimalNotFound;
+inline constexpr const char* kEvolutionRefused = w::kEvolutionRefused;
+inline constexpr const char* kSlotsAtMaximum = w::kSlotsAtMaximum;
 inline constexpr const char* kInvalidRequest = "E9001";   // malformed, missing or mistyped member
 inline constexpr const char* kUnknownFlag = "E9002";
 inline constexpr const char* kUnknownAccount = "E9003";   // where a rejection must not wipe

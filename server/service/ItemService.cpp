@@ -86,7 +86,7 @@ Outcome ItemService::draw(Tx& tx, Account& a, const std::string& drawType, const
     if (!held) return Outcome::serverFault();
     if (*held + kind->count > b::slotCount(a.slotLv)) return Outcome::error(code::kRefused, drawState(a));
 
-    purse.storeInto(a);
+    storePurse(purse, a);
     const bool free = kind->free && a.*(kind->free) > 0;
     int64_t goldTaken = 0;
     if (free) {
@@ -144,7 +144,7 @@ Outcome ItemService::sell(Tx& tx, Account& a, int64_t itemIdx, const Purse& purs
     if (!it) return Outcome::error(code::kRefused);
     const int64_t gold = b::at(b::kItemSellPrice, it->grade).value_or(0);
     if (!AnimalRepo::unequipItem(tx, a.id, itemIdx) || !ItemRepo::remove(tx, a.id, itemIdx)) return Outcome::serverFault();
-    purse.storeInto(a);
+    storePurse(purse, a);
     a.gold = addAmount(a.gold, gold);
     if (!saveAccount(tx, a, now)) return Outcome::serverFault();
     return Outcome::ok({{"sellgold", gold}, {"item_idx", itemIdx}});
@@ -176,7 +176,7 @@ Outcome ItemService::enhance(Tx& tx, Account& a, int64_t itemIdx, const std::vec
         gain += b::at(b::kItemMatExp, mat->grade).value_or(0);
         price += b::at(b::kItemMatPrice, mat->grade).value_or(0);
     }
-    purse.storeInto(a);
+    storePurse(purse, a);
     if (a.gold < price) return Outcome::error(code::kRefused);
 
     const auto next = b::itemLevelPlusExp(target->grade, target->lv, target->exp, gain);

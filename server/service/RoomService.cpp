@@ -68,15 +68,15 @@ Outcome RoomService::buyAnimal(Tx& tx, Account& a, const Purse& purse, int64_t n
     auto owned = AnimalRepo::count(tx, a.id);
     if (!owned) return Outcome::serverFault();
     if (*owned >= b::roomCapacity(a.roomLv)) return Outcome::error(code::kRoomFull);
-    auto price = b::at(b::kBuyPrice, *owned);
+    auto price = b::adoptionPrice(*owned);
     if (!price) return Outcome::error(code::kRoomFull);
-    if (purse.clamped().gold < *price) return Outcome::error(code::kRefused);
+    if (clampedPurse(purse).gold < *price) return Outcome::error(code::kRefused);
 
     Animal an = newOwnAnimal(*ctx_.settings, a.id, 0, now);
     auto idx = AnimalRepo::insert(tx, an);
     if (!idx) return Outcome::serverFault();
     an.idx = *idx;
-    purse.storeInto(a);
+    storePurse(purse, a);
     a.gold = addAmount(a.gold, -*price);
     return savedOr(tx, a, now, {{"vuvidu", animalRow(an)}, {"price", *price}});
 }
@@ -119,7 +119,7 @@ Outcome RoomService::saveAnimal(Tx& tx, Account& a, int64_t idx, int64_t lv, con
         if (!AnimalRepo::update(tx, *an)) return Outcome::serverFault();
     }
     // A save that arrives after a later one keeps the stored level and answers its stats.
-    purse.storeInto(a);
+    storePurse(purse, a);
     return savedOr(tx, a, now, {{"idx", an->idx}, {"p_num", an->pNum}, {"e_num", an->eNum}, {"s_num", an->sNum}});
 }
 
@@ -128,7 +128,7 @@ Outcome RoomService::sellAnimal(Tx& tx, Account& a, int64_t idx, const Purse& pu
     if (!an) return Outcome::error(code::kAnimalNotFound);
     const int64_t gold = std::max<int64_t>(0, an->lv) * 100;
     if (!AnimalRepo::remove(tx, a.id, idx)) return Outcome::serverFault();
-    purse.storeInto(a);
+    storePurse(purse, a);
     a.gold = addAmount(a.gold, gold);
     return savedOr(tx, a, now, {{"sellgold", gold}});
 }
@@ -140,7 +140,7 @@ Outcome RoomService::evolve(Tx& tx, Account& a, int64_t targetIdx, int64_t addId
     if (targetIdx == addIdx || target->lv != mat->lv || !b::isEvolutionStop(target->lv) || target->evolStop >= target->lv)
         return Outcome::error(code::kEvolutionRefused);
     const int64_t price = *b::at(b::kEvolPrice, b::starForLevel(target->lv));
-    if (purse.clamped().gold < price) return Outcome::error(code::kEvolutionRefused);
+    if (clampedPurse(purse).gold < price) return Outcome::error(code::kEvolutionRefused);
 
     target->evolStop = target->lv;
     target->lv += 1;
@@ -150,7 +150,7 @@ Outcome RoomService::evolve(Tx& tx, Account& a, int64_t targetIdx, int64_t addId
     target->sNum = st.s;
     // The material's item goes back to the inventory.
     if (!AnimalRepo::update(tx, *target) || !AnimalRepo::remove(tx, a.id, addIdx)) return Outcome::serverFault();
-    purse.storeInto(a);
+    storePurse(purse, a);
     a.gold = addAmount(a.gold, -price);
     return savedOr(tx, a, now,
                    {{"targetIdx", targetIdx}, {"addIdx", addIdx}, {"p_num", st.p}, {"e_num", st.e}, {"s_num", st.s},
@@ -170,7 +170,7 @@ Outcome RoomService::reportUpgrades(Tx& tx, Account& a, const UpgradeLevels& l, 
         if (v.reported < v.lo || v.reported > v.hi) return Outcome::error(code::kRefused);
     // Upgrades are paid on the device; a report never lowers a level (reports may cross).
     for (const auto& v : levels) *v.stored = std::max(*v.stored, v.reported);
-    purse.storeInto(a);
+    storePurse(purse, a);
     return savedOr(tx, a, now, nlohmann::json::object());
 }
 
@@ -181,7 +181,7 @@ Outcome RoomService::chargePack(Tx& tx, Account& a, const std::string& type, int
     const int64_t amount = *b::at(feed ? b::kFeedPack : b::kGoldPack, pack) + *b::at(feed ? b::kFeedPackBonus : b::kGoldPackBonus, pack);
     if (a.ruby < ruby) return Outcome::error(code::kRefused);
     a.ruby -= ruby;
-    purse.storeInto(a);
+    storePurse(purse, a);
     if (feed)
         a.feed = addAmount(a.feed, amount);
     else

@@ -24,7 +24,7 @@ constexpr size_t kCodeLength = 8;
 std::string UpkeepService::normalizeCode(const std::string& typed) { return toUpperAscii(trim(typed)); }
 
 Outcome UpkeepService::saveTempStatus(Tx& tx, Account& a, const std::string& saveType, const Purse& purse, int64_t now) {
-    purse.storeInto(a);
+    storePurse(purse, a);
     if (!saveAccount(tx, a, now)) return Outcome::serverFault();
     return Outcome::ok({{"save_type", saveType}});
 }
@@ -66,7 +66,7 @@ Outcome UpkeepService::getDataCode(Tx& tx, Account& a, const Purse& purse, int64
                           {*code, a.id, now, now + days * 86400});
         if (!r) return Outcome::serverFault();
         if (r->affected == 1) {
-            purse.storeInto(a);
+            storePurse(purse, a);
             if (!saveAccount(tx, a, now)) return Outcome::serverFault();
             return Outcome::ok({{"data_code", *code}});
         }
@@ -175,7 +175,7 @@ Outcome UpkeepService::endTutorial(Tx& tx, Account& a, int64_t powerup, const Pu
         an.idx = *idx;
         reply[keys[n]] = animalRow(an);
     }
-    purse.storeInto(a);
+    storePurse(purse, a);
     a.powerup = std::clamp<int64_t>(powerup, 0, a.powerup);  // reported, never more than owned
     a.gdTuto = a.udTuto = "N";
     a.tutoReply = reply.dump();

@@ -66,16 +66,32 @@ TEST(FlagSupport, PurseSnapshotIsReadWhole) {
     }
 }
 
+// What the client's requests carry is what the server reads back, member for member.
+TEST(FlagSupport, TheClientsPurseEncodingReadsBackOnTheServer) {
+    const srv::Purse sent{4321, 98, 1'800'000'100, 1'800'000'700, 30, 4};
+    srv::Fields f(sent.toJson());
+    EXPECT_EQ(srv::readPurse(f), sent);
+    EXPECT_EQ(srv::Purse::fromJson(sent.toJson()), sent);
+    // A bad member is named: the first of the six in their order.
+    auto bad = sent.toJson();
+    bad["makedFeed"] = "x";
+    bad["feed"] = nullptr;
+    srv::Fields g(bad);
+    EXPECT_FALSE(srv::readPurse(g));
+    EXPECT_EQ(g.firstBad(), "feed");
+    EXPECT_FALSE(srv::Purse::fromJson(bad));
+}
+
 TEST(FlagSupport, PurseAmountsAreClampedAndSaturate) {
     srv::Purse p{-5, std::numeric_limits<int64_t>::max(), -1, int64_t{1} << 62, 7, 8};
     srv::Account a;
-    p.storeInto(a);
+    srv::storePurse(p, a);
     EXPECT_EQ(a.gold, 0);
-    EXPECT_EQ(a.feed, srv::Purse::kMaxAmount);
+    EXPECT_EQ(a.feed, srv::kMaxPurseAmount);
     EXPECT_EQ(a.feedStartT, 0);
-    EXPECT_EQ(a.feedEndT, srv::Purse::kMaxTime);
+    EXPECT_EQ(a.feedEndT, srv::kMaxPurseTime);
     EXPECT_EQ(a.makingFeed, 7);
-    EXPECT_EQ(srv::addAmount(srv::Purse::kMaxAmount, 10), srv::Purse::kMaxAmount);
+    EXPECT_EQ(srv::addAmount(srv::kMaxPurseAmount, 10), srv::kMaxPurseAmount);
     EXPECT_EQ(srv::addAmount(5, -10), 0);
     EXPECT_EQ(srv::addAmount(5, std::numeric_limits<int64_t>::min()), 0);
     EXPECT_EQ(srv::addAmount(5, 7), 12);

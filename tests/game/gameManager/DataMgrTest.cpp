@@ -191,6 +191,24 @@ TEST_F(DataMgrTest, TopBarRefreshesOnlyWhereAsked) {
     EXPECT_EQ(bar.shows(), before);
 }
 
+// Every live subscriber hears a shown figure, hidden or not; a destroyed one drops out by itself.
+TEST_F(DataMgrTest, PurseListenersAreToldWhileTheyLive) {
+    DataMgr& d = DataMgr::getInstance();
+    TopInter first(nullptr);
+    first.setVisible(false);
+    {
+        TopInter second(nullptr);
+        d.incUserGold(1, true);
+        EXPECT_EQ(first.shows(), 1);
+        EXPECT_EQ(second.shows(), 1);
+        EXPECT_EQ(d.getTopInter(), &second);
+    }
+    d.setUserRuby(3, true);
+    EXPECT_EQ(first.shows(), 2);
+    EXPECT_EQ(first.lastShown(), TopInter::TYPE_RUBY);
+    EXPECT_EQ(d.getTopInter(), &first);
+}
+
 TEST_F(DataMgrTest, PurseWritesOnlyWhenAskedAndSaturates) {
     DataMgr& d = DataMgr::getInstance();
     d.incUserGold(10);

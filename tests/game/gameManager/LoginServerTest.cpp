@@ -58,8 +58,6 @@ TEST_F(LoginServerTest, NewContinuedAndReturningPlayers) {
     storage().remove(SaveMgr::USERDATA_FILE);
     sent_.clear();
     auto [flag, info] = gameInfo("gameinfo", custno);
-    // A server build without the game-info pages refuses the flag as unknown.
-    if (flag == "unknown") GTEST_SKIP() << "the server does not answer gameinfo yet";
     ASSERT_EQ(flag, "gameinfo");
     d.setUserInfo(flag, info);
     EXPECT_EQ(d.getUserGold(), eng::getInt(info, "upgold"));

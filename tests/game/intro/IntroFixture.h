@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "screens/InGame.h"
 #include "Main.h"
 #include "net/ConnectMgr.h"
 #include "screens/Intro.h"

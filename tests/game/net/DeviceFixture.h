@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "screens/InGame.h"
 #include "Main.h"
 #include "engine/net/HttpClient.h"
 #include "gameManager/SaveMgr.h"

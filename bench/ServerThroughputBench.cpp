@@ -2,7 +2,9 @@
 // (same threads, same worker hop) answering a constant envelope; then the server's "chk_user_db"
 // (a read) and "gameinfo" (reads the whole account) at 8 and 64 connections, on SQLite and, when
 // VN_TEST_PG_URL names a cluster, on PostgreSQL. Prints requests per second, p50/p99 latency and
-// the ratio to the bare handler at the same connection count.
+// the ratio to the bare handler at the same connection count. An optional argument is a JSON
+// settings patch applied to both (e.g. '{"server":{"io_threads":4,"worker_threads":32}}'), to
+// try a sizing.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -83,9 +85,12 @@ void print(const char* backend, const char* what, int conns, const Figure& f, co
 
 std::string form(const nlohmann::json& j) { return "myObject=" + srv::formEncode(j.dump()); }
 
+nlohmann::json gPatch;  // null: the defaults
+
 // The HTTP layer sized as the stand-alone server sizes it.
 srv::HttpServerOptions serverSizing() {
-    const srv::Settings s;
+    srv::Settings s;
+    if (!gPatch.is_null()) s.mergeJson(gPatch, nullptr);
     srv::HttpServerOptions o;
     o.ioThreads = static_cast<int>(s.integer("server", "io_threads"));
     o.workerThreads = static_cast<int>(s.integer("server", "worker_threads"));
@@ -97,6 +102,7 @@ void measure(const char* backend, const std::string& dbUrl, const std::map<int, 
     srv::ServerOptions o;
     o.dataDir = dir.string();
     o.dbUrl = dbUrl;
+    o.settingsPatch = gPatch;
     srv::Server server(o);
     std::string err;
     if (!server.start(&err)) {
@@ -140,7 +146,14 @@ void measure(const char* backend, const std::string& dbUrl, const std::map<int, 
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        gPatch = nlohmann::json::parse(argv[1], nullptr, false);
+        if (!gPatch.is_object()) {
+            std::printf("usage: %s [JSON settings patch]\n", argv[0]);
+            return 2;
+        }
+    }
     srv::HttpRoutes routes;
     routes.post("/c", 262144, [](const srv::HttpRequest&, srv::HttpResponse& res) {
         res.set("{\"info\":{\"errcode\":\"TRUE\",\"flag\":\"c\"},\"result\":{}}", "application/json; charset=utf-8");

@@ -1,5 +1,8 @@
 // The game-info reply and the device's account over loopback, on both backends.
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "GameFlagFixture.h"
 
@@ -56,6 +59,44 @@ TEST_P(GameInfoTest, CarriesTheWholeStateAndDeliversOneTimeParts) {
     EXPECT_EQ(again.result()["user_info"]["upfeed"], 0);
     EXPECT_EQ(again.result()["user_info"]["reset_flag"], "N");
     EXPECT_EQ(again.result()["user_info"]["updt"], now() - 60);
+}
+
+// An entry that changes nothing (the same second, nothing pending) only reads, so it answers
+// while a writer holds the account.
+TEST_P(GameInfoTest, AnEntryThatChangesNothingAnswersBesideAWriter) {
+    ASSERT_EQ(call("gameinfo", {{"platform", "android"}}).errcode(), "TRUE");
+    std::mutex m;
+    std::condition_variable cv;
+    bool holding = false, answered = false, answeredWhileHeld = false;
+    std::thread writer([&] {
+        server->server().store()->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
+            tx.query("SELECT id FROM accounts WHERE custno = $1" + std::string(tx.forUpdate()), {custno});
+            std::unique_lock lock(m);
+            holding = true;
+            cv.notify_all();
+            cv.wait_for(lock, std::chrono::seconds(10), [&] { return answered; });
+            answeredWhileHeld = answered;
+            return false;
+        });
+    });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return holding; });
+    }
+    auto r = call("gameinfo", {{"platform", "android"}});
+    {
+        std::lock_guard lock(m);
+        answered = true;
+        cv.notify_all();
+    }
+    writer.join();
+    EXPECT_EQ(r.errcode(), "TRUE") << r.body;
+    EXPECT_EQ(r.result()["user_info"]["updt"], now());
+    EXPECT_TRUE(answeredWhileHeld);
+    // A new second is a change again, and is written once the writer is gone.
+    advance(5);
+    ASSERT_EQ(call("gameinfo", {{"platform", "android"}}).errcode(), "TRUE");
+    EXPECT_EQ(account().lastVisit, now());
 }
 
 TEST_P(GameInfoTest, UnknownAccountIsRejectedOnlyByGameInfo) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/particles/GpuCheck.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/skeleton/SkeletonClock.h"
 
 namespace roomtest2 {
@@ -199,6 +201,18 @@ TEST_F(RoomLoopTest, SevenAnimalsUnderAFixedSeedReplayTheSameRoom) {
 // Leaving the room, selling and feeding while the actors' own and others' delayed steps are
 // pending: none of them reaches a destroyed actor (the sanitizer build checks the memory).
 TEST_F(RoomLoopTest, PendingStepsNeverReachADestroyedActor) {
+    // A hardware-like renderer, so the actors carry their particle effects too.
+    auto renderer = eng::SdlRenderer::createSoftware(8, 8);
+    ASSERT_TRUE(renderer);
+    eng::Renderer::setDriverDescriptionOverride("room test gpu");
+    eng::setActiveRenderer(renderer.get());
+    struct Restore {
+        ~Restore() {
+            eng::setActiveRenderer(nullptr);
+            eng::Renderer::setDriverDescriptionOverride("");
+        }
+    } restore;
+    ASSERT_TRUE(eng::hardwareRendering());
     auto box = own(1, 0);
     auto fed = own(2, 5, kNow, kNow, 4);
     auto sold = own(3, 12);

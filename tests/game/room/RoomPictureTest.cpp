@@ -2,7 +2,6 @@
 // the stored picture. VN_UPDATE_GOLDEN=1 rewrites the stored picture.
 #include "tests/game/room/RoomFixture.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -10,15 +9,10 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/texture/BitmapIO.h"
 #include "objects/BgObj.h"
+#include "support/GoldenPicture.h"
 
 namespace roomtest2 {
 namespace {
-
-int channelDiff(uint32_t a, uint32_t b) {
-    int m = 0;
-    for (int s = 0; s < 32; s += 8) m = std::max(m, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
-    return m;
-}
 
 using vn::VuviduAni;
 
@@ -65,9 +59,7 @@ TEST_F(RoomPictureTest, BoxedGrownAndBabyAnimalsMatchTheStoredPicture) {
     ASSERT_TRUE(want) << "missing " << path << " (run with VN_UPDATE_GOLDEN=1)";
     ASSERT_EQ(want->width, pic->width);
     ASSERT_EQ(want->height, pic->height);
-    int off = 0;
-    for (int y = 0; y < pic->height; ++y)
-        for (int x = 0; x < pic->width; ++x) off += channelDiff(pic->get(x, y), want->get(x, y)) > 6;
+    const int off = goldentest::differingPixels(*pic, *want);
     // Tolerance for rounding along edges between library builds.
     EXPECT_LE(off, pic->width * pic->height / 200) << off << " pixels differ";
     if (off > 0) eng::savePng(*pic, std::string(::testing::TempDir()) + "/room_actual.png");

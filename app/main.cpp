@@ -11,10 +11,10 @@
 
 #include "AppLinks.h"
 #include "EmbeddedServer.h"
+#include "HeadlessTour.h"
 #include "Main.h"
 #include "Product.h"
 #include "net/ConnectMgr.h"
-#include "ui/PopMsg.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/DeviceBridge.h"
@@ -39,21 +39,8 @@
 
 namespace {
 
-// Played when a headless run gets no script: the logo, the title screen, the cover of the change
-// into the room with its tip, the room, and a message box raised over it.
-constexpr const char* kBuiltInScript =
-    "wait 6\n"
-    "screenshot logo\n"
-    "wait 80\n"
-    "screenshot title\n"
-    "tap 240 400\n"
-    "wait 12\n"
-    "screenshot cover\n"
-    "wait 100\n"
-    "screenshot room\n";
-constexpr const char* kBuiltInMessage =
-    "wait 30\n"
-    "screenshot message\n";
+// Exit code of a headless run the game ended before its script did.
+constexpr int kQuitBeforeScriptEnd = 3;
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -64,12 +51,12 @@ bool hasDisplay() {
     return (x && *x) || (wl && *wl);
 }
 
-int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOptions& opts, const std::string& dataDir) {
+int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOptions& opts, const std::string& dataDir,
+                const vn::Main& game) {
     eng::ScriptParseResult script;
     const bool builtIn = opts.scriptPath.empty() && !opts.frames;
     if (!opts.scriptPath.empty()) script = eng::loadScript(opts.scriptPath);
     else if (opts.frames) script = eng::parseScript("wait " + std::to_string(*opts.frames) + "\nscreenshot final\n");
-    else script = eng::parseScript(kBuiltInScript);
     if (!script.ok()) {
         const std::string where = opts.scriptPath.empty() ? "" : opts.scriptPath + ": ";
         std::fprintf(stderr, "vuvidu: %s%s\n", where.c_str(), script.error.c_str());
@@ -91,15 +78,12 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
         }
         return eng::actOnStandIn(platform.extensions(), c.text, c.text2) ? "" : "the stand-in cannot do that now";
     });
-    auto result = runner.run(script.commands, shotDir);
-    if (result.ok && builtIn && !result.quit) {
-        vn::PopMsg::getInstance().init("network_err_continue");
-        auto more = runner.run(eng::parseScript(kBuiltInMessage).commands, shotDir);
-        result.ok = more.ok;
-        result.error = more.error;
-        result.screenshots.insert(result.screenshots.end(), more.screenshots.begin(), more.screenshots.end());
+    auto result = builtIn ? HeadlessTour(runner, game).play(shotDir) : runner.run(script.commands, shotDir);
+    bool quitAfterScript = false;
+    if (result.ok && !result.quit && !opts.scriptPath.empty() && opts.frames) {
+        runner.runFrames(*opts.frames);
+        quitAfterScript = app.quitRequested();
     }
-    if (result.ok && !opts.scriptPath.empty() && opts.frames) runner.runFrames(*opts.frames);
     if (!result.ok) {
         std::fprintf(stderr, "vuvidu: %s\n", result.error.c_str());
         return 1;
@@ -109,7 +93,18 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
         std::printf("screenshots saved in %s:\n", shotDir.c_str());
         for (const auto& p : result.screenshots) std::printf("  %s\n", p.c_str());
     }
-    return app.exitCode();
+    // A game that quits on its own is told apart from a script that ran out.
+    if (result.quit || quitAfterScript) {
+        const std::string where = !opts.scriptPath.empty() ? opts.scriptPath
+                                  : builtIn                 ? std::string("the built-in tour")
+                                                            : std::string("the --frames run");
+        if (quitAfterScript)
+            std::fprintf(stderr, "vuvidu: the game quit in the frames after the end of %s\n", where.c_str());
+        else
+            std::fprintf(stderr, "vuvidu: the game quit at line %d of %s\n", result.quitLine, where.c_str());
+        return kQuitBeforeScriptEnd;
+    }
+    return 0;
 }
 
 } // namespace
@@ -250,7 +245,7 @@ int main(int argc, char** argv) {
     auto entry = std::make_unique<vn::Main>();
     entry->onAddedToStage();
 
-    const int code = headless ? runHeadless(*app, platform, opts, dataDir) : app->run();
+    const int code = headless ? runHeadless(*app, platform, opts, dataDir, *entry) : app->run();
     entry.reset();
     app.reset();   // before the device it is wired to
     return code;

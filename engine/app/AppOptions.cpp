@@ -128,6 +128,7 @@ std::string appUsage(const AppProduct& product) {
            "                         (coordinates in stage points of the 480x800 stage, N in frames)\n"
            "  --frames N             headless: run N more frames after the script; without a script,\n"
            "                         run N frames and save final.png\n"
+           "                         (exit code 0 when the script runs out, 3 when the game quits first)\n"
            "  --screenshot-dir DIR   where headless screenshots go (default: DATA/screenshots)\n"
            "  --seed N               seed of the random source (headless default: fixed)\n"
            "  --data-dir DIR         private storage (default: $XDG_DATA_HOME/" + product.dataFolder + " or\n"

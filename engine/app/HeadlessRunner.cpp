@@ -42,11 +42,11 @@ bool HeadlessRunner::screenshot(const std::string& path) { return app_.saveScree
 
 ScriptRunResult HeadlessRunner::run(const std::vector<ScriptCommand>& commands, const std::string& screenshotDir) {
     ScriptRunResult result;
+    if (app_.quitRequested()) {
+        result.quit = true;
+        return result;
+    }
     for (const auto& c : commands) {
-        if (app_.quitRequested()) {
-            result.quit = true;
-            break;
-        }
         switch (c.verb) {
         case ScriptVerb::Wait: runFrames(c.frames); break;
         case ScriptVerb::Tap: tap(c.x1, c.y1); break;
@@ -80,8 +80,12 @@ ScriptRunResult HeadlessRunner::run(const std::vector<ScriptCommand>& commands, 
             break;
         }
         }
+        if (app_.quitRequested()) {
+            result.quit = true;
+            result.quitLine = c.line;
+            break;
+        }
     }
-    if (app_.quitRequested()) result.quit = true;
     return result;
 }
 

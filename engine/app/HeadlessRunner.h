@@ -16,6 +16,7 @@ struct ScriptRunResult {
     std::string error;                       // with the script line when one failed
     std::vector<std::string> screenshots;    // paths written, in order
     bool quit = false;                       // the application asked to quit mid-script
+    int quitLine = 0;                        // the script line being played when it did
 };
 
 class HeadlessRunner {

@@ -2,8 +2,8 @@
 // The small HTML subset our text fields understand:
 //   <font color='#rrggbb'> ... </font>   (nested; an unclosed span runs to the end)
 //   <b> ... </b>, <br>, "\n"; entities &lt; &gt; &amp; &quot; &apos; &#NN; &#xHH;
-// Any other tag is dropped. Text that comes from outside (server notices) goes through
-// escapeHtml first so it can never open a tag.
+// Any other tag is dropped (its inner text stays); nothing is run or loaded. Text that must
+// show exactly as typed goes through escapeHtml first so it can never open a tag.
 #include <cstdint>
 #include <iosfwd>
 #include <string>

@@ -333,7 +333,8 @@ std::optional<MsgEntry> msgEntry(const std::string& key, const std::any& data, c
         const bool hasLink = link && !link->empty();
         e.layout = hasLink ? 2 : 1;
         e.warn = true;
-        e.text = eng::escapeHtml(withoutCr(text ? *text : std::string()));
+        // The server's own markup: the renderer knows only its small subset and drops other tags.
+        e.text = withoutCr(text ? *text : std::string());
         e.keepData = true;
         e.keepData2 = hasLink;
         return e;

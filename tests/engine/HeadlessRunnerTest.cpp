@@ -209,6 +209,7 @@ TEST_F(HeadlessRunnerTest, UnconsumedBackQuitsAndEndsTheScript) {
     const auto r = run.run(script.commands, dir_.string());
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.quit);
+    EXPECT_EQ(r.quitLine, 2);
     EXPECT_TRUE(r.screenshots.empty());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(run.framesRun(), 2);

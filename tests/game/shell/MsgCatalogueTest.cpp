@@ -1,5 +1,5 @@
 // The message catalogue's texts: every key in Korean, English and Japanese with its values, its
-// layout, ruby price and warning cue; the server's notices escaped.
+// layout, ruby price and warning cue; the server's notices with their own markup.
 #include "CatalogueFixture.h"
 
 #include <set>
@@ -275,18 +275,45 @@ TEST_F(Catalogue, EveryKeyShowsItsTextLayoutAndCueInEachLanguage) {
     EXPECT_EQ(std::set<std::string>(vn::msgKeys().begin(), vn::msgKeys().end()), keys);
 }
 
-TEST_F(Catalogue, NoticesAreServerTextEscapedWithTheirLayoutByLink) {
+TEST_F(Catalogue, NoticesKeepTheServersMarkupWithTheirLayoutByLink) {
     const struct {
         std::any link;
         int layout;
     } cases[] = {{{}, 1}, {std::string(), 1}, {std::string("tnk"), 2}};
     for (const auto& c : cases) {
-        box.init("notice", std::string("<font color='#ff1100'>Free</font> & <b>more</b>\r\nsoon"), c.link);
-        EXPECT_EQ(box.text()->text(), "&lt;font color=&apos;#ff1100&apos;&gt;Free&lt;/font&gt; &amp; &lt;b&gt;more&lt;/b&gt;\nsoon");
+        box.init("notice", std::string("<font color='#ff1100'>Free</font> &amp; <b>more</b>\r\nsoon"), c.link);
+        EXPECT_TRUE(box.text()->isHtml());
+        EXPECT_EQ(box.text()->text(), "<font color='#ff1100'>Free</font> &amp; <b>more</b>\nsoon");
         EXPECT_EQ(box.layout(), c.layout);
         EXPECT_EQ(box.data2().has_value(), c.layout == 2) << "an empty link is no link";
         box.destroy();
     }
+}
+
+TEST_F(Catalogue, ANoticeRendersItsColourAndOnlyTheInnerTextOfOtherTags) {
+    const auto picture = [this](const std::string& notice) {
+        box.init("notice", notice);
+        eng::Bitmap b = box.text()->texture().toBitmap();
+        box.destroy();
+        return b;
+    };
+    const auto redPixels = [](const eng::Bitmap& b) {
+        int n = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const uint8_t* p = b.at(x, y);
+                n += p[3] > 200 && p[0] > 200 && p[1] < 60 && p[2] < 60;
+            }
+        return n;
+    };
+    const eng::Bitmap plain = picture("Free rubies today");
+    const eng::Bitmap coloured = picture("<font color='#ff1100'>Free</font> rubies today");
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(redPixels(plain), 0);
+    EXPECT_GT(redPixels(coloured), 20);
+    // A tag outside the subset is dropped and its text drawn as if it were not there.
+    const eng::Bitmap foreign = picture("Free <u>rubies</u> <script>today</script>");
+    EXPECT_EQ(foreign.pixels, plain.pixels);
 }
 
 } // namespace

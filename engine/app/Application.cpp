@@ -6,7 +6,9 @@
 #include <map>
 
 #include "engine/anim/Juggler.h"
+#include "engine/app/FramePacer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
@@ -36,6 +38,7 @@ struct Application::Impl {
     int exitCode = 0;
     bool active = true;
     bool keepAwake = false;
+    bool firstFrameDrawn = false;
 
     bool mouseDown = false;
     std::map<SDL_FingerID, int> fingers;   // SDL finger -> touch id (1, 2, ...)
@@ -145,12 +148,22 @@ bool Application::headless() const { return impl_->config.headless; }
 int Application::run() {
     Impl& m = *impl_;
     if (!m.started) return 1;
+    FramePacer pacer(1.0 / 60.0);
+    const bool vsync = m.renderer->presentWaitsForDisplay();
+    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto now = [tick] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
     while (!m.quit) {
-        const uint64_t t0 = SDL_GetTicks64();
+        const double t0 = now();
         step();
-        // Without vsync (or while not drawing) keep to about 60 frames a second.
-        const uint64_t spent = SDL_GetTicks64() - t0;
-        if (!m.config.headless && (!m.stage->isRendering() || spent < 8)) SDL_Delay(static_cast<uint32_t>(spent < 16 ? 16 - spent : 1));
+        if (m.config.headless) continue;
+        // A present that waited for the display paced the frame; a quick one (a display that
+        // claims to wait and does not) is paced like any other.
+        if (vsync && m.stage->isRendering() && now() - t0 >= pacer.period() / 4) {
+            pacer.reset();
+            continue;
+        }
+        const double wait = pacer.afterFrame(now());
+        if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
     }
     return m.exitCode;
 }
@@ -245,6 +258,10 @@ void Application::step() {
     m.stage->advanceTime(dt);
     m.stage->setViewport(m.renderer->outputWidth(), m.renderer->outputHeight());
     m.stage->render(*m.renderer);
+    if (!m.firstFrameDrawn && m.stage->isRendering()) {
+        m.firstFrameDrawn = true;
+        logInfo("first frame drawn");
+    }
 }
 
 void Application::requestQuit(int exitCode) {

@@ -2,10 +2,14 @@
 
 namespace eng {
 
-void NullRenderer::beginFrame(uint32_t) { stats_ = {}; }
+void NullRenderer::beginFrame(uint32_t) {
+    stats_ = {};
+    modes_.clear();
+}
 
-void NullRenderer::drawTriangles(const GpuTexture*, std::span<const Vertex>, std::span<const int> indices, BlendMode,
-                                 const IntRect*) {
+void NullRenderer::drawTriangles(const GpuTexture*, std::span<const Vertex>, std::span<const int> indices,
+                                 BlendMode mode, const IntRect*) {
+    modes_.push_back(mode);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
 }

@@ -24,12 +24,15 @@ public:
 
     int texturesCreated() const { return texturesCreated_; }
     int frames() const { return frames_; }
+    // The blend mode of every draw call since the last beginFrame, in order.
+    const std::vector<BlendMode>& blendModes() const { return modes_; }
 
 private:
     int w_, h_;
     int texturesCreated_ = 0;
     int frames_ = 0;
     std::vector<std::pair<int, int>> targets_;
+    std::vector<BlendMode> modes_;
 };
 
 } // namespace eng

@@ -106,16 +106,61 @@ void RenderSupport::drawQuad(const Texture* tex, const Rect& local, uint32_t col
     const uint32_t rgba = toRgba(rgb, alpha);
     const GpuTexture* gpu = nullptr;
     Point uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    BlendMode blend = s.blend;
     if (tex) {
         gpu = gpuFor(*tex);
         if (!gpu) return;
         for (auto& c : uv) c = tex->sourceUV(c.x, c.y);
+        if (drawsOpaque(*tex, p, rgba)) blend = BlendMode::None;
+        else if (drawAroundOpaqueBody(*tex, gpu, p, rgba)) return;
     }
     Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {float(p[i].x), float(p[i].y), float(uv[i].x), float(uv[i].y), rgba};
     const bool axisAligned = std::fabs(s.matrix.b) < 1e-9 && std::fabs(s.matrix.c) < 1e-9;
-    add(gpu, s.blend, v, axisAligned && (tex ? !tex->rotated() : s.blend == BlendMode::Normal));
+    add(gpu, blend, v, axisAligned && (tex ? !tex->rotated() : blend == BlendMode::Normal));
+}
+
+bool RenderSupport::drawAroundOpaqueBody(const Texture& tex, const GpuTexture* gpu, const Point p[4], uint32_t rgba) {
+    if (stack_.back().blend != BlendMode::Normal || (rgba & 0xFF) != 0xFF || tex.rotated()) return false;
+    // One device pixel per stored pixel, on whole pixels, so the pieces meet without a seam.
+    const Rect r = tex.region();
+    const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+    if (!whole(p[0].x) || !whole(p[0].y) || !whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height) ||
+        std::fabs(p[1].x - p[0].x - r.width) > 1e-6 || std::fabs(p[2].y - p[0].y - r.height) > 1e-6 ||
+        std::fabs(p[1].y - p[0].y) > 1e-6 || std::fabs(p[2].x - p[0].x) > 1e-6)
+        return false;
+    TextureSource& src = stack_.back().desaturated ? *tex.source()->desaturated() : *tex.source();
+    const Rect body = src.opaqueInterior(r);
+    if (body.width * body.height < kOpaqueMinArea) return false;
+    const double sw = src.width(), sh = src.height();
+    const auto piece = [&](const Rect& s, BlendMode mode) {
+        if (s.empty()) return;
+        const double dx = p[0].x + s.x - r.x, dy = p[0].y + s.y - r.y;
+        const Vertex v[4] = {
+            {float(dx), float(dy), float(s.x / sw), float(s.y / sh), rgba},
+            {float(dx + s.width), float(dy), float(s.right() / sw), float(s.y / sh), rgba},
+            {float(dx), float(dy + s.height), float(s.x / sw), float(s.bottom() / sh), rgba},
+            {float(dx + s.width), float(dy + s.height), float(s.right() / sw), float(s.bottom() / sh), rgba}};
+        add(gpu, mode, v, true);
+    };
+    // The soft rim blended, the body copied.
+    piece({r.x, r.y, r.width, body.y - r.y}, BlendMode::Normal);
+    piece({r.x, body.bottom(), r.width, r.bottom() - body.bottom()}, BlendMode::Normal);
+    piece({r.x, body.y, body.x - r.x, body.height}, BlendMode::Normal);
+    piece({body.right(), body.y, r.right() - body.right(), body.height}, BlendMode::Normal);
+    piece(body, BlendMode::None);
+    return true;
+}
+
+bool RenderSupport::drawsOpaque(const Texture& tex, const Point p[4], uint32_t rgba) {
+    // Blending an opaque picture at full alpha changes nothing but costs several times a plain copy.
+    // Small pictures keep blending: the gain is slight and the batch with their neighbours is kept.
+    if (stack_.back().blend != BlendMode::Normal || (rgba & 0xFF) != 0xFF) return false;
+    const double area = std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x));
+    if (area < kOpaqueMinArea) return false;
+    TextureSource& src = stack_.back().desaturated ? *tex.source()->desaturated() : *tex.source();
+    return src.opaqueIn(tex.region());
 }
 
 void RenderSupport::drawQuad(const Texture* tex, const Point corners[4], const Point uvIn[4], const uint32_t rgba[4]) {

@@ -64,6 +64,13 @@ private:
     void add(const GpuTexture* tex, BlendMode blend, const Vertex v[4], bool asRect);
     bool culled(const Point p[4]) const;
     const GpuTexture* gpuFor(const Texture& tex);
+    // True when the picture, drawn at full alpha with the normal blend over device corners p, may
+    // replace what is under it.
+    bool drawsOpaque(const Texture& tex, const Point p[4], uint32_t rgba);
+    static constexpr double kOpaqueMinArea = 64 * 64;
+    // A large picture drawn pixel for pixel whose body is opaque and rim soft: the rim blended, the
+    // body copied (false when it does not apply and nothing was drawn).
+    bool drawAroundOpaqueBody(const Texture& tex, const GpuTexture* gpu, const Point p[4], uint32_t rgba);
     static uint32_t mulColor(uint32_t rgb, uint32_t tint);
 
     Renderer& renderer_;

@@ -91,6 +91,12 @@ std::string SdlRenderer::backendName() const {
     return info.name;
 }
 
+bool SdlRenderer::presentWaitsForDisplay() const {
+    SDL_RendererInfo info{};
+    if (surface_ || SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 void SdlRenderer::applyClip(const IntRect* clip) {
     if (clip) {
         if (clipOn_ && clip_ == *clip) return;
@@ -171,16 +177,18 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         runStart = end;
     };
     // Sort each quad first, so a texture that cannot be read fails before anything is drawn.
-    enum Kind : uint8_t { Sdl, Fill, Raster };
+    enum Kind : uint8_t { Sdl, Fill, BlendFill, Skip, Raster };
     kinds_.resize(quads);
     bool anyRaster = false;
     for (size_t qi = 0; qi < quads; ++qi) {
         const Vertex* q = &verts[qi * 4];
         // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
         const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
-        if (!t && uniform && blitFriendly(q, true, mode) &&
-            (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF)))
+        const bool rect = !t && uniform && blitFriendly(q, true, mode);
+        if (rect && (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF)))
             kinds_[qi] = Fill;
+        else if (rect && mode == BlendMode::Normal)
+            kinds_[qi] = (q[0].rgba & 0xFF) == 0 ? Skip : BlendFill;
         else if (!uniform || blitFriendly(q, t != nullptr, mode))
             kinds_[qi] = Sdl;
         else
@@ -198,6 +206,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         if (kinds_[qi] == Sdl) continue;
         flushRun(qi);
         runStart = qi + 1;
+        if (kinds_[qi] == Skip) continue;
         if (kinds_[qi] == Fill) {
             // An opaque solid rectangle replaces what is under it: a plain fill, many times faster than blending.
             applyClip(clip);
@@ -214,6 +223,14 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         if (sdlPending_) {
             SDL_RenderFlush(renderer_);   // what SDL queued lands before we draw over it
             sdlPending_ = false;
+        }
+        if (kinds_[qi] == BlendFill) {
+            const int l = static_cast<int>(std::lround(std::min(q[0].x, q[3].x)));
+            const int tp = static_cast<int>(std::lround(std::min(q[0].y, q[3].y)));
+            const int r = static_cast<int>(std::lround(std::max(q[0].x, q[3].x)));
+            const int b = static_cast<int>(std::lround(std::max(q[0].y, q[3].y)));
+            blendFillRect(out, {l, tp, r - l, b - tp}, q[0].rgba, area);
+            continue;
         }
         rasterQuad(out, t ? &texels : nullptr, q, mode, area);
     }
@@ -251,6 +268,14 @@ void SdlRenderer::submitGeometry(SDL_Texture* t, std::span<const Vertex> verts, 
 }
 
 void SdlRenderer::fillRect(const IntRect& r, uint32_t rgba) {
+    if (surface_ && !target_ && (rgba & 0xFF) != 0xFF) {
+        if (sdlPending_) SDL_RenderFlush(renderer_);
+        sdlPending_ = false;
+        RasterPixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
+        blendFillRect(out, r, rgba, {0, 0, surface_->w, surface_->h});
+        ++stats_.drawCalls;
+        return;
+    }
     applyClip(nullptr);
     sdlPending_ = true;
     const SDL_Color c = sdlColor(rgba);

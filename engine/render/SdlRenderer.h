@@ -35,6 +35,8 @@ public:
     std::string backendName() const override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // True when presenting waits for the display's refresh (a window renderer with vsync).
+    bool presentWaitsForDisplay() const;
 
 private:
     SdlRenderer() = default;

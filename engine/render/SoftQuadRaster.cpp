@@ -2,132 +2,210 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 namespace {
 
-// Pixel centres c (x + 0.5) along a row where a + d * c lies in [0, 1).
-bool span(double a, double d, double& lo, double& hi) {
+// Pixels as little-endian words: R in the low byte, A in the high one.
+inline uint32_t load(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// floor(x / 255) in each 16-bit lane (bits 0-15 and 16-31) of x, exact for lanes up to 65152.
+inline uint32_t div255x2(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t mul8(uint32_t a, uint32_t b) { return div255(a * b + 127); }
+
+// Source word s (straight alpha a) over d: each channel (c * a + d * (255 - a) + 127) / 255, and
+// alpha a + (da * (255 - a) + 127) / 255, two channels per multiply.
+inline uint32_t over(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24, ia = 255 - a;
+    const uint32_t rb = div255x2((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * ia + 0x007F007Fu);
+    const uint32_t ga = div255x2((((s >> 8) & 0xFFu) | 0x00FF0000u) * a + ((d >> 8) & 0x00FF00FFu) * ia + 0x007F007Fu);
+    return rb | (ga << 8);
+}
+
+// Source word s added to d at its alpha, each colour channel saturating; d's alpha stays.
+inline uint32_t add(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    uint32_t rb = (d & 0x00FF00FFu) + div255x2((s & 0x00FF00FFu) * a + 0x007F007Fu);
+    const uint32_t carry = rb & 0x01000100u;
+    rb = (rb | (carry - (carry >> 8))) & 0x00FF00FFu;
+    const uint32_t g = std::min<uint32_t>(255, ((d >> 8) & 0xFFu) + mul8((s >> 8) & 0xFFu, a));
+    return rb | (g << 8) | (d & 0xFF000000u);
+}
+
+template <BlendMode M>
+inline void put(uint8_t* out, uint32_t s) {
+    if constexpr (M == BlendMode::None) {
+        store(out, s);
+    } else {
+        const uint32_t a = s >> 24;
+        if (a == 0) return;
+        if constexpr (M == BlendMode::Add) {
+            store(out, add(s, load(out)));
+        } else {
+            store(out, a == 255 ? s : over(s, load(out)));
+        }
+    }
+}
+
+struct Setup {
+    // At the centre of pixel column c of the row whose centre is dy below the first corner:
+    // s = s0 + sdy * dy + dsdx * c, t likewise (the quad's own coordinates, 0..1 inside).
+    double s0, sdy, t0, tdy, dsdx, dtdx, invDsdx, invDtdx;
+    // Texel position (in texels) is linear in s and t.
+    double tu0, tv0, tu1, tv1, tu2, tv2;
+    double y0;
+    uint32_t cr, cg, cb, ca;
+    uint32_t solid;   // the colour as a pixel word
+};
+
+// Pixel centres c along a row where a + d * c lies in [0, 1); inv is 1 / d.
+inline bool span(double a, double d, double inv, double& lo, double& hi) {
     if (std::fabs(d) < 1e-12) return a >= 0 && a < 1;
-    double c0 = (0 - a) / d, c1 = (1 - a) / d;
+    double c0 = -a * inv, c1 = (1 - a) * inv;
     if (c0 > c1) std::swap(c0, c1);
     lo = std::max(lo, c0);
     hi = std::min(hi, c1);
     return lo < hi;
 }
 
-inline int mul8(int a, int b) { return (a * b + 127) / 255; }
-
-template <BlendMode M>
-inline void put(uint8_t* out, int r, int g, int b, int a) {
-    if constexpr (M == BlendMode::None) {
-        out[0] = uint8_t(r); out[1] = uint8_t(g); out[2] = uint8_t(b); out[3] = uint8_t(a);
-    } else if constexpr (M == BlendMode::Add) {
-        if (a == 0) return;
-        out[0] = uint8_t(std::min(255, out[0] + mul8(r, a)));
-        out[1] = uint8_t(std::min(255, out[1] + mul8(g, a)));
-        out[2] = uint8_t(std::min(255, out[2] + mul8(b, a)));
-    } else {
-        if (a == 0) return;
-        if (a == 255) {
-            out[0] = uint8_t(r); out[1] = uint8_t(g); out[2] = uint8_t(b); out[3] = 255;
-            return;
-        }
-        const int ia = 255 - a;
-        out[0] = uint8_t((r * a + out[0] * ia + 127) / 255);
-        out[1] = uint8_t((g * a + out[1] * ia + 127) / 255);
-        out[2] = uint8_t((b * a + out[2] * ia + 127) / 255);
-        out[3] = uint8_t(a + (out[3] * ia + 127) / 255);
-    }
-}
-
-struct Setup {
-    double x0, y0, e1x, e1y, e2x, e2y, det;
-    double dsdx, dtdx;
-    // Texel position (in texels, 16.16 fixed point) is linear in s and t.
-    double tu0, tv0, tu1, tv1, tu2, tv2;
-    int cr, cg, cb, ca;
-    bool white;
-};
-
 template <BlendMode M, bool Textured, bool White>
 void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowStart, int rowEnd, int cl, int cr) {
     const int maxU = Textured ? (tex->width - 1) << 16 : 0, maxV = Textured ? (tex->height - 1) << 16 : 0;
+    const double dfu = k.dsdx * k.tu1 + k.dtdx * k.tu2, dfv = k.dsdx * k.tv1 + k.dtdx * k.tv2;
+    const int du = static_cast<int>(dfu * 65536.0), dv = static_cast<int>(dfv * 65536.0);
     for (int y = rowStart; y < rowEnd; ++y) {
         const double dy = y + 0.5 - k.y0;
-        // At pixel centre cx: s = sA + dsdx * cx, t = tA + dtdx * cx.
-        const double sA = (-k.x0 * k.e2y - dy * k.e2x) / k.det, tA = (k.e1x * dy + k.x0 * k.e1y) / k.det;
+        const double sA = k.s0 + k.sdy * dy, tA = k.t0 + k.tdy * dy;
         double lo = cl + 0.5, hi = cr - 0.5 + 1e-9;
-        if (!span(sA, k.dsdx, lo, hi) || !span(tA, k.dtdx, lo, hi)) continue;
+        if (!span(sA, k.dsdx, k.invDsdx, lo, hi) || !span(tA, k.dtdx, k.invDtdx, lo, hi)) continue;
         const int xs = std::max(cl, static_cast<int>(std::ceil(lo - 0.5)));
         const int xe = std::min(cr, static_cast<int>(std::ceil(hi - 0.5)));
         if (xe <= xs) continue;
         uint8_t* out = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(xs) * 4;
         if constexpr (!Textured) {
-            for (int x = xs; x < xe; ++x, out += 4) put<M>(out, k.cr, k.cg, k.cb, k.ca);
+            for (int x = xs; x < xe; ++x, out += 4) put<M>(out, k.solid);
         } else {
             const double s = sA + k.dsdx * (xs + 0.5), t = tA + k.dtdx * (xs + 0.5);
             const double fu = k.tu0 + s * k.tu1 + t * k.tu2, fv = k.tv0 + s * k.tv1 + t * k.tv2;
-            const double dfu = k.dsdx * k.tu1 + k.dtdx * k.tu2, dfv = k.dsdx * k.tv1 + k.dtdx * k.tv2;
             int u = static_cast<int>(fu * 65536.0), v = static_cast<int>(fv * 65536.0);
-            const int du = static_cast<int>(dfu * 65536.0), dv = static_cast<int>(dfv * 65536.0);
-            auto texel = [&](int tu, int tv, uint8_t* o) {
-                const uint8_t* p = tex->pixels + static_cast<ptrdiff_t>(tv >> 16) * tex->pitch + (tu >> 16) * 4;
-                if constexpr (White) put<M>(o, p[0], p[1], p[2], p[3]);
-                else put<M>(o, mul8(p[0], k.cr), mul8(p[1], k.cg), mul8(p[2], k.cb), mul8(p[3], k.ca));
+            const uint8_t* texels = tex->pixels;
+            const ptrdiff_t pitch = tex->pitch;
+            auto texel = [&](int tu, int tv) {
+                const uint32_t p = load(texels + static_cast<ptrdiff_t>(tv >> 16) * pitch + (tu >> 16) * 4);
+                if constexpr (White) return p;
+                else
+                    return mul8(p & 0xFF, k.cr) | (mul8((p >> 8) & 0xFF, k.cg) << 8) |
+                           (mul8((p >> 16) & 0xFF, k.cb) << 16) | (mul8(p >> 24, k.ca) << 24);
             };
             // Linear along the row: when both ends stay inside the texture, every texel between does.
             const int64_t n = xe - xs - 1;
-            const int64_t ue = u + du * n, ve = v + dv * n;
+            const int64_t ue = u + int64_t(du) * n, ve = v + int64_t(dv) * n;
             if (u >= 0 && v >= 0 && u <= maxU && v <= maxV && ue >= 0 && ve >= 0 && ue <= maxU && ve <= maxV) {
-                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv) texel(u, v, out);
+                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv) put<M>(out, texel(u, v));
             } else {
                 for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv)
-                    texel(std::clamp(u, 0, maxU), std::clamp(v, 0, maxV), out);
+                    put<M>(out, texel(std::clamp(u, 0, maxU), std::clamp(v, 0, maxV)));
             }
         }
     }
 }
 
 template <BlendMode M>
-void dispatch(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int r0, int r1, int cl, int cr) {
+void dispatch(RasterPixels& dst, const RasterTexels* tex, const Setup& k, bool white, int r0, int r1, int cl, int cr) {
     if (!tex) rows<M, false, false>(dst, tex, k, r0, r1, cl, cr);
-    else if (k.white) rows<M, true, true>(dst, tex, k, r0, r1, cl, cr);
+    else if (white) rows<M, true, true>(dst, tex, k, r0, r1, cl, cr);
     else rows<M, true, false>(dst, tex, k, r0, r1, cl, cr);
 }
 
 } // namespace
 
 void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], BlendMode mode, const IntRect& clip) {
-    Setup k;
-    k.x0 = q[0].x; k.y0 = q[0].y;
-    k.e1x = q[1].x - k.x0; k.e1y = q[1].y - k.y0; k.e2x = q[2].x - k.x0; k.e2y = q[2].y - k.y0;
-    k.det = k.e1x * k.e2y - k.e1y * k.e2x;
-    if (std::fabs(k.det) < 1e-9) return;
+    const double x0 = q[0].x, y0 = q[0].y;
+    const double e1x = q[1].x - x0, e1y = q[1].y - y0, e2x = q[2].x - x0, e2y = q[2].y - y0;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-9) return;
     if (tex && (tex->width <= 0 || tex->height <= 0 || !tex->pixels)) return;
     const int cl = std::max(0, clip.x), ct = std::max(0, clip.y);
     const int cr = std::min(dst.width, clip.x + clip.width), cb = std::min(dst.height, clip.y + clip.height);
     if (cr <= cl || cb <= ct) return;
-    double minY = k.y0, maxY = k.y0;
-    for (double y : {double(q[1].y), double(q[2].y), q[1].y + k.e2y}) {
+    double minY = y0, maxY = y0;
+    for (double y : {double(q[1].y), double(q[2].y), q[1].y + e2y}) {
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
     const int r0 = std::max(ct, static_cast<int>(std::floor(minY))), r1 = std::min(cb, static_cast<int>(std::ceil(maxY)));
-    k.dsdx = k.e2y / k.det;
-    k.dtdx = -k.e1y / k.det;
+    if (r1 <= r0) return;
+    const uint32_t c = q[0].rgba;
+    Setup k;
+    k.cr = c >> 24; k.cg = (c >> 16) & 0xFF; k.cb = (c >> 8) & 0xFF; k.ca = c & 0xFF;
+    if (k.ca == 0 && mode != BlendMode::None) return;
+    k.solid = k.cr | (k.cg << 8) | (k.cb << 16) | (k.ca << 24);
+    const double inv = 1 / det;
+    k.y0 = y0;
+    k.dsdx = e2y * inv;
+    k.dtdx = -e1y * inv;
+    k.s0 = -x0 * e2y * inv;
+    k.sdy = -e2x * inv;
+    k.t0 = x0 * e1y * inv;
+    k.tdy = e1x * inv;
+    k.invDsdx = std::fabs(k.dsdx) < 1e-12 ? 0 : 1 / k.dsdx;
+    k.invDtdx = std::fabs(k.dtdx) < 1e-12 ? 0 : 1 / k.dtdx;
     const double w = tex ? tex->width : 0, h = tex ? tex->height : 0;
     k.tu0 = q[0].u * w; k.tv0 = q[0].v * h;
     k.tu1 = (q[1].u - q[0].u) * w; k.tv1 = (q[1].v - q[0].v) * h;
     k.tu2 = (q[2].u - q[0].u) * w; k.tv2 = (q[2].v - q[0].v) * h;
-    const uint32_t c = q[0].rgba;
-    k.cr = int(c >> 24); k.cg = int((c >> 16) & 0xFF); k.cb = int((c >> 8) & 0xFF); k.ca = int(c & 0xFF);
-    k.white = c == 0xFFFFFFFFu;
-    if (k.ca == 0 && mode != BlendMode::None) return;
+    const bool white = c == 0xFFFFFFFFu;
     switch (mode) {
-    case BlendMode::None: dispatch<BlendMode::None>(dst, tex, k, r0, r1, cl, cr); break;
-    case BlendMode::Add: dispatch<BlendMode::Add>(dst, tex, k, r0, r1, cl, cr); break;
-    default: dispatch<BlendMode::Normal>(dst, tex, k, r0, r1, cl, cr); break;
+    case BlendMode::None: dispatch<BlendMode::None>(dst, tex, k, white, r0, r1, cl, cr); break;
+    case BlendMode::Add: dispatch<BlendMode::Add>(dst, tex, k, white, r0, r1, cl, cr); break;
+    default: dispatch<BlendMode::Normal>(dst, tex, k, white, r0, r1, cl, cr); break;
+    }
+}
+
+void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const IntRect& clip) {
+    const int x0 = std::max({r.x, clip.x, 0}), y0 = std::max({r.y, clip.y, 0});
+    const int x1 = std::min({r.x + r.width, clip.x + clip.width, dst.width});
+    const int y1 = std::min({r.y + r.height, clip.y + clip.height, dst.height});
+    if (x1 <= x0 || y1 <= y0) return;
+    const unsigned a = rgba & 0xFF, inva = 255 - a;
+    // SDL premultiplies the colour, then keeps (1 - a) of each channel, alpha included, both truncated.
+    // Nothing carries: what is kept and what is added come to at most 255 a channel.
+    const uint32_t pre = (((rgba >> 24) & 0xFF) * a / 255) | ((((rgba >> 16) & 0xFF) * a / 255) << 8) |
+                         ((((rgba >> 8) & 0xFF) * a / 255) << 16) | (a << 24);
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* row = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x0) * 4;
+        int x = x0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each byte in 16 bits: floor(m / 255) = (m + 1 + m / 256) / 256.
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(inva));
+        const __m128i add = _mm_set1_epi32(static_cast<int>(pre));
+        const auto part = [&](__m128i v) {
+            const __m128i m = _mm_mullo_epi16(v, keep);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+        };
+        for (; x + 4 <= x1; x += 4, row += 16) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            const __m128i k = _mm_packus_epi16(part(_mm_unpacklo_epi8(d, zero)), part(_mm_unpackhi_epi8(d, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_add_epi8(k, add));
+        }
+#endif
+        for (; x < x1; ++x, row += 4) {
+            const uint32_t d = load(row);
+            const uint32_t rb = div255x2((d & 0x00FF00FFu) * inva), ga = div255x2(((d >> 8) & 0x00FF00FFu) * inva);
+            store(row, (rb | (ga << 8)) + pre);
+        }
     }
 }
 

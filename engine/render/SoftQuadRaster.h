@@ -25,4 +25,8 @@ struct RasterTexels {
 // taken as tl + (tr - tl) + (bl - tl)). Colour is the first vertex's; tex null fills solid.
 void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], BlendMode mode, const IntRect& clip);
 
+// A translucent rectangle (0xRRGGBBAA) blended over r within clip, with the very arithmetic of SDL's
+// blended rectangle fill, so either may draw it; SDL's own costs several times more on our surface.
+void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const IntRect& clip);
+
 } // namespace eng

@@ -4,7 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
@@ -27,7 +31,20 @@ struct SoundSystem::Impl {
     int freq = 44100, chans = 2, bytesPerSample = 2;
     std::vector<std::filesystem::path> folders;
     std::map<std::string, std::vector<uint8_t>, std::less<>> memory;
+    std::map<std::string, std::filesystem::path, std::less<>> files;
     std::map<std::string, ChunkPtr, std::less<>> loaded;
+
+    // The loader: names waiting, the one being decoded, and what it decoded not yet taken over.
+    // Everything here under `lock`; the mixer's chunks are freed on the game thread only.
+    std::mutex lock;
+    std::condition_variable done;
+    std::deque<std::string> queue;
+    std::string busy;
+    std::map<std::string, ChunkPtr, std::less<>> ready;
+    std::thread loader;
+    bool stopping = false;
+    bool loading = false;   // a loader thread runs (or is about to)
+    int advances = 0;
 
     struct Slot {
         uint32_t gen = 0;
@@ -48,29 +65,77 @@ struct SoundSystem::Impl {
         return ch;
     }
 
-    std::optional<std::vector<uint8_t>> bytesOf(std::string_view name) const {
-        if (!Storage::isPlainName(name)) return std::nullopt;
-        if (auto it = memory.find(name); it != memory.end()) return it->second;
+    // Where a sound's bytes come from, copied out so the loader can read them without the lock.
+    struct Origin {
+        std::optional<std::vector<uint8_t>> bytes;
+        std::vector<std::filesystem::path> paths;
+    };
+    Origin originOf(std::string_view name) const {
+        Origin o;
+        if (!Storage::isPlainName(name)) return o;
+        if (auto it = memory.find(name); it != memory.end()) {
+            o.bytes = it->second;
+            return o;
+        }
+        if (auto it = files.find(name); it != files.end()) o.paths.push_back(it->second);
         for (const auto& f : folders)
-            for (const char* ext : {".wav", ".ogg"}) {
-                auto b = readFile(f / (std::string(name) + ext), 64ull << 20);
-                if (b) return b;
-            }
-        return std::nullopt;
+            for (const char* ext : {".wav", ".ogg"}) o.paths.push_back(f / (std::string(name) + ext));
+        return o;
+    }
+
+    static ChunkPtr decode(const std::string& name, Origin o) {
+        for (size_t i = 0; !o.bytes && i < o.paths.size(); ++i) o.bytes = readFile(o.paths[i], 64ull << 20);
+        if (!o.bytes) return nullptr;
+        SDL_RWops* rw = SDL_RWFromConstMem(o.bytes->data(), static_cast<int>(o.bytes->size()));
+        ChunkPtr c(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
+        if (!c) logWarnOnce("sound: cannot decode " + name);
+        return c;
     }
 
     Mix_Chunk* chunk(std::string_view name) {
         if (auto it = loaded.find(name); it != loaded.end()) return it->second.get();
         if (!open) return nullptr;
-        auto bytes = bytesOf(name);
-        if (!bytes) return nullptr;
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-        if (!c) {
-            logWarnOnce("sound: cannot decode " + std::string(name));
-            return nullptr;
+        Origin origin;
+        {
+            std::unique_lock l(lock);
+            // Being decoded by the loader: wait for it rather than decode it twice.
+            done.wait(l, [&] { return busy != name; });
+            if (auto it = ready.find(name); it != ready.end()) {
+                ChunkPtr c = std::move(it->second);
+                ready.erase(it);
+                return loaded.emplace(std::string(name), std::move(c)).first->second.get();
+            }
+            std::erase(queue, name);
+            origin = originOf(name);
         }
-        return loaded.emplace(std::string(name), ChunkPtr(c)).first->second.get();
+        ChunkPtr c = decode(std::string(name), std::move(origin));
+        if (!c) return nullptr;
+        return loaded.emplace(std::string(name), std::move(c)).first->second.get();
+    }
+
+    void loaderRun() {
+        std::unique_lock l(lock);
+        while (!stopping && !queue.empty()) {
+            busy = queue.front();
+            queue.pop_front();
+            Origin origin = originOf(busy);
+            const std::string name = busy;
+            l.unlock();
+            ChunkPtr c = decode(name, std::move(origin));
+            l.lock();
+            if (c) ready.emplace(name, std::move(c));
+            busy.clear();
+            done.notify_all();
+        }
+        loading = false;
+    }
+
+    void stopLoader() {
+        {
+            std::lock_guard l(lock);
+            stopping = true;
+        }
+        if (loader.joinable()) loader.join();
     }
 
     std::optional<Channel> start(std::string_view name, int startMs, int loops, double vol, int first, int last) {
@@ -136,6 +201,8 @@ SoundSystem::SoundSystem(SoundSettings settings) : impl_(std::make_unique<Impl>(
 }
 
 SoundSystem::~SoundSystem() {
+    impl_->stopLoader();
+    impl_->ready.clear();
     if (impl_->open) {
         Mix_HaltChannel(-1);
         for (auto& s : impl_->slots) s.offsetChunk.reset();
@@ -147,11 +214,26 @@ SoundSystem::~SoundSystem() {
 
 bool SoundSystem::deviceOpen() const { return impl_->open; }
 void SoundSystem::addFolder(std::filesystem::path folder) { impl_->folders.push_back(std::move(folder)); }
-void SoundSystem::addSound(std::string name, std::vector<uint8_t> bytes) { impl_->memory[std::move(name)] = std::move(bytes); }
+void SoundSystem::addSound(std::string name, std::vector<uint8_t> bytes) {
+    std::lock_guard l(impl_->lock);
+    impl_->memory[std::move(name)] = std::move(bytes);
+}
+void SoundSystem::addSoundFile(std::string name, std::filesystem::path file) {
+    std::lock_guard l(impl_->lock);
+    impl_->files[std::move(name)] = std::move(file);
+}
 
 bool SoundSystem::exists(std::string_view name) const {
     if (!Storage::isPlainName(name)) return false;
-    if (impl_->memory.count(name) || impl_->loaded.count(name)) return true;
+    if (impl_->loaded.count(name)) return true;
+    {
+        std::lock_guard l(impl_->lock);
+        if (impl_->memory.count(name) || impl_->ready.count(name)) return true;
+        if (auto it = impl_->files.find(name); it != impl_->files.end()) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(it->second, ec)) return true;
+        }
+    }
     std::error_code ec;
     for (const auto& f : impl_->folders)
         for (const char* ext : {".wav", ".ogg"})
@@ -159,8 +241,19 @@ bool SoundSystem::exists(std::string_view name) const {
     return false;
 }
 
-bool SoundSystem::isLoaded(std::string_view name) const { return impl_->loaded.count(name) > 0; }
+bool SoundSystem::isLoaded(std::string_view name) const {
+    if (impl_->loaded.count(name)) return true;
+    std::lock_guard l(impl_->lock);
+    return impl_->ready.count(name) > 0;
+}
 bool SoundSystem::load(std::string_view name) { return impl_->chunk(name) != nullptr; }
+
+void SoundSystem::preload(std::string_view name) {
+    if (!impl_->open || isLoaded(name)) return;
+    std::lock_guard l(impl_->lock);
+    if (impl_->busy == name || std::find(impl_->queue.begin(), impl_->queue.end(), name) != impl_->queue.end()) return;
+    impl_->queue.emplace_back(name);
+}
 
 std::optional<SoundSystem::Channel> SoundSystem::play(std::string_view name, int startMs, int loops, double volume) {
     return impl_->start(name, startMs, loops, volume, impl_->settings.musicChannels, impl_->total() - 1);
@@ -204,6 +297,17 @@ void SoundSystem::fadeVolume(Channel ch, double target, double seconds) {
 }
 
 void SoundSystem::advance(double dt) {
+    Impl& m = *impl_;
+    if (m.advances < 2) ++m.advances;
+    if (m.advances >= 2 && m.open) {
+        std::lock_guard l(m.lock);
+        if (!m.queue.empty() && !m.loading && !m.stopping) {
+            // The last run has let go of the lock for good: it only ends now.
+            if (m.loader.joinable()) m.loader.join();
+            m.loading = true;
+            m.loader = std::thread([&m] { m.loaderRun(); });
+        }
+    }
     for (size_t i = 0; i < impl_->slots.size(); ++i) {
         auto& s = impl_->slots[i];
         if (s.fadeLeft <= 0) continue;

@@ -38,9 +38,17 @@ public:
     void addFolder(std::filesystem::path folder);
     void addSound(std::string name, std::vector<uint8_t> bytes);
 
+    // A sound read from this file when it is first decoded.
+    void addSoundFile(std::string name, std::filesystem::path file);
+
     bool exists(std::string_view name) const;
+    // Decoded and ready to play.
     bool isLoaded(std::string_view name) const;
+    // Decodes now.
     bool load(std::string_view name);
+    // Decodes on a loader thread that starts once the first frame is out (the second advance()), so
+    // decoding holds up no picture; a play before then decodes at once.
+    void preload(std::string_view name);
 
     // Plays `loops` times from startMs (loops <= 0 plays once); none when it cannot play.
     std::optional<Channel> play(std::string_view name, int startMs = 0, int loops = 1, double volume = 1.0);

@@ -21,14 +21,26 @@ SoundMgr& SoundMgr::getInstance() { return GameContext::current().get<SoundMgr>(
 
 eng::SoundSystem* SoundMgr::system() const { return AppLinks::getInstance().sound; }
 
-bool SoundMgr::loadSound(const std::string& name) {
+bool SoundMgr::findSound(const std::string& name) {
     eng::SoundSystem* s = system();
     if (!s) return false;
-    if (s->isLoaded(name)) return true;
-    if (!s->exists(name)) {
-        if (auto p = AssetEmbeds_1x::createBytes(name)) s->addSound(name, std::move(*p));
-    }
-    return s->load(name);
+    if (s->isLoaded(name) || s->exists(name)) return true;
+    const auto path = AssetEmbeds_1x::pathOf(name);
+    if (!path) return false;
+    s->addSoundFile(name, *path);
+    return true;
+}
+
+bool SoundMgr::loadSound(const std::string& name) {
+    eng::SoundSystem* s = system();
+    return findSound(name) && s->load(name);
+}
+
+bool SoundMgr::preloadSound(const std::string& name) {
+    // Decoded by the sound system's loader once the first frame is out, or when first played.
+    if (!findSound(name)) return false;
+    system()->preload(name);
+    return true;
 }
 
 bool SoundMgr::isLoaded(const std::string& sound) const {
@@ -42,9 +54,9 @@ void SoundMgr::init() {
     musicVolume_ = music_;
     tracks_.clear();
     channels_.clear();
-    loadSound("csound0");
-    loadSound("csound1");
-    for (int t = BGM0; t <= BGM3; ++t) loadSound(trackName(t));
+    preloadSound("csound0");
+    preloadSound("csound1");
+    for (int t = BGM0; t <= BGM3; ++t) preloadSound(trackName(t));
     for (const std::string* s : {&SOUND_HEAL, &SOUND_TOY, &SOUND_TOY_ACT, &SOUND_OPTION, &SOUND_BUY,
                                  &SOUND_I_START, &SOUND_I_MID, &SOUND_I_LEVELUP, &SOUND_PHOTO, &SOUND_MAKE_FEED,
                                  &SOUND_EAT_END0, &SOUND_EAT_END1, &SOUND_EAT1, &SOUND_EAT0, &SOUND_ITEM_DRAW2,
@@ -56,7 +68,7 @@ void SoundMgr::init() {
                                  &SOUND_POWEREFF, &SOUND_CONTEST_END, &SOUND_READY, &SOUND_GO, &SOUND_POP_OPEN,
                                  &SOUND_ARROW}) {
         if (!isLoaded(*s)) {
-            loadSound(*s);
+            preloadSound(*s);
             effectList_.push_back(*s);
         }
     }
@@ -64,11 +76,11 @@ void SoundMgr::init() {
     miniVoices_.clear();
     for (int i = 0; i < InGameConst::VUVIDU_SOUND_CNT; ++i) {
         const std::string n = std::string("SOUND_") + "VUVIDU" + std::to_string(i);
-        if (AssetEmbeds_1x::has(n) && loadSound(n)) voices_.push_back(n);
+        if (AssetEmbeds_1x::has(n) && preloadSound(n)) voices_.push_back(n);
     }
     for (int i = 0; i < InGameConst::VUVIDU_SOUND_MINI_CNT; ++i) {
         const std::string n = std::string("SOUND_") + "VUVIDU_MINI" + std::to_string(i);
-        if (AssetEmbeds_1x::has(n) && loadSound(n)) miniVoices_.push_back(n);
+        if (AssetEmbeds_1x::has(n) && preloadSound(n)) miniVoices_.push_back(n);
     }
 }
 

@@ -74,7 +74,10 @@ private:
     SoundMgr() = default;
 
     eng::SoundSystem* system() const;
+    // Makes the name known to the sound system (a built-in file); false when there is none.
+    bool findSound(const std::string& name);
     bool loadSound(const std::string& name);
+    bool preloadSound(const std::string& name);
     std::optional<Channel> startTrack(int track, int loops);
 
     int music_ = 1, effects_ = 1;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace {
 // A mono 16-bit PCM WAV of the given length.
@@ -75,4 +81,49 @@ TEST(Sound, NamesExistLoadLazilyAndPlayOnChannels) {
     auto again = snd.playMusic("music0");
     ASSERT_TRUE(again);
     EXPECT_NE(*again, *bg);
+}
+
+TEST(Sound, PreloadedSoundsDecodeAfterTheFirstFrameOrWhenFirstPlayed) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vn-sound-preload-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        const auto bytes = wav(1);
+        std::ofstream(dir / "fromFile.wav", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                   static_cast<std::streamsize>(bytes.size()));
+    }
+    eng::SoundSystem snd;
+    ASSERT_TRUE(snd.deviceOpen());
+    snd.addSoundFile("file", dir / "fromFile.wav");
+    snd.addSoundFile("gone", dir / "missing.wav");
+    EXPECT_TRUE(snd.exists("file"));
+    EXPECT_FALSE(snd.exists("gone"));
+    for (int i = 0; i < 6; ++i) snd.addSound("fx" + std::to_string(i), wav(2));
+    snd.addSound("broken", {1, 2, 3});
+    for (const char* n : {"file", "gone", "broken", "fx0", "fx1", "fx2", "fx3", "fx4", "fx5"}) snd.preload(n);
+
+    // Before the first frame is out nothing is decoded; a play decodes its own sound at once.
+    snd.advance(1.0 / 60);
+    EXPECT_FALSE(snd.isLoaded("fx1"));
+    EXPECT_TRUE(snd.play("fx0"));
+    EXPECT_TRUE(snd.isLoaded("fx0"));
+
+    // Then the loader takes the rest; plays meanwhile wait for it or decode themselves.
+    snd.advance(1.0 / 60);
+    EXPECT_TRUE(snd.play("fx5"));
+    EXPECT_TRUE(snd.play("file"));
+    for (int i = 0; i < 20000 && !(snd.isLoaded("fx1") && snd.isLoaded("fx4")); ++i) {
+        snd.advance(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const char* n : {"fx1", "fx2", "fx3", "fx4"}) EXPECT_TRUE(snd.isLoaded(n)) << n;
+    EXPECT_FALSE(snd.isLoaded("broken"));
+    EXPECT_FALSE(snd.play("broken"));
+    EXPECT_FALSE(snd.play("gone"));
+    // Preloading again what is there changes nothing; the system goes away with the loader idle or busy.
+    snd.preload("fx1");
+    snd.addSound("late", wav(3));
+    snd.preload("late");
+    snd.advance(1.0 / 60);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "Assets.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
 #include "custom/InGameConst.h"
 #include "engine/anim/Juggler.h"
 #include "engine/anim/Tweens.h"
@@ -59,7 +59,7 @@ std::unique_ptr<eng::ParticleSystem> particles(const char* config, const char* t
 
 // Need bubble positions by the body's mirror and the species.
 eng::Point needPopPos(bool mirrorMinus) {
-    const std::string& id = Main::VUVIDU_ID;
+    const std::string& id = GameIdentity::VUVIDU_ID;
     if (mirrorMinus) {
         if (id == "A0034") return {60, -80};
         if (id == "A0040") return {70, -55};
@@ -86,7 +86,7 @@ VuviduAni::VuviduAni(RoomView* room, bool mini, std::shared_ptr<VuviduData> data
     if (aData && !mini) {
         if (eng::Bone* item = aData->getBone("item")) {
             auto eqp = frameHolder("vuviduEqp");
-            const std::string fcode = _vuviduData ? _vuviduData->fcode() : Main::VUVIDU_ID;
+            const std::string fcode = _vuviduData ? _vuviduData->fcode() : GameIdentity::VUVIDU_ID;
             const auto pos = VuviduMgr::getEqpPos(fcode);
             eqp->setPosition(pos[0], pos[1]);
             eqp->setScale(pos[2]);
@@ -306,7 +306,7 @@ void VuviduAni::eyeAni(const std::string& request) {
     } else {
         applyFace(request);
     }
-    if (Main::VUVIDU_ID == "A0005" && !_miniFlag && aData)
+    if (GameIdentity::VUVIDU_ID == "A0005" && !_miniFlag && aData)
         if (eng::Bone* face = aData->getBone("face"))
             if (eng::Armature* child = face->childArmature())
                 if (eng::Bone* nose = child->getBone("nose")) nose->display()->setAlpha(_skin == 6 ? 1 : 0);

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "Assets.h"
-#include "Main.h"
+#include "custom/GameIdentity.h"
+#include "util/RunSettings.h"
 #include "custom/InGameConst.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
@@ -30,7 +31,7 @@ constexpr int kMakerFeed = 0, kMakerGold = 1;
 
 double rnd() { return eng::Random::global().nextDouble(); }
 int64_t now() { return BoardMgr::getInstance().getSvrTime(); }
-bool species(const char* code) { return Main::VUVIDU_ID == code; }
+bool species(const char* code) { return GameIdentity::VUVIDU_ID == code; }
 
 } // namespace
 
@@ -408,7 +409,7 @@ void VuviduAni::makerAni(int type) {
         }
     makerFlag = true;
     actT = 0;
-    actMaxT = Main::debug() ? MAKER_FRAMES_DEBUG : MAKER_FRAMES;
+    actMaxT = RunSettings::current().debug ? MAKER_FRAMES_DEBUG : MAKER_FRAMES;
     makerType = type;
     const bool goldLike = type == kMakerGold || species("A0019") || species("A0020") || species("A0021");
     const double sx = goldLike ? 1 : -1;

@@ -14,7 +14,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} ${_args} RESULT_VARIABLE rc OUTPUT_QUIE
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "configuring the sanitizer tree failed (${rc})")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --target vuvidu room_sanitized_tests RESULT_VARIABLE rc)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --target vuvidu sanitized_game_tests RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "building the sanitized game failed (${rc})")
 endif()

@@ -132,19 +132,7 @@ TEST(GoldenScene, SoftwareRendererMatchesStoredPicture) {
     auto pic = renderer->readPixels({0, 0, 240, 260});
     ASSERT_TRUE(pic);
 
-    const std::string path = std::string(VN_TEST_DATA_DIR) + "/golden/scene.png";
-    if (const char* u = std::getenv("VN_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-        ASSERT_TRUE(savePng(*pic, path));
-        GTEST_SKIP() << "golden picture written to " << path;
-    }
-    auto want = loadImageFile(path);
-    ASSERT_TRUE(want) << "missing " << path << " (run with VN_UPDATE_GOLDEN=1)";
-    ASSERT_EQ(want->width, pic->width);
-    ASSERT_EQ(want->height, pic->height);
-    const int off = goldentest::differingPixels(*pic, *want);
-    // Tolerance for rounding differences along edges between library builds.
-    EXPECT_LE(off, pic->width * pic->height / 200) << off << " pixels differ";
-    if (off > 0) savePng(*pic, std::string(::testing::TempDir()) + "/scene_actual.png");
+    goldentest::expectMatchesGolden(*pic, "scene");
 }
 
 TEST(GoldenScene, CaptureMatchesRegionOfTheFrame) {

@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Bitmap.h"
+#include "engine/texture/BitmapIO.h"
 
 namespace goldentest {
 
@@ -22,6 +26,24 @@ inline int differingPixels(const eng::Bitmap& a, const eng::Bitmap& b, int toler
         for (int x = 0; x < a.width; ++x)
             if (channelDiff(a.get(x, y), b.get(x, y)) > tolerance) ++off;
     return off;
+}
+
+// Compares `pic` with tests/data/golden/<name>.png: at most one pixel in 200 may differ. With
+// VN_UPDATE_GOLDEN=1 the stored picture is rewritten instead; on a mismatch the rendered one is
+// left in the test temp folder as <name>_actual.png.
+inline void expectMatchesGolden(const eng::Bitmap& pic, const std::string& name) {
+    const std::string path = std::string(VN_TEST_DATA_DIR) + "/golden/" + name + ".png";
+    if (const char* u = std::getenv("VN_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+        ASSERT_TRUE(eng::savePng(pic, path));
+        GTEST_SKIP() << "golden picture written to " << path;
+    }
+    auto want = eng::loadImageFile(path);
+    ASSERT_TRUE(want) << "missing " << path << " (run with VN_UPDATE_GOLDEN=1)";
+    ASSERT_EQ(want->width, pic.width);
+    ASSERT_EQ(want->height, pic.height);
+    const int off = differingPixels(pic, *want);
+    EXPECT_LE(off, pic.width * pic.height / 200) << off << " pixels differ";
+    if (off > 0) eng::savePng(pic, std::string(::testing::TempDir()) + "/" + name + "_actual.png");
 }
 
 } // namespace goldentest

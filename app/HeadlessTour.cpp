@@ -39,6 +39,36 @@ constexpr const char* kReturning =
     "wait 100\n"
     "screenshot room\n";
 
+// The room's second menu page and its adoption offer (cancelled), the shop (its first-visit guide
+// closed, then back), the settings from the top bar and the help from there (closed), ending in
+// the room.
+constexpr const char* kRoomTour =
+    "tap 448 664\n"
+    "wait 30\n"
+    "screenshot room_page2\n"
+    "tap 107 663\n"
+    "wait 30\n"
+    "screenshot adopt_offer\n"
+    "tap 300 478\n"
+    "wait 20\n"
+    "tap 31 664\n"
+    "wait 30\n"
+    "tap 162 667\n"
+    "wait 40\n"
+    "screenshot shop\n"
+    "tap 100 40\n"
+    "wait 10\n"
+    "tap 40 115\n"
+    "wait 30\n"
+    "tap 456 24\n"
+    "wait 40\n"
+    "screenshot setup\n"
+    "tap 354 498\n"
+    "wait 40\n"
+    "screenshot help\n"
+    "tap 434 100\n"
+    "wait 30\n";
+
 std::string messageShown() {
     const vn::PopMsg& msg = vn::PopMsg::getInstance();
     return msg.visible() ? "the message box \"" + msg.type() + "\"" : "";
@@ -75,7 +105,7 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
         return result;
     }
     // One text, so a quit is reported at its line of the whole tour.
-    const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer));
+    const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer) + kRoomTour);
     const std::vector<eng::ScriptCommand> rest(whole.commands.begin() + static_cast<std::ptrdiff_t>(title.commands.size()),
                                                whole.commands.end());
     eng::ScriptRunResult more = runner_.run(rest, screenshotDir);

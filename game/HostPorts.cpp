@@ -19,6 +19,9 @@ public:
     void showLoading() override { PopMsg::getInstance().showLoading(); }
     void hideLoading() override { PopMsg::getInstance().hideLoading(); }
     void showMsg(const std::string& key, std::any data) override { PopMsg::getInstance().init(key, std::move(data)); }
+    void showMsgFor(const std::string& key, std::any data, std::any data2) override {
+        PopMsg::getInstance().init(key, std::move(data), std::move(data2));
+    }
 };
 
 class PopExitPort final : public ExitPort {

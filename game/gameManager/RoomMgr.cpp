@@ -13,6 +13,7 @@
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
 #include "objects/AniSprite.h"
+#include "objects/CoinObj.h"
 #include "objects/ani/VuviduAni.h"
 
 namespace vn {
@@ -151,6 +152,10 @@ void RoomMgr::frameStep() {
         case AniSprite::Kind::Other: e.obj->act(); break;
         }
     }
+    if (dropsReady_) {
+        // A drop landing or leaving changes the room list, never this one.
+        for (size_t i = 0; i < vCoin.size(); ++i) vCoin[i]->update();
+    }
     ++cnt;
     if (cnt % 10 == 0) ctlRoomDepth();
     if (cnt % 600 == 0) {
@@ -208,11 +213,19 @@ void RoomMgr::initGame() {
     removeAllVuvidu();
     feverT = 0;
     eventAngelT = 0;
+    creditAndReleaseDrops();
+    removeAllPoo();
     VuviduMgr& animals = VuviduMgr::getInstance();
     animals.resetMyVuviduAni();
     _room_rect = ROOM_RECT;
-    for (const auto& v : animals.getMyVuviduData()) makeVuvidu(v->lv() <= 10, v);
+    bool grownUp = false;
+    for (const auto& v : animals.getMyVuviduData()) {
+        makeVuvidu(v->lv() <= 10, v);
+        grownUp = grownUp || v->lv() > 0;
+    }
+    if (grownUp) chkRoomPoo();
     animals.chkInitAct();
+    initDrops();
     ctlRoomDepth();
     cnt = 0;
     feverChkStart();
@@ -227,17 +240,13 @@ void RoomMgr::destroyGame() {
         feverT = 0;
         if (_inGame) _inGame->endFever();
     }
+    creditAndReleaseDrops();
     for (eng::CallHandle& h : sales_) h.cancel();
     sales_.clear();
     removeAllVuvidu();
+    removeAllPoo();
     stopLoop();
     if (scene_ == Scene::Game) scene_ = Scene::None;
-}
-
-void RoomMgr::makeCoin(double x, double y, int64_t gold) {
-    (void)x;
-    (void)y;
-    if (gold > 0) DataMgr::getInstance().incUserGold(gold, true, true);
 }
 
 } // namespace vn

@@ -4,6 +4,7 @@
 // depth sort, the free-ruby pulse, the fever and event-angel counters, the skeletal clock).
 // The list keeps a lifetime token per object, so an object destroyed behind its back drops out
 // instead of dangling.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,9 +15,15 @@
 #include "engine/core/Lifetime.h"
 #include "engine/display/Sprite.h"
 
+namespace eng {
+class ParticleSystem;
+}
+
 namespace vn {
 
 class AniSprite;
+class CoinObj;
+class PooObj;
 class RoomView;
 class VuviduAni;
 class VuviduData;
@@ -77,9 +84,32 @@ public:
     int eventAngelCount() const { return eventAngelT; }
     int feverCount() const { return feverT; }
 
-    // --- drops and makers (stand-ins until coins and makers are built)
-    // Coins worth that much gold from a room point: credited at once for now.
+    // --- drops: gold coins and feed pieces that fall, lie and fly to their counters
+    static constexpr int COIN_POOL = 30;
+    static constexpr std::array<int64_t, 8> GOLD_TO_COIN{20, 60, 200, 800, 1800, 3000, 5000, 99999999};
+    // How that much gold falls: 1 to 8 coins, the last one carrying the rest.
+    static std::vector<int64_t> splitCoins(int64_t gold);
+    // Coins worth that much gold from a room point, landing about 60 points lower. Outside the
+    // room (no drops to throw) the gold is credited at once.
     void makeCoin(double x, double y, int64_t gold);
+    // One drop of that kind (CoinObj::TYPE_GOLD or TYPE_FEED) landing near the floor line.
+    CoinObj* makeOneCoin(int kind, int64_t value, double x, double y, double floor);
+    // The drop's moves between the layers, and its arrival, which credits it.
+    void dropCoin(CoinObj* coin);
+    void startMoveCoin(CoinObj* coin);
+    void upCoin(CoinObj* coin);
+    const std::vector<CoinObj*>& activeCoins() const { return vCoin; }
+    size_t pooledCoins() const { return vCoinQ.size(); }
+
+    // --- poo: made for the time away when the room is entered; a touch removes one and pays
+    static constexpr int64_t GOLD_POO = 100;
+    // Poo for that many seconds away, u uniform in [0, 1) choosing between the row's two counts.
+    static int pooForAbsence(int64_t away, double u);
+    void chkRoomPoo();
+    void makePoo(int count);
+    void removePoo(PooObj* poo);
+    const std::vector<PooObj*>& pooList() const { return vPooObj; }
+    bool hasPooParticles() const { return pooPs != nullptr; }
     // The maker of that kind shows its product again.
     void endMakerAni(int kind) { makerEnds_.push_back(kind); }
     const std::vector<int>& makerEnds() const { return makerEnds_; }
@@ -87,6 +117,11 @@ public:
     static constexpr int MAKER_FEED = 0, MAKER_GOLD = 1;
     void makeMaker(int kind) { makers_.push_back(kind); }
     const std::vector<int>& makers() const { return makers_; }
+    // The makers under a dragged animal's finger, the lower one first: with hover the one under it
+    // lights up; without, it takes the animal to work and true is the answer. None take it yet.
+    bool chkHitMaker(VuviduAni* actor, bool hover);
+    // A working animal carried elsewhere takes its hidden maker of that kind along.
+    void dropMaker(int kind, double x, double y);
 
 private:
     friend class DisplaySingleton<RoomMgr>;
@@ -106,6 +141,12 @@ private:
     void initFever();
     void initFeverAngel() {}
     void initEventAngel() {}
+    void initDrops();
+    // Every active drop stopped and credited; the pool and the drops released.
+    void creditAndReleaseDrops();
+    void removeAllPoo();
+    void pooTouched(PooObj* poo);
+    void moveLayer(eng::DisplayObject* obj, eng::Sprite* to);
 
     RoomView* _inGame = nullptr;
     eng::Sprite* ctlSp = nullptr;
@@ -120,6 +161,11 @@ private:
     Scene scene_ = Scene::None;
     eng::DisplayObject::ListenerId loop_ = 0;
     std::vector<eng::CallHandle> sales_;
+    std::vector<CoinObj*> vCoin, vCoinQ;
+    bool dropsReady_ = false;
+    eng::DisplayObject::ListenerId pickUp_ = 0;
+    std::vector<PooObj*> vPooObj;
+    eng::ParticleSystem* pooPs = nullptr;
     std::vector<int> makerEnds_;
     std::vector<int> makers_;
 };

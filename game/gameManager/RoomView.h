@@ -15,8 +15,8 @@ class VuviduData;
 
 class RoomView : public virtual ViewListener {
 public:
-    // Amount label kinds, as the top bar counts them.
-    static constexpr int TYPE_FEED = 0, TYPE_GOLD = 1;
+    // Amount label kinds (the icon frame of the rising label).
+    static constexpr int TYPE_GOLD = 0, TYPE_RUBY = 1, TYPE_FEED = 2;
 
     virtual bool tutorialRuns() const = 0;
     // The lower menu shows its first page (false: the feed page, where levels show).

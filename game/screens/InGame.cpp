@@ -2,19 +2,31 @@
 
 #include <memory>
 
+#include "Assets.h"
 #include "Game.h"
-#include "events/NavigationEvent.h"
 #include "Main.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Random.h"
+#include "engine/particles/GpuCheck.h"
+#include "events/NavigationEvent.h"
 #include "gameManager/BoardMgr.h"
+#include "gameManager/DataMgr.h"
 #include "gameManager/RoomMgr.h"
 #include "gameManager/SaveMgr.h"
+#include "gameManager/VuviduMgr.h"
+#include "objects/BgObj.h"
+#include "manager/SoundMgr.h"
+#include "objects/NumObj.h"
+#include "ui/PlusItemNum.h"
 #include "ui/PopMsg.h"
 #include "ui/PopNewInfo.h"
-#include "screens/ScreenButton.h"
 
 namespace vn {
 
-InGame::InGame(Game* game) : game_(game), bg_(game ? game->getBgObj() : nullptr) { setVisible(false); }
+InGame::InGame(Game* game)
+    : game_(game), bg_(game ? game->getBgObj() : nullptr), _isHardwareRendering(eng::hardwareRendering()) {
+    setVisible(false);
+}
 
 void InGame::send(const char* id) {
     NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, {id, true}, true);
@@ -23,32 +35,52 @@ void InGame::send(const char* id) {
 
 void InGame::drawGame() {
     if (isDraw_) return;
+    drawLowMenu();
+    for (int i = 0; i < PLUS_ITEM_NUM; ++i) vPlusItemNumObj.push_back(addChild(std::make_unique<PlusItemNum>()));
+    auto top = [this](const std::string& picture, double x, double y) {
+        auto b = std::make_unique<eng::Button>(Assets::getGame().texture(picture));
+        b->setScaleWhenDown(0.9);
+        b->setPosition(x, y);
+        return addChild(std::move(b));
+    };
+    cameraBtn_ = top("cameraBtn0000", 373, 49);
+    rankBtn_ = top("rankBtn0000", 427, 50);
+    freerubyBtn_ = top("freerubyEvtBtn" + Assets::langFrame(), 0, 0);
+    // Centred on itself, its top-left corner where the layout puts it.
+    freerubyBtn_->setPivot(freerubyBtn_->width() / 2, freerubyBtn_->height() / 2);
+    freerubyBtn_->setPosition(6 + freerubyBtn_->pivotX(), 520 + freerubyBtn_->pivotY());
+    freerubyBtn_->setVisible(false);
     isDraw_ = true;
-    auto sign = std::make_unique<eng::TextField>(400, 60, "Vuvidu room", "Verdana", 30, 0x5a3a1a, true);
-    sign->setPosition(40, 120);
-    sign->setHAlign(eng::HAlign::Center);
-    sign->setTouchable(false);
-    addChild(std::move(sign));
-    auto contest = makeScreenButton("Contest", 180, 64, 0x3fae4a);
-    contest->setPosition(40, 600);
-    contest->addEventListener(eng::events::Triggered, [this](eng::Event&) { send("gameToContest"); });
-    addChild(std::move(contest));
-    auto title = makeScreenButton("Title", 180, 64, 0xf08a24);
-    title->setPosition(260, 600);
-    title->addEventListener(eng::events::Triggered, [this](eng::Event&) { send("gameToIntro"); });
-    addChild(std::move(title));
 }
 
 void InGame::initialize() {
     ++initCount_;
+    setVisible(true);
+    _double = eng::Random::global().nextDouble() < 0.4;
     // A stake whose contest never reported its end comes back.
     SaveMgr::getInstance().restoreContestGold();
-    if (game_) game_->setBg(1);
+    setLowMenuLeft(true, false);
+    if (game_) game_->setBg(DataMgr::getInstance().getRoomLv());
+    if (bg_ && !bgTouch_)
+        bgTouch_ = bg_->addEventListener(eng::events::Touch, [this](eng::Event& e) { onBackgroundTouch(e); });
     RoomMgr::getInstance().initGame();
-    setVisible(true);
+    setStatusMode(RoomMgr::ROOM_MODE);
+    updateVuviduNum();
+    DataMgr::getInstance().updateTopInter();
+    updateFreeDraw();
+    updateMyNewMark();
+    updateStageFeed();
+    if (freerubyBtn_) freerubyBtn_->setVisible(false);
+    wireButtons();
 }
 
-void InGame::showPlusItem(int type, int64_t amount, double x, double y) { plusItems_.push_back({type, amount, x, y}); }
+void InGame::showPlusItem(int type, int64_t amount, double x, double y) {
+    plusItems_.push_back({type, amount, x, y});
+    if (vPlusItemNumObj.empty()) return;
+    vPlusItemNumObj[static_cast<size_t>(plusItemIdx)]->setData(type, amount, x, y);
+    plusItemIdx = (plusItemIdx + 1) % PLUS_ITEM_NUM;
+    SoundMgr::getInstance().playSound(SoundMgr::SOUND_COIN_MAKE);
+}
 
 void InGame::showNewVuvidu(const std::vector<std::shared_ptr<VuviduData>>& records) {
     if (game_) game_->showCustomPopup(PopNewInfo::NEW_VUVIDU, records);
@@ -61,6 +93,7 @@ void InGame::startTutorial() {
 
 void InGame::chkNotice() {
     if (noticeChecks_++ > 0) return;
+    _firstPopFlag = false;
     for (const NoticeData& n : BoardMgr::getInstance().takeShownNotices("notice_new", Main::LANG(), Main::GAME_VERSION())) {
         if (n.data.empty()) PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG()));
         else PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG()), n.data);
@@ -69,9 +102,19 @@ void InGame::chkNotice() {
 
 void InGame::disposeTemporarily() {
     ++disposeCount_;
-    RoomMgr::getInstance().destroyGame();
     setVisible(false);
+    unwireButtons();
+    if (bg_ && bgTouch_) bg_->removeEventListener(eng::events::Touch, bgTouch_);
+    bgTouch_ = 0;
+    RoomMgr::getInstance().destroyGame();
     removeChildren(true);
+    lowMenuSp = nullptr;
+    contestBtn_ = shopBtn_ = itemBtn_ = myBtn_ = arrowBtn_ = buyBtn_ = sellBtn_ = feedBtn_ = evolBtn_ = nullptr;
+    cameraBtn_ = rankBtn_ = freerubyBtn_ = nullptr;
+    freeMark_ = exMark_ = nullptr;
+    vuviduNumObj_ = vuviduMaxObj_ = feedNumObj_ = evolNumObj_ = nullptr;
+    vPlusItemNumObj.clear();
+    plusItemIdx = 0;
     isDraw_ = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "engine/display/Quad.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/text/TextField.h"
 
 namespace vn {
@@ -24,6 +25,10 @@ void PopBase::drawScreen() {
     // stage centre for the centred popups, the origin for those that centre themselves).
     auto panel = std::make_unique<eng::Quad>(400, 500, 0xfff4dc);
     panel->setPosition(pivotX() - 200, pivotY() - 250);
+    panel->addEventListener(eng::events::Touch, [this](eng::Event& e) {
+        auto* te = dynamic_cast<eng::TouchEvent*>(&e);
+        if (te && te->phase() == eng::TouchPhase::Ended) standInTapped();
+    });
     addChild(std::move(panel));
     auto text = std::make_unique<eng::TextField>(380, 60, label_, "Verdana", 22, 0x5a3a1a, true);
     text->setPosition(pivotX() - 190, pivotY() - 230);

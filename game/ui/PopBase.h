@@ -43,6 +43,8 @@ public:
     const std::string& label() const { return label_; }
 
 protected:
+    // A tap on the stand-in panel: it closes, so the player is never held by a popup not built yet.
+    virtual void standInTapped() { hide(); }
     void note(std::string call) { calls_.push_back(std::move(call)); }
     // For popups that build their own contents: keeps isDrawn and the counts in step.
     void markDrawn(bool drawn);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "events/NavigationEvent.h"
 #include "events/ReplyViews.h"
 #include "ui/PopBase.h"
 
@@ -43,6 +44,14 @@ public:
     int shownPowerup() const { return shownPowerup_; }
     // Ends the rest of the own animal with that index, else of the helper with it.
     void actRemoveLimitContest(int64_t aidx) override;
+
+protected:
+    // Until the entry is built, its stand-in starts the contest as the entry's start would.
+    void standInTapped() override {
+        hide(false);
+        NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, {"gameToContest", true}, true);
+        dispatchEvent(nav);
+    }
 
 private:
     InContest* contest_;

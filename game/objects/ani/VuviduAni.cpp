@@ -104,6 +104,7 @@ VuviduAni::VuviduAni(RoomView* room, bool mini, std::shared_ptr<VuviduData> data
     touch->setAlpha(0);
     touch->setPosition(-w / 2, 10 - h);
     touchSp = addChild(std::move(touch));
+    if (!displayOnly) touchSp->addEventListener(eng::events::Touch, [this](eng::Event& e) { touchHandler(e); });
 
     ani("d");
     setBoneAlpha("select", 0);
@@ -319,11 +320,6 @@ void VuviduAni::frameEvent(const std::string& label) {
     else if (label == "change_skin") changeVuviduSkinOnly();
 }
 
-void VuviduAni::eatAni(bool levelUp) {
-    ++eats_;
-    if (levelUp) ++levelUpEats_;
-}
-
 bool VuviduAni::chkHit(eng::Point p) const {
     const eng::Rect r = touchSp->getBounds(nullptr);
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
@@ -335,6 +331,7 @@ void VuviduAni::destroy() {
     boxAfter_.cancel();
     bubbleStart_.cancel();
     faceReturn_.cancel();
+    levelupHide_.cancel();
     if (aData) {
         eng::SkeletonClock::shared().remove(aData);
         aData->removeAllListeners();
@@ -348,7 +345,7 @@ void VuviduAni::destroy() {
     }
     if (boxArrow) boxArrow->destroy();
     eng::Juggler& clock = eng::Juggler::main();
-    for (eng::Animatable* a : std::array<eng::Animatable*, 5>{eatPs, evolPS, healEff, levelupEff, levelupTxt})
+    for (eng::Animatable* a : std::array<eng::Animatable*, 6>{eatPs, evolPS, sellPS, healEff, levelupEff, levelupTxt})
         if (a) clock.remove(a);
     if (touchSp) touchSp->removeEventListeners();
     if (parent()) removeFromParent(true);

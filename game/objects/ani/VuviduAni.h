@@ -82,9 +82,16 @@ public:
     // Seconds until a box adopted at regtime opens free; negative once it may.
     static int64_t boxRemaining(int64_t regtime, int64_t now) { return BOX_TIME + regtime - now; }
 
-    // --- touch, drag and feeding (the room screen's handlers come with their own part)
-    void dropVuvidu() { ++drops_; }
+    // --- touch, drag and feeding
+    // Ends a drag: clamped to the floor, offered to the makers, else it lands.
+    void dropVuvidu();
     void eatAni(bool levelUp);
+    // The sale: untouchable and still, the sell armature and sparkle; the room removes it later.
+    void actSellAni();
+    // The sparkle after an evolution (hardware rendering only).
+    void afterEvol();
+    bool isDragging() const { return _dragingFlag; }
+    bool isSelling() const { return sellBox != nullptr || !_actFlag; }
     // Inside the touch area.
     bool chkHit(eng::Point stagePoint) const;
     bool getMakerFlag() const { return makerFlag; }
@@ -154,6 +161,13 @@ private:
     void makerStep();
     void payNeed(int amount);
     std::string skinFace() const { return "e" + std::to_string(_skin); }
+    // Touch, drag and drop
+    void touchHandler(eng::Event& e);
+    void pressed(eng::Point at);
+    void moved(eng::Point at);
+    void released();
+    void dropMaker();
+    void clampToFloor();
 
     RoomView* _inGame;
     VuviduMgr* _vuviduMgr;
@@ -169,6 +183,8 @@ private:
     eng::MovieClip* levelupEff = nullptr;
     eng::Armature* sellBox = nullptr;
     eng::ParticleSystem* evolPS = nullptr;
+    eng::ParticleSystem* sellPS = nullptr;
+    double touchPosX = -1, touchPosY = -1;
     eng::MovieClip* itemEqp = nullptr;
     std::shared_ptr<VuviduData> _vuviduData;
     bool _miniFlag;
@@ -200,7 +216,7 @@ private:
     int makerType = 0;
     bool _isHardwareRendering;
     bool _feverFlag = false;
-    eng::CallHandle boxAfter_, bubbleStart_, faceReturn_;
+    eng::CallHandle boxAfter_, bubbleStart_, faceReturn_, levelupHide_;
     int drops_ = 0, skinChanges_ = 0, eats_ = 0, levelUpEats_ = 0, levelUiUpdates_ = 0, initActs_ = 0, cleans_ = 0,
         boxOpens_ = 0;
 };

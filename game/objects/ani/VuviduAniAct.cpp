@@ -27,7 +27,6 @@ namespace vn {
 
 namespace {
 
-constexpr int kMakerFeed = 0, kMakerGold = 1;
 
 double rnd() { return eng::Random::global().nextDouble(); }
 int64_t now() { return BoardMgr::getInstance().getSvrTime(); }
@@ -81,6 +80,7 @@ void VuviduAni::act() {
         ++actT;
         if (actT >= actMaxT) setActT();
         if (actT % 60 == 0) chkNeedAct();
+        if (_dragingFlag) RoomMgr::getInstance().chkHitMaker(this, true);
         return;
     }
     freeStep();
@@ -411,12 +411,12 @@ void VuviduAni::makerAni(int type) {
     actT = 0;
     actMaxT = RunSettings::current().debug ? MAKER_FRAMES_DEBUG : MAKER_FRAMES;
     makerType = type;
-    const bool goldLike = type == kMakerGold || species("A0019") || species("A0020") || species("A0021");
+    const bool goldLike = type == RoomMgr::MAKER_GOLD || species("A0019") || species("A0020") || species("A0021");
     const double sx = goldLike ? 1 : -1;
     sp->setScaleX(0.8 * sx);
     sp->setScaleY(1.2);
     eng::Tweens::to(*sp, 0.5, {.scaleX = sx, .scaleY = 1}, eng::Easing::bounceOut);
-    if (type == kMakerGold) ani(rnd() < 0.5 ? "ready4" : "ready5");
+    if (type == RoomMgr::MAKER_GOLD) ani(rnd() < 0.5 ? "ready4" : "ready5");
     else if (species("A0007")) ani("ready6");
     else ani(rnd() < 0.5 ? "ready6" : "ready7");
     eyeAni(skinFace());
@@ -425,6 +425,7 @@ void VuviduAni::makerAni(int type) {
 void VuviduAni::makerStep() {
     if (++actT < actMaxT) return;
     makerFlag = false;
+    dropMaker();
     setY(y() + 20);
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_POP_OPEN);
     RoomMgr::getInstance().endMakerAni(makerType);

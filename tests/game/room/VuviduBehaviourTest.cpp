@@ -10,6 +10,7 @@
 #include "gameManager/ItemMgr.h"
 #include "objects/ArrowObj.h"
 #include "objects/BarObj.h"
+#include "objects/CoinObj.h"
 #include "objects/ani/VuviduBarObj.h"
 
 namespace roomtest2 {
@@ -63,7 +64,11 @@ TEST_F(VuviduBehaviourTest, TouchCollectsTheGoldAndTheBubbleComesWhenFull) {
     a->setSelectAni(true);
     const int64_t gold0 = vn::DataMgr::getInstance().getUserGold();
     a->getVuviduGold();
-    EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0 + 60);
+    // The gold falls as coins and reaches the purse when they arrive at the counter.
+    EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0);
+    int64_t falling = 0;
+    for (const vn::CoinObj* c : roomMgr().activeCoins()) falling += c->getCoin();
+    EXPECT_EQ(falling, 60);
     ASSERT_EQ(room_.plusItems().size(), 1u);
     EXPECT_EQ(room_.plusItems()[0].amount, 60);
     EXPECT_EQ(room_.plusItems()[0].y, a->y() - 40);
@@ -128,12 +133,14 @@ TEST_F(VuviduBehaviourTest, NeedsPayByKindAndLevel) {
         }
         EXPECT_EQ(a->needKind(), VuviduAni::NEED_NONE);
         EXPECT_FALSE(a->needBubble()->visible());
-        EXPECT_EQ(d.getUserGold(), gold0 + c.pays);
+
         EXPECT_TRUE(a->isGood());
         EXPECT_EQ(a->aniType(), "act");
         EXPECT_GE(a->needChance(), VuviduAni::needProbResetMax);
         EXPECT_LE(a->needChance(), VuviduAni::needProbResetMin);
+        // Its coins are credited at the latest when the room is left.
         roomMgr().destroyGame();
+        EXPECT_EQ(d.getUserGold(), gold0 + c.pays);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "server/Server.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
+#include "ui/PopContest.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
@@ -103,7 +104,11 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     EXPECT_EQ(g.nowScreen(), "Game");
     EXPECT_TRUE(g.room()->visible());
 
-    run.tap(130, 632);   // the room's contest button
+    run.tap(60, 663);   // the room's contest button opens the entry
+    run.runFrames(30);
+    ASSERT_NE(g.popContest(), nullptr);
+    EXPECT_TRUE(g.popContest()->visible());
+    run.tap(240, 300);   // the entry's start
     run.runFrames(90);
     EXPECT_EQ(g.nowScreen(), "Contest");
     run.tap(240, 632);   // back to the room

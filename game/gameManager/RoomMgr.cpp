@@ -101,6 +101,7 @@ bool RoomMgr::removeVuvidu(VuviduAni* actor) {
 
 void RoomMgr::actSellAni(VuviduAni* actor) {
     if (!actor) return;
+    actor->actSellAni();
     std::erase_if(sales_, [](const eng::CallHandle& h) { return !h.active(); });
     const eng::LifetimeRef alive = actor->lifetimeRef();
     // Gone by then (the room was left, or it was replaced): nothing to do.

@@ -1,5 +1,6 @@
 #include "screens/InGame.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Assets.h"
@@ -60,7 +61,8 @@ void InGame::initialize() {
     // A stake whose contest never reported its end comes back.
     SaveMgr::getInstance().restoreContestGold();
     setLowMenuLeft(true, false);
-    if (game_) game_->setBg(DataMgr::getInstance().getRoomLv());
+    // Levels start at 1; a state not loaded yet still shows the first room.
+    if (game_) game_->setBg(std::max(1, DataMgr::getInstance().getRoomLv()));
     if (bg_ && !bgTouch_)
         bgTouch_ = bg_->addEventListener(eng::events::Touch, [this](eng::Event& e) { onBackgroundTouch(e); });
     RoomMgr::getInstance().initGame();

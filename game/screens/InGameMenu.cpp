@@ -171,6 +171,7 @@ void InGame::setStatusMode(const std::string& mode) {
     feedBtn_->setDesaturated(false);
     if (VuviduMgr::isEvolVuviduAni(selected)) {
         feedBtn_->setVisible(false);
+        feedNumObj_->setVisible(false);
         evolBtn_->setVisible(true);
         evolNumObj_->setNum(VuviduMgr::getLvEvolPrice(data->lv()));
     } else {

@@ -230,7 +230,8 @@ protected:
     }
 };
 
-// Both menu pages side by side. The room holds no animal, so nothing in it moves at random.
+// Both menu pages side by side. The room holds no animal, so nothing in it moves at random. A piece
+// added to the room screen changes this picture: rewrite it with VN_UPDATE_GOLDEN=1 and look at it.
 TEST_P(RoomScreenPicture, BothMenuPagesMatchTheStoredPicture) {
     enterRoom();
     auto renderer = eng::SdlRenderer::createSoftware(480, 800);

@@ -74,9 +74,11 @@ void PopEvol::drawScreen() {
     closeBtn_ = addChild(std::move(close));
     auto evol = std::make_unique<eng::Button>(game1.texture("evolBtn" + Assets::langFrame()));
     evol->setScaleWhenDown(0.9);
-    evol->setPosition(240 - evol->width() / 2, 584);
+    evol->setPosition(240 - evol->width() / 2, 590);
     auto price = std::make_unique<NumObj>(5, NumObj::PWM, false, NumObj::CENTER);
-    price->setPosition(evol->width() / 2 - 2.5 * price->step() + 12, evol->height() - 30);
+    // In the well at the bottom of the button's face.
+    const double wellY = evol->height() * 0.6, wellH = evol->height() * 0.4 - 8;
+    price->setPosition(evol->width() / 2 - 2.5 * price->step(), wellY + (wellH - price->height()) / 2);
     price->setTouchable(false);
     priceNum_ = evol->addChild(std::move(price));
     evolBtn_ = addChild(std::move(evol));

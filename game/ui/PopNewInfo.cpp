@@ -157,11 +157,14 @@ void PopNewInfo::drawScreen() {
     auto redraw = buttonAt(game1.texture("reItemBtn" + frame(lang)), 268, kRowY);
     auto icon = std::make_unique<eng::MovieClip>(game1.getTextures("drawIcon"));
     icon->pause();
-    icon->setPosition(10, redraw->height() - icon->height() - 4);
+    // Icon and price lie in the well at the bottom of the button's face.
+    const double wellY = redraw->height() * 0.6, wellH = redraw->height() * 0.4 - 8;
+    icon->setPosition(14, wellY + (wellH - icon->height()) / 2);
     icon->setTouchable(false);
+    const double priceMid = (14 + icon->width() + redraw->width() - 10) / 2;
     drawIcon_ = redraw->addChild(std::move(icon));
     auto price = std::make_unique<NumObj>(5, NumObj::PWS, false, NumObj::CENTER);
-    price->setPosition(redraw->width() / 2 - 2 * price->step() + 8, redraw->height() - 25);
+    price->setPosition(priceMid - 2.5 * price->step(), wellY + (wellH - price->height()) / 2);
     price->setTouchable(false);
     priceNum_ = redraw->addChild(std::move(price));
     btn_[RE_DRAW] = cardSp_->addChild(std::move(redraw));

@@ -393,6 +393,7 @@ bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& fra
         addRaceKinds(t);
         addItemKinds(t);
         addSlamKinds(t);
+        addResultKinds(t);
         return t;
     }();
     auto it = kinds.find(recipe.kind);

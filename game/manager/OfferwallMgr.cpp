@@ -50,8 +50,13 @@ void OfferwallMgr::showTNK() {
 
 void OfferwallMgr::showAdpop() {
     calls_.push_back("showAdpop");
-    if (analytics_) analytics_->call("setUserId", {custno()});
-    if (adpop_) adpop_->call("open", {eng::NativeValue{}});
+    // The offerwall reads the user id the analytics service was given.
+    const std::string user = custno();
+    if (analytics_) analytics_->call("setUserId", {user});
+    if (adpop_) {
+        adpop_->call("setUserId", {user});
+        adpop_->call("open", {eng::NativeValue{}});
+    }
     armed_ = true;
 }
 

@@ -70,6 +70,18 @@ TEST_P(RewardFlowTest, OfferwallCreditIsReportedOnceByUpruby) {
     EXPECT_EQ(again.result()["ruby"], start + 42);
 }
 
+// An account kept from before the offerwall ids were recorded gets its id at the next start.
+TEST_P(RewardFlowTest, AccountsWithoutAnIdGetItAtTheNextStart) {
+    ASSERT_EQ(server->server().store()->transact(srv::TxMode::Write, [](srv::Tx& tx) { return tx.exec("DELETE FROM offer_uids"); }),
+              srv::TxStatus::Committed);
+    EXPECT_EQ(credit(4, "before-restart").errcode(), "E9003");
+    server.reset();
+    server = std::make_unique<TestServer>(db.url(), patch());
+    ASSERT_TRUE(server->started()) << server->error();
+    EXPECT_EQ(credit(4, "after-restart").errcode(), "TRUE");
+    EXPECT_EQ(upruby().result()["upruby"], 4);
+}
+
 TEST_P(RewardFlowTest, CreditEntryRefusesBadCredits) {
     struct Case {
         const char* name;

@@ -36,7 +36,7 @@ public:
     static constexpr int BTN_KO = 1, BTN_OTHER = 2;
     // Frame sizes of the embedded pictures, in points.
     static constexpr double BG_W = 460, BG_H = 740, BG_LAND_W = 880, BG_LAND_H = 480;
-    static constexpr double BTN_W = 200, BTN_H = 80;
+    static constexpr double BTN_W = 150, BTN_H = 70;
 
     static PopExit& getInstance();
     ~PopExit();

@@ -254,7 +254,7 @@ void exitButton(Canvas& c, const Colour& base, const std::vector<std::string>& c
     for (size_t i = 0; i < captions.size(); ++i) {
         const double x = frameW * static_cast<double>(i);
         drawButtonFace(cr, x + 4, 4, frameW - 8, h - 8, base, false);
-        drawText(cr, captions[i], i == 0 ? 0 : 1, x + 24, 12, frameW - 48, h - 30, {1, 1, 1, 1}, base.darker(0.5), 3);
+        drawText(cr, captions[i], i == 0 ? 0 : 1, x + 18, 12, frameW - 36, h - 28, {1, 1, 1, 1}, base.darker(0.5), 3);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "AppLinks.h"
+#include "Assets.h"
 #include "engine/LoopbackServer.h"
 #include "engine/device/Device.h"
 #include "engine/device/UrlOpener.h"
@@ -61,6 +62,21 @@ TEST(PopExit, BackOpensItWithTheExitAdAndBackOrCancelClosesIt) {
         EXPECT_FALSE(phone.network()->mediumVisible());
         EXPECT_FALSE(phone.stage.overlay()->hasModal());
         EXPECT_FALSE(phone.device->quitRequested());
+    }
+}
+
+// The popup cuts its frames out of the generated pictures: the sheets hold them exactly.
+TEST(PopExit, GeneratedPicturesHoldTheFramesItCutsOut) {
+    test::GameHarness phone;
+    const auto bg = vn::Assets::create("exitBg");
+    ASSERT_TRUE(bg);
+    EXPECT_EQ(bg->width, static_cast<int>(vn::PopExit::BG_W + vn::PopExit::BG_LAND_W));
+    EXPECT_EQ(bg->height, static_cast<int>(std::max(vn::PopExit::BG_H, vn::PopExit::BG_LAND_H)));
+    for (const char* name : {"exitOk", "exitCancel"}) {
+        const auto btn = vn::Assets::create(name);
+        ASSERT_TRUE(btn) << name;
+        EXPECT_EQ(btn->width, static_cast<int>(2 * vn::PopExit::BTN_W)) << name;
+        EXPECT_EQ(btn->height, static_cast<int>(vn::PopExit::BTN_H)) << name;
     }
 }
 

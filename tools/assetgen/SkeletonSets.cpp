@@ -2,6 +2,7 @@
 
 #include "CreatureArt.h"
 #include "CreatureRig.h"
+#include "FeverArt.h"
 #include "Species.h"
 
 #include <fstream>
@@ -48,12 +49,10 @@ const std::vector<std::string> kRoomAnims = {"d",      "move",   "draw",   "drop
                                              "ready2", "ready3", "ready4", "ready5", "ready6", "ready7"};
 const std::vector<std::string> kContestAnims = {"d", "run", "up", "down", "push", "act", "move", "drop"};
 
-// The effects of the room's popups and fever: placeholder bursts with the names, bones and animations the
+// The effects of the room's popups: placeholder bursts with the names, bones and animations the
 // room code plays.
 void addRoomEffects(SkeletonSet& set) {
     auto& p = set.pictures;
-    p.push_back(drawBurst("fxFeverBurst", 0xFFD040, 200));
-    p.push_back(drawRing("fxFeverRing", 0xFFF0A0, 220));
     p.push_back(drawRing("fxLight", 0xFFFFE0, 200));
     p.push_back(drawBurst("fxLightStar", 0xFFFFFF, 120));
     p.push_back(drawBurst("fxEvol", 0xA0F0FF, 220));
@@ -69,8 +68,7 @@ void addRoomEffects(SkeletonSet& set) {
         p.push_back(drawRing("fxBoxLight_c" + std::to_string(i), lightColours[i - 1], 180));
     }
     auto& a = set.armatures;
-    a.push_back(effectArmature("A_fever", {"fxFeverRing", "fxFeverBurst"}, 45));
-    a.push_back(effectArmature("A_fever_light", {"fxLight"}, 60, 0));
+    addFeverEffects(set);
     a.push_back(effectArmature("A_show_01", {"fxBox_b1", "fxLightStar"}, 60));
     SkArmature show2 = effectArmature("A_show_02", {"fxLightStar"}, 60);
     addChildBone(show2, "light", "A_show_02_light", 0, -10);

@@ -17,6 +17,8 @@ void addRoomKinds(KindTable& table);
 void addRaceKinds(KindTable& table);
 // Kinds of the pushing contest: arena, counter plates, gem, item box (SlamKinds.cpp).
 void addSlamKinds(KindTable& table);
+// Kinds of the contest result popup: place badge, trophy slots (ResultKinds.cpp).
+void addResultKinds(KindTable& table);
 
 // The rounded plate of a menu button (shadow, rim, body), filling w x h.
 void menuPlate(cairo_t* cr, double w, double h, const Colour& colour);

@@ -12,6 +12,7 @@
 #include "gameManager/RoomView.h"
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
+#include "objects/AngelObj.h"
 #include "objects/AniSprite.h"
 #include "objects/CoinObj.h"
 #include "objects/ani/VuviduAni.h"
@@ -212,6 +213,7 @@ void RoomMgr::initGame() {
     for (eng::CallHandle& h : sales_) h.cancel();
     sales_.clear();
     removeAllVuvidu();
+    removeAllMakersAndAngels();
     feverT = 0;
     eventAngelT = 0;
     creditAndReleaseDrops();
@@ -225,8 +227,15 @@ void RoomMgr::initGame() {
         grownUp = grownUp || v->lv() > 0;
     }
     if (grownUp) chkRoomPoo();
+    const DataMgr& data = DataMgr::getInstance();
+    if (!(_inGame && _inGame->tutorialRuns()) && data.getTutoAct() == 0) {
+        makeAngel(AngelObj::TYPE_FEVER);
+        makeAngel(AngelObj::TYPE_EVENT);
+    }
     animals.chkInitAct();
     initDrops();
+    if (data.getFeedMakerLv() > 0) makeMaker(MAKER_FEED);
+    if (data.getGoldMakerLv() > 0) makeMaker(MAKER_GOLD);
     ctlRoomDepth();
     cnt = 0;
     feverChkStart();
@@ -244,6 +253,7 @@ void RoomMgr::destroyGame() {
     creditAndReleaseDrops();
     for (eng::CallHandle& h : sales_) h.cancel();
     sales_.clear();
+    removeAllMakersAndAngels();
     removeAllVuvidu();
     removeAllPoo();
     stopLoop();

@@ -49,6 +49,10 @@ void RoomMgr::makeCoin(double x, double y, int64_t gold) {
     for (int64_t value : splitCoins(gold)) makeOneCoin(CoinObj::TYPE_GOLD, value, x, y, y + 60);
 }
 
+void RoomMgr::makeFeed(int64_t feed, double x, double y) {
+    if (feed > 0) makeOneCoin(CoinObj::TYPE_FEED, feed, x, y, y + 60);
+}
+
 CoinObj* RoomMgr::makeOneCoin(int kind, int64_t value, double x, double y, double floor) {
     if (!dropsReady_) {
         if (kind == CoinObj::TYPE_FEED) DataMgr::getInstance().incUserFeed(value, true);

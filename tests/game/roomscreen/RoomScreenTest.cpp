@@ -47,7 +47,13 @@ protected:
         settle();
         advance(0.1);
     }
-    void tapAnimal(const VuviduAni& a) { tapAt(a.x(), a.y() - 30); }
+    // A tap on that animal, the others stepped aside (they walk where they like meanwhile).
+    void tapAnimal(VuviduAni& a) {
+        a.setPosition(360, 460);
+        for (VuviduAni* other : animals().getMyVuviduAni())
+            if (other != &a) other->setPosition(80, 240);
+        tapAt(a.x(), a.y() - 30);
+    }
     void closeReveal() {
         for (vn::PopBase* p : game->roomPopups())
             if (dynamic_cast<vn::PopNewInfo*>(p) && p->visible()) p->hide();

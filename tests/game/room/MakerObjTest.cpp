@@ -66,6 +66,8 @@ TEST_F(MakerObjTest, AnAnimalDroppedOnEachMakerWorksAndLeavesItsProduct) {
         EXPECT_EQ(m->body()->currentFrame(), 1);
         EXPECT_FALSE(a->getMakerFlag()) << "hovering starts nothing";
 
+        // The last case's coins may still hold every channel; the drop's sound needs one.
+        vn::SoundMgr::getInstance().stopAll();
         const size_t mark = soundMark();
         EXPECT_TRUE(roomMgr().chkHitMaker(a, false));
         EXPECT_TRUE(a->getMakerFlag());

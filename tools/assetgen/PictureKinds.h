@@ -13,6 +13,8 @@ using KindTable = std::map<std::string, KindFn>;
 
 // Kinds of room objects, effects and icons (RoomKinds.cpp).
 void addRoomKinds(KindTable& table);
+// Kinds of the item popups: the price button (ItemKinds.cpp).
+void addItemKinds(KindTable& table);
 // Kinds of the running race: track pieces, ground, lines, scenery, ice (RaceKinds.cpp).
 void addRaceKinds(KindTable& table);
 

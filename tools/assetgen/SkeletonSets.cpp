@@ -3,6 +3,7 @@
 #include "CreatureArt.h"
 #include "CreatureRig.h"
 #include "Species.h"
+#include "UpgradeArt.h"
 
 #include <fstream>
 #include <set>
@@ -58,7 +59,6 @@ void addRoomEffects(SkeletonSet& set) {
     p.push_back(drawBurst("fxLightStar", 0xFFFFFF, 120));
     p.push_back(drawBurst("fxEvol", 0xA0F0FF, 220));
     p.push_back(drawRing("fxEvolRing", 0xFFFFFF, 240));
-    p.push_back(drawBurst("fxUpgrade", 0xFFE080, 140));
     p.push_back(drawBurst("fxShop", 0xFFF060, 80));
     p.push_back(drawRing("fxShopFlash", 0xFFFFFF, 90));
     const uint32_t boxColours[3] = {0xE0B040, 0xF0D060, 0xE04070};
@@ -88,7 +88,6 @@ void addRoomEffects(SkeletonSet& set) {
     SkArmature evol = effectArmature("A_evol", {"fxEvolRing", "fxEvol"}, 90);
     evol.anims[0].labels = {{60, "act1"}};
     a.push_back(evol);
-    a.push_back(effectArmature("A_upgrade", {"fxUpgrade"}, 30));
     a.push_back(effectArmature("A_ShopEff", {"fxShopFlash", "fxShop"}, 24));
 }
 
@@ -120,6 +119,7 @@ SkeletonSet roomSet(const Species& own) {
     set.pictures.push_back(drawBurst("sellStar", 0xFFF080, 48));
     set.armatures.push_back(effectArmature("A_sell", {"sellBox", "sellStar"}, 60));
     addRoomEffects(set);
+    addUpgradeEffect(set);
     return set;
 }
 

@@ -53,6 +53,9 @@ protected:
             else p->hide();
         } else if (const auto at = s.find('<'); at != std::string::npos) {
             game.showCustomPopup(s.substr(0, at), pop(s.substr(at + 1)));
+        } else if (s == "upgrade") {
+            // The enhancement opens for an item only.
+            game.showCustomPopup(s, std::make_shared<vn::ItemData>(1, 7, 0, 1, 0, 1, 1, 1, 0));
         } else {
             game.showCustomPopup(s);
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "events/ViewListener.h"
@@ -49,6 +50,10 @@ protected:
     // A black layer reaching past the stage on every side at that alpha: it takes every touch
     // behind the popup (for the popups centred on the stage).
     void addBackdrop(double alpha);
+    // The large centred panel of the dimmed popups: the backdrop at 0.7, the background, the title
+    // ribbon with the title picture on it, and the close button at the top right, which it returns.
+    static constexpr double PANEL_X = 14, PANEL_Y = 88, PANEL_W = 452, PANEL_H = 624;
+    eng::Button* addTitledPanel(const eng::Texture& title);
     // An untouchable picture at (x, y), stretched to w x h when they are given.
     eng::Image* addPicture(const eng::Texture& tex, double x, double y, double w = 0, double h = 0);
 

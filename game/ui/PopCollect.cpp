@@ -12,7 +12,6 @@
 namespace vn {
 
 namespace {
-constexpr double kPanelX = 14, kPanelY = 88, kPanelW = 452, kPanelH = 624;
 
 std::unique_ptr<eng::Button> tab(const std::string& stem, double x, double y) {
     auto btn = std::make_unique<eng::Button>(Assets::getPopupGame().texture(stem + Assets::langFrame()));
@@ -30,16 +29,9 @@ void PopCollect::drawScreen() {
     eng::TextureAtlas& game1 = Assets::getPopupGame();
     eng::TextureAtlas& game2 = Assets::getPopupGame2();
 
-    addBackdrop(0.7);
-    addPicture(game2.texture("popBgB0000"), kPanelX, kPanelY, kPanelW, kPanelH);
-    addPicture(game2.texture("wBoxB0000"), 34, 230, 412, 390);
-    eng::Image* titleBg = addPicture(game2.texture("titleBg0000"), 0, kPanelY + 10);
-    titleBg->setX(240 - titleBg->width() / 2);
     const auto titles = game1.getTextures("collTitleTxt");
-    if (!titles.empty()) {
-        eng::Image* title = addPicture(titles.front(), 0, 0);
-        title->setPosition(240 - title->width() / 2, titleBg->y() + (titleBg->height() - title->height()) / 2);
-    }
+    xBtn_ = addTitledPanel(titles.empty() ? eng::Texture{} : titles.front());
+    addPicture(game2.texture("wBoxB0000"), 34, 230, 412, 390);
     eng::Image* caption = addPicture(game1.texture("collTxt" + Assets::langFrame()), 0, 172);
     caption->setX(240 - caption->width() / 2);
 
@@ -47,11 +39,6 @@ void PopCollect::drawScreen() {
     bar->setPosition(240 - bar->width() / 2, 204);
     bar->setTouchable(false);
     bar_ = addChild(std::move(bar));
-
-    auto x = std::make_unique<eng::Button>(game1.texture("xBtn0000"));
-    x->setScaleWhenDown(0.9);
-    x->setPosition(kPanelX + kPanelW - 62, kPanelY + 8);
-    xBtn_ = addChild(std::move(x));
 
     vuviduBtn_ = addChild(tab("collVuviduBtn", 34, 636));
     itemBtn_ = addChild(tab("collDecoBtn", 175, 636));

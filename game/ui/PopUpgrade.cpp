@@ -32,7 +32,6 @@
 namespace vn {
 
 namespace {
-constexpr double kPanelX = 14, kPanelY = 88, kPanelW = 452, kPanelH = 624;
 constexpr int kFlights = 3;
 
 bool korean() { return Main::LANG() == "ko"; }
@@ -63,20 +62,10 @@ void PopUpgrade::drawScreen() {
     eng::TextureAtlas& game2 = Assets::getPopupGame2();
     const bool ko = korean();
 
-    addBackdrop(0.7);
-    addPicture(game2.texture("popBgB0000"), kPanelX, kPanelY, kPanelW, kPanelH);
+    xBtn_ = addTitledPanel(game1.texture(ko ? "upgradeTitleTxt0000" : "upgradeTitleTxt0001"));
     addPicture(game2.texture("wBoxB0000"), 40, 158, 400, 216);
-    eng::Image* titleBg = addPicture(game2.texture("titleBg0000"), 0, kPanelY + 10);
-    titleBg->setX(240 - titleBg->width() / 2);
-    eng::Image* title = addPicture(game1.texture(ko ? "upgradeTitleTxt0000" : "upgradeTitleTxt0001"), 0, 0);
-    title->setPosition(240 - title->width() / 2, titleBg->y() + (titleBg->height() - title->height()) / 2);
     addPicture(game2.texture("wBoxM0000"), 40, 377, 400, 32);
     addPicture(game2.texture("gBoxM0000"), 132, 407, 316, 106);
-
-    auto x = std::make_unique<eng::Button>(game1.texture("xBtn0000"));
-    x->setScaleWhenDown(0.9);
-    x->setPosition(kPanelX + kPanelW - 62, kPanelY + 8);
-    xBtn_ = addChild(std::move(x));
 
     auto grade = std::make_unique<eng::Button>(game1.texture(ko ? "upgradeOrderA0000" : "upgradeOrderA0003"));
     grade->setScaleWhenDown(0.9);

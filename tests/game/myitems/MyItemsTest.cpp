@@ -7,40 +7,23 @@
 #include "objects/NumObj.h"
 #include "objects/StatusObj.h"
 #include "objects/ani/VuviduAni.h"
-#include "events/NavigationEvent.h"
-#include "screens/Intro.h"
-#include "ui/InterLoading.h"
-#include "tests/game/net/RoomFixture.h"
+#include "tests/game/myitems/RoomScreenFixture.h"
 #include "ui/PopCollect.h"
 #include "ui/PopMsg.h"
-#include "ui/TutorialSp.h"
 #include "ui/PopVuviduInfo.h"
+#include "ui/TutorialSp.h"
 
 using namespace vn;
 
 namespace {
 
-class MyItemsTest : public roomtest::RoomFixture {
+class MyItemsTest : public myitemstest::RoomScreenFixture {
 protected:
-    // The popups live over the room screen, which builds them on entry.
-    void SetUp() override {
-        roomtest::RoomFixture::SetUp();
-        vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {"introToGame", true}, true);
-        game->intro()->dispatchEvent(nav);
-        ASSERT_TRUE(advanceUntil([&] { return !game->changing() && game->nowScreen() == "Game" && !game->cover()->visible(); }, 15));
-        settle();
-        rec.events.clear();
-    }
     PopVuviduInfo& pop() { return *dynamic_cast<PopVuviduInfo*>(game->getCustomPopup("my")); }
     PopMsg& box() { return PopMsg::getInstance(); }
     void open() {
         game->showCustomPopup("my");
         advance(0.1);
-    }
-    void press(eng::Button* b) {
-        ASSERT_TRUE(b && b->visible());
-        tapOn(*b);
-        advance(0.05);
     }
     // The grid box that shows the item, or -1.
     int boxOf(int64_t idx) {

@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "custom/InGameConst.h"
-#include "engine/render/Renderer.h"
 #include "engine/particles/GpuCheck.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/skeleton/Armature.h"
 #include "objects/BarObj.h"
 #include "objects/ItemBoxB.h"
 #include "objects/ItemBoxS.h"
 #include "objects/NumObj.h"
 #include "objects/StatusObj.h"
-#include "events/NavigationEvent.h"
-#include "screens/Intro.h"
-#include "ui/InterLoading.h"
-#include "tests/game/net/RoomFixture.h"
+#include "tests/game/myitems/RoomScreenFixture.h"
 #include "ui/PopMsg.h"
 #include "ui/PopUpgrade.h"
 #include "ui/PopVuviduInfo.h"
@@ -64,17 +61,8 @@ TEST(UpgradePreview, ExperienceLevelGainAndPrice) {
     }
 }
 
-class UpgradeTest : public roomtest::RoomFixture {
+class UpgradeTest : public myitemstest::RoomScreenFixture {
 protected:
-    // The popups live over the room screen, which builds them on entry.
-    void SetUp() override {
-        roomtest::RoomFixture::SetUp();
-        vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {"introToGame", true}, true);
-        game->intro()->dispatchEvent(nav);
-        ASSERT_TRUE(advanceUntil([&] { return !game->changing() && game->nowScreen() == "Game" && !game->cover()->visible(); }, 15));
-        settle();
-        rec.events.clear();
-    }
     PopUpgrade& pop() { return *dynamic_cast<PopUpgrade*>(game->getCustomPopup("upgrade")); }
     PopVuviduInfo& my() { return *dynamic_cast<PopVuviduInfo*>(game->getCustomPopup("my")); }
     PopMsg& box() { return PopMsg::getInstance(); }
@@ -97,11 +85,6 @@ protected:
         ASSERT_GE(k, 0) << idx;
         pop().list()->content()->setX(-PopUpgrade::BOX_STEP * std::max(0, k - 1));
         tapOn(*pop().materialBox(k));
-        advance(0.05);
-    }
-    void press(eng::Button* b) {
-        ASSERT_TRUE(b && b->visible());
-        tapOn(*b);
         advance(0.05);
     }
     int64_t itemOf(int64_t grade, int64_t lv, int64_t code) {

@@ -392,6 +392,8 @@ bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& fra
         addRoomKinds(t);
         addRaceKinds(t);
         addItemKinds(t);
+        addSlamKinds(t);
+        addResultKinds(t);
         return t;
     }();
     auto it = kinds.find(recipe.kind);

@@ -50,6 +50,10 @@ protected:
     // A black layer reaching past the stage on every side at that alpha: it takes every touch
     // behind the popup (for the popups centred on the stage).
     void addBackdrop(double alpha);
+    // The frame of the full-screen popups (shop, item draw): a backdrop that keeps touches from the
+    // room, the large panel, the title picture of that stem in the run's language centred on top,
+    // and the back button at its top left, which it returns.
+    eng::Button* addLargeFrame(const std::string& titleStem);
     // The large centred panel of the dimmed popups: the backdrop at 0.7, the background, the title
     // ribbon with the title picture on it, and the close button at the top right, which it returns.
     static constexpr double PANEL_X = 14, PANEL_Y = 88, PANEL_W = 452, PANEL_H = 624;

@@ -80,8 +80,10 @@ void PopUpgrade::drawScreen() {
     up->setScaleWhenDown(0.9);
     up->setPosition(240 - up->width() / 2, 540);
     auto digits = std::make_unique<NumObj>(6, NumObj::PWM, false, NumObj::CENTER);
-    // On the button's price strip, right of its coin.
-    digits->setPosition(up->width() / 2 - digits->step() * 3 + 10, up->height() * 0.69 - 10);
+    // In the well of the button's lower part.
+    digits->setNum(0);
+    const double wellMid = (up->height() * 0.6 + up->height() - 8) / 2;
+    digits->setPosition(up->width() / 2 - digits->step() * 3, wellMid - digits->height() / 2);
     digits->setTouchable(false);
     priceNum_ = up->addChild(std::move(digits));
     upBtn_ = addChild(std::move(up));

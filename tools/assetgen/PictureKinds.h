@@ -13,7 +13,7 @@ using KindTable = std::map<std::string, KindFn>;
 
 // Kinds of room objects, effects and icons (RoomKinds.cpp).
 void addRoomKinds(KindTable& table);
-// Kinds of the item popups: the price button (ItemKinds.cpp).
+// Kinds of the item popups: price buttons, stat fields, lottery panels (ItemKinds.cpp).
 void addItemKinds(KindTable& table);
 // Kinds of the running race: track pieces, ground, lines, scenery, ice (RaceKinds.cpp).
 void addRaceKinds(KindTable& table);

@@ -18,6 +18,7 @@
 #include "engine/display/Stage.h"
 #include "engine/services/Services.h"
 #include "net/ConnectMgr.h"
+#include "ui/InterLoading.h"
 #include "server/Server.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
@@ -106,16 +107,19 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     run.tap(130, 632);   // the room's contest button
     run.runFrames(90);
     EXPECT_EQ(g.nowScreen(), "Contest");
+    // A change away from the contest may first show an interstitial, which closes in 2 s.
+    const auto arrive = [&](const char* screen) {
+        for (int i = 0; i < 400 && (g.nowScreen() != screen || g.changing() || g.cover()->visible()); ++i) run.runFrames(1);
+        return g.nowScreen();
+    };
     run.tap(240, 632);   // back to the room
-    run.runFrames(120);
-    EXPECT_EQ(g.nowScreen(), "Game");
+    EXPECT_EQ(arrive("Game"), "Game");
 
     vn::PopMsg::getInstance().init("network_err_intro");
     run.runFrames(30);
     EXPECT_TRUE(run.screenshot((shots / "message.png").string()));
     run.tap(240, 480);   // its OK leaves the room for the title
-    run.runFrames(120);
-    EXPECT_EQ(g.nowScreen(), "Intro");
+    EXPECT_EQ(arrive("Intro"), "Intro");
     // Back on the title with the account stored: touch to start.
     run.runFrames(90);
     EXPECT_TRUE(intro.waitingForTouch());

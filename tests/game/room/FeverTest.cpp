@@ -10,9 +10,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonClock.h"
+#include "engine/native/StandIns.h"
 #include "manager/AdMgr.h"
 #include "objects/ArrowObj.h"
 #include "objects/FeverObj.h"
+#include "rozev/UnityAdsExt.h"
 #include "ui/PopMsg.h"
 
 namespace roomtest2 {
@@ -250,16 +252,26 @@ TEST_F(FeverTest, TheEventAngelOffersAVideoOncePerVisit) {
         int paused;  // frames with a large popup open at the start of the visit
         bool shows;
     };
+    // No video until the video network has loaded one; once loaded it stays ready.
     const Case cases[] = {
-        {"video ready", true, false, 0, true},
         {"no video", false, false, 0, false},
+        {"video ready", true, false, 0, true},
         {"cool-down", true, true, 0, false},
         {"large popup first", true, false, 300, true},
     };
+    eng::StandInConfig network;
+    network.defaults.fill = false;
+    network.perId[vn::UnityAdsExt::EXTENSION_ID].fill = true;
+    network.perId[vn::UnityAdsExt::EXTENSION_ID].latency = 0.1;
+    phone_.useStandIns(network);
     vn::AdMgr& ads = vn::AdMgr::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ads.setVideoReady(c.ready);
+        if (c.ready) {
+            vn::UnityAdsExt::getInstance().setGameId("room");
+            phone_.advance(0.5);
+        }
+        ASSERT_EQ(ads.hasVideoAd(), c.ready);
         if (storage().exists(vn::AdMgr::VIDEO_FILE)) {
             ASSERT_TRUE(storage().remove(vn::AdMgr::VIDEO_FILE));
         }

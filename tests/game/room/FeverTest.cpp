@@ -11,10 +11,12 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonClock.h"
 #include "engine/native/StandIns.h"
+#include "engine/native/VideoAdServiceStandIn.h"
 #include "manager/AdMgr.h"
+#include "rozev/UnityAdsExt.h"
+#include "rozev/ZoZIRUVE.h"
 #include "objects/ArrowObj.h"
 #include "objects/FeverObj.h"
-#include "rozev/UnityAdsExt.h"
 #include "ui/PopMsg.h"
 
 namespace roomtest2 {
@@ -252,26 +254,35 @@ TEST_F(FeverTest, TheEventAngelOffersAVideoOncePerVisit) {
         int paused;  // frames with a large popup open at the start of the visit
         bool shows;
     };
-    // No video until the video network has loaded one; once loaded it stays ready.
     const Case cases[] = {
-        {"no video", false, false, 0, false},
         {"video ready", true, false, 0, true},
+        {"no video", false, false, 0, false},
         {"cool-down", true, true, 0, false},
         {"large popup first", true, false, 300, true},
     };
-    eng::StandInConfig network;
-    network.defaults.fill = false;
-    network.perId[vn::UnityAdsExt::EXTENSION_ID].fill = true;
-    network.perId[vn::UnityAdsExt::EXTENSION_ID].latency = 0.1;
-    phone_.useStandIns(network);
+    // The video comes from the second network's stand-in (the first one has none), once the ads
+    // have started as the application starts them.
+    eng::StandInConfig config;
+    config.perId[vn::ZoZIRUVE::EXTENSION_ID].fill = false;
+    phone_.useStandIns(config);
     vn::AdMgr& ads = vn::AdMgr::getInstance();
+    ads.preLoad();
+    auto video = phone_.standIn<eng::VideoAdServiceStandIn>(vn::UnityAdsExt::EXTENSION_ID);
+    ASSERT_TRUE(video);
+    const auto videoReady = [&](bool ready) {
+        video->settings().fill = ready;
+        // A video already loaded is played and closed; with no fill none loads again.
+        if (!ready && ads.hasVideoAd()) {
+            ads.showVideoAd("rand_ruby");
+            eng::actOnStandIn(phone_.extensions, vn::UnityAdsExt::EXTENSION_ID, "close");
+        }
+        phone_.advance(0.5);
+        vn::PopMsg::getInstance().destroy();
+        ASSERT_EQ(ads.hasVideoAd(), ready);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.ready) {
-            vn::UnityAdsExt::getInstance().setGameId("room");
-            phone_.advance(0.5);
-        }
-        ASSERT_EQ(ads.hasVideoAd(), c.ready);
+        videoReady(c.ready);
         if (storage().exists(vn::AdMgr::VIDEO_FILE)) {
             ASSERT_TRUE(storage().remove(vn::AdMgr::VIDEO_FILE));
         }

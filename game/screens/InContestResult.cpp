@@ -7,7 +7,12 @@
 
 #include "Game.h"
 #include "Main.h"
+#include "common/WireVocab.h"
 #include "custom/InGameConst.h"
+#include "contest/ContestSprite.h"
+#include "engine/core/Random.h"
+#include "engine/skeleton/Armature.h"
+#include "gameManager/DataMgr.h"
 #include "engine/anim/Tweens.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/ResourceMgr.h"
@@ -66,25 +71,58 @@ std::shared_ptr<VuviduData> InContest::rivalFromString(const std::string& text) 
     return std::make_shared<VuviduData>(0, shownSpecies(f[0]), 0, 0, lv, 0, 0, 0, 0, 0, 0, 0, v[1], v[2], v[3], v[4]);
 }
 
-void InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTeam, const eng::Json& rows, int64_t fee,
+bool InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTeam, const eng::Json& rows, int64_t fee,
                          int avgLv, int multiplier) {
+    std::erase(myTeam, nullptr);
+    if (myTeam.size() > 3) myTeam.resize(3);
+    // The rows hold as many animals as my team: vuvidu_b from two entrants, vuvidu_c from three.
+    const char* const slots[] = {"vuvidu_a", "vuvidu_b", "vuvidu_c"};
+    const size_t n = myTeam.size();
+    std::array<std::vector<std::shared_ptr<VuviduData>>, 2> rivals;
+    if (n == 0 || !rows.is_array() || rows.size() < 2) return false;
+    for (size_t r = 0; r < 2; ++r) {
+        if (!rows[r].is_object()) return false;
+        for (size_t i = 0; i < n; ++i) {
+            auto v = rivalFromString(eng::getText(rows[r], slots[i]));
+            if (!v) return false;
+            rivals[r].push_back(std::move(v));
+        }
+    }
     contestType = kind;
     multiplier_ = multiplier;
     fee_ = fee;
     avgLv_ = avgLv;
     myTeam_ = std::move(myTeam);
-    rows_ = rows.is_array() ? rows : eng::Json::array();
+    rows_ = rows;
+    nickA_ = eng::getText(rows[0], "nick");
+    thumbA_ = eng::getText(rows[0], "user_thumb");
+    nickB_ = eng::getText(rows[1], "nick");
+    thumbB_ = eng::getText(rows[1], "user_thumb");
     points_ = 0;
     for (const auto& v : myTeam_) points_ += VuviduMgr::getStarForLevel(v->lv());
-    // The rows hold as many animals as my team: vuvidu_b from two entrants, vuvidu_c from three.
-    const char* const slots[] = {"vuvidu_a", "vuvidu_b", "vuvidu_c"};
-    const size_t n = std::min<size_t>(myTeam_.size(), 3);
-    teamA_.clear();
-    teamB_.clear();
-    for (size_t r = 0; r < 2 && r < rows_.size(); ++r) {
-        auto& team = r == 0 ? teamA_ : teamB_;
-        for (size_t i = 0; i < n; ++i)
-            if (auto v = rivalFromString(eng::getText(rows_[r], slots[i]))) team.push_back(std::move(v));
+    teamA_ = {rivals[0][0]};
+    teamB_ = {rivals[1][0]};
+    // One entrant of mine outside the tutorial: each rival team may grow by copies of its first
+    // animal, A, A, B, B; two entrants: one draw each.
+    const double chance = 0.1 + avgLv / 100.0;
+    const auto draw = [&](std::vector<std::shared_ptr<VuviduData>>& team, size_t row) {
+        if (eng::Random::global().nextDouble() < chance) team.push_back(rivalFromString(eng::getText(rows[row], "vuvidu_a")));
+    };
+    if (n == 1 && !tutoFlag()) {
+        draw(teamA_, 0);
+        draw(teamA_, 0);
+        draw(teamB_, 1);
+        draw(teamB_, 1);
+    } else if (n > 1) {
+        teamA_.push_back(rivals[0][1]);
+        teamB_.push_back(rivals[1][1]);
+    }
+    if (n == 2) {
+        draw(teamA_, 0);
+        draw(teamB_, 1);
+    } else if (n == 3) {
+        teamA_.push_back(rivals[0][2]);
+        teamB_.push_back(rivals[1][2]);
     }
     std::vector<std::string> codes;
     for (const auto* team : {&myTeam_, &teamA_, &teamB_})
@@ -96,9 +134,12 @@ void InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTe
     score_ = gold_ = ruby_ = goldWon_ = 0;
     resultInfo_ = eng::Json();
     trophiesWon_ = 0;
+    return true;
 }
 
-void InContest::usePowerEff(double, double) { ++powerUsed_; }
+int64_t InContest::feeReward(int64_t fee, int myPlace) { return wire::rule::contestFeeReward(fee, myPlace); }
+
+int64_t InContest::placePoints(int64_t stars, int myPlace) { return wire::rule::contestPoints(stars, myPlace); }
 
 void InContest::setResultData(int placeA, int myPlace, int placeB, int64_t score, int64_t gold, int64_t ruby) {
     placeA_ = placeA;
@@ -109,20 +150,33 @@ void InContest::setResultData(int placeA, int myPlace, int placeB, int64_t score
     ruby_ = ruby;
 }
 
-void InContest::saveResult() {
-    int64_t feeReward = fee_;
-    if (myPlace_ == 1) {
-        feeReward = fee_ * 5;
-        points_ *= 2;
-    } else {
-        if (myPlace_ == 2) feeReward = fee_ * 2;
+void InContest::onFinishDone() {
+    if (finish_) finish_->setVisible(false);
+    if (game_sprite_) game_sprite_->getResultData();
+    if (tutoFlag()) {
+        // The tutorial credits its gold itself and reports only its end.
+        const int64_t won = feeReward(fee_, myPlace_) + gold_;
+        DataMgr::getInstance().incUserGold(won);
+        goldWon_ = won;
         points_ = 0;
+        ConnectMgr::getInstance().endTutorial(DataMgr::getInstance().getPowerup());
+        ++resultCount_;
+        resultInfo_ = eng::Json::array();
+        return;
     }
-    goldWon_ = (feeReward + gold_) * multiplier_;
+    saveResult();
+}
+
+void InContest::saveResult() {
+    const int64_t reward = feeReward(fee_, myPlace_);
+    points_ = placePoints(points_, myPlace_);
+    goldWon_ = (reward + gold_) * multiplier_;
+    reporting_ = true;
     ConnectMgr::getInstance().endContest(contestType, score_, goldWon_, ruby_, powerUsed_, points_);
 }
 
 void InContest::showContestResult(const eng::Json& rankInfo) {
+    reporting_ = false;
     ++resultCount_;
     resultInfo_ = rankInfo;
     // Trophies count only outside the pause: two for a first place, one for a second.

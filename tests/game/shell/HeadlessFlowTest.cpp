@@ -19,8 +19,10 @@
 #include "engine/services/Services.h"
 #include "net/ConnectMgr.h"
 #include "server/Server.h"
+#include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
+#include "ui/InterLoading.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
@@ -103,12 +105,18 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     EXPECT_EQ(g.nowScreen(), "Game");
     EXPECT_TRUE(g.room()->visible());
 
-    run.tap(130, 632);   // the room's contest button
-    run.runFrames(90);
-    EXPECT_EQ(g.nowScreen(), "Contest");
-    run.tap(240, 632);   // back to the room
-    run.runFrames(120);
+    // The room's contest button enters a contest without an entry: nothing to play, so the
+    // player is back in the room with a message.
+    run.tap(130, 632);
+    for (int i = 0; i < 600 && (g.contest()->drawCount() == 0 || g.changing()); ++i) run.runFrames(1);
+    run.runFrames(60);
     EXPECT_EQ(g.nowScreen(), "Game");
+    EXPECT_EQ(g.contest()->drawCount(), 1);
+    EXPECT_FALSE(g.cover()->visible());
+    EXPECT_EQ(vn::PopMsg::getInstance().type(), "network_err_continue");
+    run.tap(240, 480);   // its OK
+    run.runFrames(30);
+    EXPECT_FALSE(vn::PopMsg::getInstance().visible());
 
     vn::PopMsg::getInstance().init("network_err_intro");
     run.runFrames(30);

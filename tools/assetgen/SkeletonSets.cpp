@@ -1,6 +1,6 @@
 #include "SkeletonSets.h"
 
-#include "ContestEffects.h"
+#include "ContestCalls.h"
 #include "CreatureArt.h"
 #include "CreatureRig.h"
 #include "Species.h"

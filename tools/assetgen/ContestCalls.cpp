@@ -1,7 +1,7 @@
 // The contest screen's armatures of the common contest set: the ready call ("READY" then "GO!"
 // over a turning sunburst), the finish banner with the place's number and its suffix in two
 // child armatures, and the power-up flash (a lightning bolt in an expanding ring of sparks).
-#include "ContestEffects.h"
+#include "ContestCalls.h"
 
 #include "AtlasPacker.h"
 #include "Painter.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Assets.h"
+#include "contest/ContestHud.h"
 #include "util/RunSettings.h"
 #include "contest/ContestRun.h"
 #include "contest/obj/RunMap.h"
@@ -19,82 +20,23 @@
 
 namespace vn {
 
+using namespace contesthud;
+
 namespace {
 
-constexpr uint32_t kDark = 0xB3B3B3;   // brightness -0.3
-constexpr double kButtonSize = 100;
-
-int langIndex() {
-    const std::string& lang = RunSettings::current().lang;
-    return lang == "ko" ? 0 : lang == "ja" ? 2 : 1;
-}
-
-std::string frameName(const std::string& stem, int n) {
-    std::string d = std::to_string(n);
-    return stem + std::string(4 - d.size(), '0') + d;
-}
-
-eng::Image* addPicture(eng::Sprite& to, const std::string& name, double x, double y) {
-    auto* img = to.addChild(std::make_unique<eng::Image>(Assets::getContestRun().texture(name)));
-    img->setPosition(x, y);
-    img->setTouchable(false);
-    return img;
-}
-
-NumObj* addCounter(eng::Sprite& to, int digits, NumObj::Style style, bool zeros, double x, double y,
-                   int align = NumObj::LEFT) {
-    auto* n = to.addChild(std::make_unique<NumObj>(digits, style, zeros, align));
-    n->setPosition(x, y);
-    n->setTouchable(false);
-    n->init();
-    return n;
-}
-
-// A button whose overlay picture is clipped from the top while its cooldown runs.
 eng::Button* makeButton(eng::Sprite& to, const std::string& stem, double x, double y, eng::Sprite** clip) {
-    const int lang = langIndex();
-    eng::TextureAtlas& atlas = Assets::getContestRun();
-    auto* b = to.addChild(std::make_unique<eng::Button>(atlas.texture(frameName(stem, lang * 2 + 1))));
-    b->setPosition(x, y);
-    auto holder = std::make_unique<eng::Sprite>();
-    holder->setTouchable(false);
-    const eng::Texture over = atlas.texture(frameName(stem, lang * 2));
-    holder->addChild(std::make_unique<eng::Image>(over));
-    *clip = b->addChild(std::move(holder));
-    (*clip)->setClipRect(eng::Rect{0, 0, b->face()->width(), b->face()->height()});
-    b->setScaleWhenDown(0.95);
-    return b;
+    return contesthud::makeButton(to, Assets::getContestRun(), stem, x, y, clip);
 }
-
-void setClipTop(eng::Sprite* clip, const eng::Button* b, double top) {
-    if (!clip || !b) return;
-    const double w = b->face()->width(), h = b->face()->height();
-    clip->setClipRect(eng::Rect{0, top, w, std::max(0.0, h - top)});
-}
-
-double clipTop(const eng::Sprite* clip) { return clip && clip->clipRect() ? clip->clipRect()->y : 0; }
 
 } // namespace
 
 void ContestRun::makeHud() {
-    for (int i = 0; i < 5; ++i) {
-        auto clip = std::make_unique<eng::MovieClip>(Assets::getParticle().getTextures("hitEff"), 30);
-        clip->setPivot(clip->width() / 2, clip->height() / 2);
-        clip->setScale(0.7 * 1.4);
-        clip->setLoop(false);
-        clip->stop();
-        clip->setVisible(false);
-        clip->setTouchable(false);
-        eng::MovieClip* c = mapSp->addChild(std::move(clip));
-        // Its last frame is not left standing on the track.
-        c->addEventListener(eng::events::Complete, [c](eng::Event&) { c->setVisible(false); });
-        eng::Juggler::main().add(*c);
-        vCol.push_back(c);
-    }
+    // Its last frame is not left standing on the track.
+    vCol = makeFlashes(*mapSp, 0.7 * 1.4, true);
     const int lang = langIndex();
-    addPicture(*this, frameName("scoreTxt", lang), 13, 1);
+    addPicture(*this, Assets::getContestRun(), frameName("scoreTxt", lang), 13, 1);
     scoreObj = addCounter(*this, 6, NumObj::CRW, false, 22, 39);
-    addPicture(*this, frameName("timeTxt", lang), 332, 1);
+    addPicture(*this, Assets::getContestRun(), frameName("timeTxt", lang), 332, 1);
     mObj = addCounter(*this, 2, NumObj::CRY, true, 349, 43);
     sObj = addCounter(*this, 2, NumObj::CRY, true, 386, 43);
     msObj = addCounter(*this, 2, NumObj::CRY, true, 424, 43);
@@ -105,11 +47,7 @@ void ContestRun::makeHud() {
     rank->setTouchable(false);
     rankTxt = addChild(std::move(rank));
     powerBtn = makeButton(*this, "powerBtn", 10, 600, &powerClip_);
-    auto num = std::make_unique<NumObj>(2, NumObj::CRW, false, NumObj::CENTER);
-    // Centred on its slot of the button's face.
-    num->setPosition(33 - num->step(), 67 - num->height() / 2);
-    num->setTouchable(false);
-    powerNumObj = powerBtn->addChild(std::move(num));
+    powerNumObj = addPowerCount(*powerBtn, NumObj::CRW);
     jumpBtn = makeButton(*this, "jumpBtn", 370, 600, &jumpClip_);
     // Both buttons stay inert until the start.
     powerBtn->setScaleWhenDown(1);
@@ -120,24 +58,15 @@ void ContestRun::makeHud() {
 
 void ContestRun::connectButtons(bool on) {
     if (!powerBtn || !jumpBtn) return;
-    if (jumpId_) jumpBtn->removeEventListener(eng::events::Touch, jumpId_);
-    if (powerId_) powerBtn->removeEventListener(eng::events::Touch, powerId_);
-    jumpId_ = powerId_ = 0;
+    unlisten(jumpBtn, jumpId_);
+    unlisten(powerBtn, powerId_);
     if (!on) {
         jumpBtn->setScaleWhenDown(1);
         powerBtn->setScaleWhenDown(1);
         return;
     }
-    auto pressed = [](eng::Event& e) {
-        auto* t = dynamic_cast<eng::TouchEvent*>(&e);
-        return t && t->phase() == eng::TouchPhase::Began;
-    };
-    jumpId_ = jumpBtn->addEventListener(eng::events::Touch, [this, pressed](eng::Event& e) {
-        if (pressed(e)) pressJump();
-    });
-    powerId_ = powerBtn->addEventListener(eng::events::Touch, [this, pressed](eng::Event& e) {
-        if (pressed(e)) pressPower();
-    });
+    jumpId_ = onPress(*jumpBtn, [this] { pressJump(); });
+    powerId_ = onPress(*powerBtn, [this] { pressPower(); });
     jumpBtn->setScaleWhenDown(jumpBtnT_ == 0 ? 0.95 : 1);
     powerBtn->setScaleWhenDown(DataMgr::getInstance().getPowerup() > 0 && powerT_ == 0 ? 0.95 : 1);
 }
@@ -212,18 +141,7 @@ double ContestRun::powerClipTop() const { return clipTop(powerClip_); }
 
 void ContestRun::incScore(int64_t n) {
     scoreNum += n;
-    if (!scoreObj) return;
-    NumObj* counter = scoreObj;
-    const auto shown = [](int64_t v) { return v % 1000000; };
-    const double from = static_cast<double>(counter->num());
-    auto value = std::make_shared<double>(from);
-    eng::Tweens::value(
-        counter, "num", 0.3, [value] { return *value; },
-        [value, counter, shown](double v) {
-            *value = v;
-            counter->setNum(shown(static_cast<int64_t>(std::floor(v))));
-        },
-        static_cast<double>(shown(scoreNum)), eng::Easing::circOut, counter->lifetimeRef());
+    countTo(scoreObj, scoreNum % 1000000);
 }
 
 void ContestRun::setTimer() {

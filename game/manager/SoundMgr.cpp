@@ -21,6 +21,11 @@ SoundMgr& SoundMgr::getInstance() { return GameContext::current().get<SoundMgr>(
 
 eng::SoundSystem* SoundMgr::system() const { return AppLinks::getInstance().sound; }
 
+bool SoundMgr::isPlaying(Channel ch) const {
+    const eng::SoundSystem* s = system();
+    return s && s->isPlaying(ch);
+}
+
 bool SoundMgr::findSound(const std::string& name) {
     eng::SoundSystem* s = system();
     if (!s) return false;

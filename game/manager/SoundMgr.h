@@ -59,6 +59,8 @@ public:
     void stopAll();
     void pauseSound();
     void continueSound();
+    // Whether a channel a play handed out is still sounding.
+    bool isPlaying(Channel ch) const;
 
     // What is loaded and remembered (tests, settings screens).
     bool isLoaded(const std::string& sound) const;

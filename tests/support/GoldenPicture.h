@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Bitmap.h"
+#include "engine/display/Stage.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/texture/BitmapIO.h"
 
 namespace goldentest {
@@ -44,6 +46,17 @@ inline void expectMatchesGolden(const eng::Bitmap& pic, const std::string& name)
     const int off = differingPixels(pic, *want);
     EXPECT_LE(off, pic.width * pic.height / 200) << off << " pixels differ";
     if (off > 0) eng::savePng(pic, std::string(::testing::TempDir()) + "/" + name + "_actual.png");
+}
+
+// The whole stage drawn by the software renderer at 480 x 800 points, compared as above.
+inline void expectStageMatchesGolden(eng::Stage& stage, const std::string& name) {
+    auto renderer = eng::SdlRenderer::createSoftware(480, 800);
+    ASSERT_TRUE(renderer);
+    stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
+    stage.render(*renderer);
+    auto pic = renderer->readPixels({0, 0, 480, 800});
+    ASSERT_TRUE(pic);
+    expectMatchesGolden(*pic, name);
 }
 
 } // namespace goldentest

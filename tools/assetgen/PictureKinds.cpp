@@ -391,6 +391,7 @@ bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& fra
         };
         addRoomKinds(t);
         addRaceKinds(t);
+        addSlamKinds(t);
         return t;
     }();
     auto it = kinds.find(recipe.kind);

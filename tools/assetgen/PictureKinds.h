@@ -15,6 +15,8 @@ using KindTable = std::map<std::string, KindFn>;
 void addRoomKinds(KindTable& table);
 // Kinds of the running race: track pieces, ground, lines, scenery, ice (RaceKinds.cpp).
 void addRaceKinds(KindTable& table);
+// Kinds of the pushing contest: arena, counter plates, gem, item box (SlamKinds.cpp).
+void addSlamKinds(KindTable& table);
 
 // The rounded plate of a menu button (shadow, rim, body), filling w x h.
 void menuPlate(cairo_t* cr, double w, double h, const Colour& colour);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gen {
 namespace {
@@ -28,6 +29,23 @@ void menuButton(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     const bool caption = !f.text.empty();
     drawGlyph(cr, f.glyph, w / 2, caption ? h * 0.38 : h * 0.47, std::min(w, h) * (caption ? 0.48 : 0.6), kWhite);
     if (caption) drawText(cr, f.text, f.language, 6, h * 0.64, w - 12, h * 0.26, kWhite, f.colour.darker(0.55), 1.5);
+}
+
+// The feed-production button: caption on top, a dark window for the time left and one for the
+// price with its icon below; the room draws the figures into them.
+void chargeButton(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    menuPlate(cr, w, h, f.colour);
+    drawText(cr, f.text, f.language, 6, h * 0.04, w - 12, h * 0.22, kWhite, f.colour.darker(0.55), 1.5);
+    for (const auto& [y0, y1] : {std::pair{0.27, 0.53}, std::pair{0.58, 0.88}}) {
+        roundedRect(cr, 6, h * y0, w - 12, h * (y1 - y0), 6);
+        setColour(cr, f.colour.darker(0.6), 0.85);
+        cairo_fill_preserve(cr);
+        setColour(cr, f.colour.lighter(0.4), 0.6);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
 }
 
 void coin(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
@@ -422,6 +440,7 @@ void addRoomKinds(KindTable& t) {
     t["hurdle"] = hurdle;
     t["track"] = track;
     t["menuButton"] = menuButton;
+    t["chargeButton"] = chargeButton;
     t["coin"] = coin;
     t["poo"] = poo;
     t["maker"] = maker;

@@ -17,20 +17,11 @@ namespace {
 
 void sound(const std::string& name) { SoundMgr::getInstance().playSound(name); }
 
-double clampStat(int64_t v) { return static_cast<double>(std::clamp<int64_t>(v, 0, RunVuvidu::STAT_MAX)); }
-
 } // namespace
 
 void RunVuvidu::init() {
     if (!data_) return;
-    int64_t p = data_->total_p_num(), e = data_->total_e_num(), s = data_->total_s_num();
-    if (_vuviduIdx == 0 && data_->isOwnSpecies()) {
-        const auto t = data_->getTotalStatus();
-        p = t[0];
-        e = t[1];
-        s = t[2];
-    }
-    const double P = clampStat(p), E = clampStat(e), S = clampStat(s);
+    const auto [P, E, S] = ContestFigure::stats(*data_, _vuviduIdx == 0, STAT_MAX);
     _str = static_cast<int>(std::floor(20 + P / 1000 * 30));
     default_stamina = 1 + E / 800;
     resetStamina(false);
@@ -41,13 +32,7 @@ void RunVuvidu::init() {
     ani("run");
     if (_vuviduIdx == 0) {
         arrowCall_.cancel();
-        arrowCall_ = eng::Tweens::delayedCall(
-            3.0,
-            [this] {
-                if (!arm_) return;
-                if (eng::Bone* arrow = arm_->getBone("arrow")) eng::Tweens::to(*arrow->display(), 0.3, {.alpha = 0});
-            },
-            lifetimeRef());
+        arrowCall_ = figure_.fadeArrowLater(lifetimeRef());
     }
 }
 
@@ -171,64 +156,60 @@ void RunVuvidu::startParticles(eng::ParticleSystem* ps) {
 }
 
 int RunVuvidu::eatItemEff(int kind) {
-    if (itemEff_) {
-        itemEff_->setVisible(true);
-        itemEff_->gotoAndPlay("a1");
-    }
+    fx_.flash();
     if (kind != TYPE_ITEM) return -1;
     popupCall_.cancel();
-    if (popup_) {
-        eng::Tweens::killTweensOf(*popup_);
-        popup_->setScale(0);
-        eng::Tweens::to(*popup_, 0.3, {.scale = 1}, eng::Easing::backOut);
+    if (fx_.popup) {
+        eng::Tweens::killTweensOf(*fx_.popup);
+        fx_.popup->setScale(0);
+        eng::Tweens::to(*fx_.popup, 0.3, {.scale = 1}, eng::Easing::backOut);
     }
     eng::Random& rnd = race_.random();
     int result = -1;
     if (rnd.nextDouble() < 0.33) {
         lastBox_ = 0;
-        startParticles(psEnergy_);
+        startParticles(fx_.energy);
         resetStamina(true);
     } else if (rnd.nextDouble() < 0.5) {
         lastBox_ = 1;
-        startParticles(psInc_);
+        startParticles(fx_.inc);
         _speedupOn = true;
         calcSpeed();
-        if (arm_) arm_->setTimeScale(2);
+        figure_.setTimeScale(2);
     } else if (_rank == 3) {
         lastBox_ = 3;
         sound(SoundMgr::SOUND_RUN_ICE);
         result = 4;
     } else {
         lastBox_ = 2;
-        startParticles(psDec_);
+        startParticles(fx_.dec);
         _speeddnOn = true;
         calcSpeed();
-        if (arm_) arm_->setTimeScale(0.3);
+        figure_.setTimeScale(0.3);
         sound(SoundMgr::SOUND_RUN_DEBURF);
     }
-    if (popup_) popup_->setCurrentFrame(lastBox_);
+    if (fx_.popup) fx_.popup->setCurrentFrame(lastBox_);
     popupCall_ = eng::Tweens::delayedCall(3.0, [this] { hidePopup(); }, lifetimeRef());
     return result;
 }
 
 void RunVuvidu::hidePopup() {
-    if (popup_) eng::Tweens::to(*popup_, 0.3, {.scale = 0});
+    if (fx_.popup) eng::Tweens::to(*fx_.popup, 0.3, {.scale = 0});
     stopActive();
 }
 
 void RunVuvidu::stopActive() {
-    for (eng::ParticleSystem* ps : {psDec_, psInc_, psEnergy_})
-        if (ps) ps->stop();
+    fx_.stopParticles();
     _speedupOn = _speeddnOn = false;
     calcSpeed();
-    if (arm_) arm_->setTimeScale(1);
+    figure_.setTimeScale(1);
 }
 
 void RunVuvidu::iceAct() {
     frozen_ = true;
     _moveFlag = false;
     _vx = _vy = 0;
-    if (arm_) arm_->setTimeScale(0);
+    figure_.setTimeScale(0);
     if (ice_) {
         const eng::DisplayObject* f = figureDisplay();
         ice_->setY(-40 + (f ? f->y() : 0));
@@ -239,7 +220,7 @@ void RunVuvidu::iceAct() {
         1.0,
         [this] {
             frozen_ = false;
-            if (arm_) arm_->setTimeScale(1);
+            figure_.setTimeScale(1);
             if (ice_) ice_->setVisible(false);
             if (!finished()) _moveFlag = true;
         },
@@ -275,7 +256,7 @@ void RunVuvidu::gotoGameover(bool won) {
     _jumpFlag = false;
     if (shadow_) shadow_->setVisible(false);
     _moveFlag = false;
-    if (frozen_ && arm_) arm_->setTimeScale(0);
+    if (frozen_) figure_.setTimeScale(0);
 }
 
 } // namespace vn

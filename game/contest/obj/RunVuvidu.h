@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "contest/obj/ContestEffects.h"
+#include "contest/obj/ContestFigure.h"
 #include "contest/obj/RunHitObj.h"
 #include "engine/anim/DelayedCall.h"
 #include "engine/display/Image.h"
@@ -85,13 +87,13 @@ public:
     bool frozen() const { return frozen_; }
     bool finished() const { return _aniType == "act"; }
     int jumpCountdown() const { return _tf; }
-    int skin() const { return _skin; }
+    int skin() const { return figure_.skin(); }
     const std::string& aniType() const { return _aniType; }
     const std::shared_ptr<VuviduData>& data() const { return data_; }
-    eng::Armature* figure() const { return arm_; }
+    eng::Armature* figure() const { return figure_.armature(); }
     eng::DisplayObject* figureDisplay() const;
     const ContestBarObj* label() const { return label_; }
-    const eng::MovieClip* effPopup() const { return popup_; }
+    const eng::MovieClip* effPopup() const { return fx_.popup; }
     const eng::Image* iceImage() const { return ice_; }
     const eng::Image* shadow() const { return shadow_; }
     int lastBoxEffect() const { return lastBox_; }
@@ -100,7 +102,6 @@ public:
 private:
     void build();
     void setFigure(std::shared_ptr<VuviduData> data);
-    void applySkins();
     void calcSpeed();
     void landing();
     void hidePopup();
@@ -114,19 +115,11 @@ private:
     bool built_ = false;
 
     eng::Image* shadow_ = nullptr;
-    eng::Armature* arm_ = nullptr;
-    eng::Sprite* blank_ = nullptr;   // stands in for a figure the contest skeletons lack
-    std::string species_;
-    double _body_scale = 1;
+    ContestFigure figure_;
     eng::Image* ice_ = nullptr;
     ContestBarObj* label_ = nullptr;
-    eng::MovieClip* popup_ = nullptr;
-    eng::ParticleSystem* psDec_ = nullptr;
-    eng::ParticleSystem* psInc_ = nullptr;
-    eng::ParticleSystem* psEnergy_ = nullptr;
-    eng::Armature* itemEff_ = nullptr;
+    ContestEffects fx_;
 
-    int _skin = 0;
     std::string _aniType;
     std::vector<RunItem*> _vPos;
     size_t next_ = 0;

@@ -1,11 +1,7 @@
 // The race drawn by the software renderer at a fixed seed and frame must match the stored
 // picture. VN_UPDATE_GOLDEN=1 rewrites it.
-#include <cstdlib>
-
 #include "RaceFixture.h"
 #include "support/GoldenPicture.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/texture/BitmapIO.h"
 
 namespace racetest {
 namespace {
@@ -21,13 +17,7 @@ TEST_F(RaceFixture, RaceAtAFixedFrameMatchesTheStoredPicture) {
         if (i == 200) r.pressPower();
         frame();
     }
-    auto renderer = eng::SdlRenderer::createSoftware(480, 800);
-    ASSERT_TRUE(renderer);
-    stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
-    stage.render(*renderer);
-    auto pic = renderer->readPixels({0, 0, 480, 800});
-    ASSERT_TRUE(pic);
-    goldentest::expectMatchesGolden(*pic, "race");
+    goldentest::expectStageMatchesGolden(stage, "race");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "Main.h"
 #include "contest/ContestRun.h"
+#include "contest/ContestSlam.h"
 #include "engine/anim/Tweens.h"
 #include "engine/display/Image.h"
 #include "engine/input/TouchEvent.h"
@@ -25,6 +26,7 @@
 #include "objects/LoadImage.h"
 #include "screens/InGame.h"
 #include "ui/PopMsg.h"
+#include "ui/PopResult.h"
 
 namespace vn {
 
@@ -80,8 +82,9 @@ void InContest::drawGame() {
         return;
     }
     AniMgr::getInstance().parseContestCommon();
-    // The pushing contest joins here once it is built; both kinds run the race until then.
-    std::unique_ptr<ContestSprite> play = std::make_unique<ContestRun>(this);
+    std::unique_ptr<ContestSprite> play;
+    if (contestType == CONTEST_SLAM) play = std::make_unique<ContestSlam>(this);
+    else play = std::make_unique<ContestRun>(this);
     game_sprite_ = addChild(std::move(play));
     if (auto a = makeArmature("A_ready")) {
         ready_ = addChild(std::move(a));
@@ -97,6 +100,10 @@ void InContest::drawGame() {
     dim_ = addChild(std::move(dim));
     if (auto a = makeArmature("A_powerup")) power_ = addChild(std::move(a));
     buildCard();
+    auto result = std::make_unique<PopResult>(game_, [this] { endContest(); });
+    result->setPivot(kCentreX, kCentreY);
+    result->setPosition(kCentreX, kCentreY);
+    result_ = addChild(std::move(result));
     initialize();
 }
 
@@ -277,6 +284,7 @@ void InContest::disposeTemporarily() {
     if (card_ && cardTouch_) card_->removeEventListener(eng::events::Touch, cardTouch_);
     cardTouch_ = 0;
     if (game_sprite_) game_sprite_->destroy();
+    if (result_) result_->destroy();
     myTeam_.clear();
     teamA_.clear();
     teamB_.clear();

@@ -96,7 +96,6 @@ public:
     int64_t goldWon() const { return goldWon_; }
     const eng::Json& resultInfo() const { return resultInfo_; }
     int resultCount() const { return resultCount_; }
-    int trophiesWon() const { return trophiesWon_; }
     ContestSprite* gameSprite() const { return game_sprite_; }
     eng::Sprite* card() const { return card_; }
     eng::Armature* readyArmature() const { return ready_; }
@@ -117,6 +116,7 @@ private:
     void readyStep();
     void onReadyDone();
     void onFinishDone();
+    void openResult(int64_t score, const eng::Json& rankInfo);
     // Leaves the screen for the room with a message: the contest cannot go on.
     void abandon(const std::string& msgKey);
     std::unique_ptr<eng::Armature> makeArmature(const std::string& name);
@@ -138,7 +138,6 @@ private:
     int placeA_ = 0, myPlace_ = 0, placeB_ = 0;
     eng::Json resultInfo_;
     int resultCount_ = 0;
-    int trophiesWon_ = 0;
     bool reporting_ = false;
     bool leaving_ = false;
 

@@ -13,14 +13,12 @@
 #include "engine/core/Random.h"
 #include "engine/skeleton/Armature.h"
 #include "gameManager/DataMgr.h"
-#include "engine/anim/Tweens.h"
-#include "gameManager/BoardMgr.h"
 #include "gameManager/ResourceMgr.h"
-#include "gameManager/TrophyMgr.h"
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
 #include "screens/InContest.h"
+#include "ui/PopResult.h"
 
 namespace vn {
 
@@ -133,7 +131,6 @@ bool InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTe
     placeA_ = myPlace_ = placeB_ = 0;
     score_ = gold_ = ruby_ = goldWon_ = 0;
     resultInfo_ = eng::Json();
-    trophiesWon_ = 0;
     return true;
 }
 
@@ -155,13 +152,11 @@ void InContest::onFinishDone() {
     if (game_sprite_) game_sprite_->getResultData();
     if (tutoFlag()) {
         // The tutorial credits its gold itself and reports only its end.
-        const int64_t won = feeReward(fee_, myPlace_) + gold_;
-        DataMgr::getInstance().incUserGold(won);
-        goldWon_ = won;
+        goldWon_ = feeReward(fee_, myPlace_) + gold_;
+        DataMgr::getInstance().incUserGold(goldWon_);
         points_ = 0;
         ConnectMgr::getInstance().endTutorial(DataMgr::getInstance().getPowerup());
-        ++resultCount_;
-        resultInfo_ = eng::Json::array();
+        openResult(1, eng::Json::array());
         return;
     }
     saveResult();
@@ -177,22 +172,30 @@ void InContest::saveResult() {
 
 void InContest::showContestResult(const eng::Json& rankInfo) {
     reporting_ = false;
+    openResult(score_, rankInfo);
+}
+
+void InContest::openResult(int64_t score, const eng::Json& rankInfo) {
     ++resultCount_;
     resultInfo_ = rankInfo;
-    // Trophies count only outside the pause: two for a first place, one for a second.
-    TrophyMgr& t = TrophyMgr::getInstance();
-    trophiesWon_ = t.getLeftT() < 0 ? (myPlace_ == 1 ? 2 : myPlace_ == 2 ? 1 : 0) : 0;
-    if (trophiesWon_ > 0) {
-        t.saveTrophyData(trophiesWon_);
-        // The fifth trophy pays its bonus in the trophy popup's earn mode.
-        if (t.trophy() == 0)
-            eng::Tweens::delayedCall(2.8, [this] { if (game_) game_->showCustomPopup("trophy", 1); }, lifetimeRef());
-    }
-    // First and second places change the rankings of this kind: they are fetched anew.
-    if (myPlace_ == 1 || myPlace_ == 2) {
-        BoardMgr::getInstance().clearRank(contestType, 0);
-        BoardMgr::getInstance().clearRank(contestType, 1);
-    }
+    if (!result_) return;
+    PopResult::Data d;
+    d.kind = contestType;
+    d.placeA = placeA_;
+    d.nickA = nickA_;
+    d.thumbA = thumbA_;
+    d.myPlace = myPlace_;
+    d.placeB = placeB_;
+    d.nickB = nickB_;
+    d.thumbB = thumbB_;
+    d.score = score;
+    d.gold = goldWon_;
+    d.ruby = ruby_;
+    d.points = points_;
+    d.rankInfo = rankInfo.is_array() ? rankInfo : eng::Json::array();
+    d.mul = multiplier_;
+    // The result popup counts this contest's trophies and clears the kind's rankings.
+    result_->init(d);
 }
 
 } // namespace vn

@@ -16,10 +16,12 @@
 #include "server/store/PossessionRepo.h"
 #include "server/store/Store.h"
 #include "contest/ContestRun.h"
+#include "contest/ContestSlam.h"
 #include "objects/ItemBoxA.h"
 #include "objects/NumObj.h"
 #include "ui/PopContest.h"
 #include "ui/PopRank.h"
+#include "ui/PopResult.h"
 #include "ui/PopRankObj.h"
 #include "ui/PopTrophy.h"
 
@@ -193,7 +195,9 @@ TEST_F(ContestFlow, StartPlayEndAndTheRankingFollows) {
     EXPECT_EQ(serverAccount().ruby, ruby0 + 2);
     EXPECT_EQ(d.getUserRuby(), ruby0 + 2);
     EXPECT_EQ(vn::TrophyMgr::getInstance().trophy(), 2);
-    EXPECT_EQ(contest.trophiesWon(), 2);
+    ASSERT_NE(contest.resultPopup(), nullptr);
+    EXPECT_TRUE(contest.resultPopup()->visible());
+    EXPECT_EQ(contest.resultPopup()->shownScore(), 2);  // the ranking points after it
 
     // The first place cleared the cached board; the next fetch shows the points.
     connect().getRankData(vn::InContest::CONTEST_SLAM, 0);
@@ -302,8 +306,13 @@ TEST_F(ContestFlow, ThreeAnimalsPickedTheRacePlayedAndTheResultRanked) {
     ASSERT_EQ(contest.resultInfo().size(), 4u);
     EXPECT_EQ(contest.resultInfo()[2], contest.points());
 
-    // Back in the room the ranking of the race shows the player with the points won.
-    contest.endContest();
+    // The result popup's OK, live after its counters, takes the player back to the room, where the
+    // ranking of the race shows the player with the points won.
+    vn::PopResult& result = *contest.resultPopup();
+    ASSERT_TRUE(result.visible());
+    EXPECT_EQ(result.shownScore(), contest.resultInfo()[2].get<int64_t>());
+    ASSERT_TRUE(advanceUntil([&] { return result.buttonsLive(); }, 5));
+    tapOn(*result.okButton());
     frames(150);
     ASSERT_EQ(game->nowScreen(), "Game");
     EXPECT_EQ(d.getUserGold(), gold0 - fee + won);
@@ -321,6 +330,42 @@ TEST_F(ContestFlow, ThreeAnimalsPickedTheRacePlayedAndTheResultRanked) {
     EXPECT_EQ(rank.shownMyRank(), 1);
     EXPECT_TRUE(rank.rows()[0]->visible());
     EXPECT_FALSE(rank.rows()[1]->visible());
+}
+
+// The pushing contest through the same screens: one animal, a player who charges and spends its
+// power-up, the reward of its place, the result popup and its OK back to the room.
+TEST_F(ContestFlow, PushingContestPlayedToItsResult) {
+    vn::DataMgr& d = vn::DataMgr::getInstance();
+    start();
+    runContest(*game);
+    vn::InContest& contest = *game->contest();
+    ASSERT_TRUE(contest.isDraw());
+    auto* slam = dynamic_cast<vn::ContestSlam*>(contest.gameSprite());
+    ASSERT_NE(slam, nullptr);
+    tapOn(*contest.card());
+    ASSERT_TRUE(advanceUntil([&] { return slam->playing(); }, 5));
+    for (int n = 0; n < 60 * 60 * 8 && slam->playing(); ++n) {
+        if (n % 7 == 0) slam->slamMyVuvidu();
+        if (n % 500 == 250) slam->pressPower();
+        frame();
+    }
+    ASSERT_FALSE(slam->playing()) << "the contest never ended";
+    ASSERT_TRUE(advanceUntil([&] { return contest.resultCount() > 0; }, 10));
+    const int place = contest.myPlace();
+    const int64_t won = vn::InContest::feeReward(kFee, place) + slam->gold();
+    EXPECT_EQ(contest.goldWon(), won);
+    EXPECT_EQ(contest.points(), place == 1 ? 2 : 0);
+    EXPECT_EQ(d.getUserGold(), gold0 - kFee + won);
+    EXPECT_EQ(serverAccount().gold, srvGold0 - kFee + won);
+    EXPECT_EQ(vn::TrophyMgr::getInstance().trophy(), place == 1 ? 2 : place == 2 ? 1 : 0);
+    vn::PopResult& result = *contest.resultPopup();
+    ASSERT_TRUE(result.visible());
+    ASSERT_TRUE(advanceUntil([&] { return result.buttonsLive(); }, 5));
+    tapOn(*result.okButton());
+    frames(150);
+    EXPECT_EQ(game->nowScreen(), "Game");
+    EXPECT_EQ(d.getUserGold(), gold0 - kFee + won);
+    EXPECT_FALSE(stake());
 }
 
 // A contest left without its end (the application closed in it) gives its stake back in the room.
@@ -346,7 +391,6 @@ TEST_F(ContestFlow, FifthTrophyOpensTheBonusAndThePauseHoldsTheNext) {
     contest.saveResult();
     pump();
     ASSERT_EQ(contest.resultCount(), 1);
-    EXPECT_EQ(contest.trophiesWon(), 2);
     EXPECT_EQ(t.trophy(), 0);
     EXPECT_GE(t.getLeftT(), vn::TrophyMgr::DELAY_T - 5);
     vn::PopTrophy& bonus = *game->popTrophy();
@@ -365,7 +409,6 @@ TEST_F(ContestFlow, FifthTrophyOpensTheBonusAndThePauseHoldsTheNext) {
     contest.saveResult();
     pump();
     ASSERT_EQ(contest.resultCount(), 2);
-    EXPECT_EQ(contest.trophiesWon(), 0);
     EXPECT_EQ(t.trophy(), 0);
 }
 

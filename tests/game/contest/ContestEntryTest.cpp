@@ -9,6 +9,7 @@
 #include "events/NavigationEvent.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
+#include "gameManager/ItemMgr.h"
 #include "gameManager/ResourceMgr.h"
 #include "gameManager/TrophyMgr.h"
 #include "gameManager/VuviduData.h"
@@ -184,6 +185,20 @@ TEST_F(ContestEntry, HelperTabGrowsWithItsDataAndStarMarksFollowTheLevel) {
     EXPECT_TRUE(first.ownPicture()->visible());
     EXPECT_EQ(first.ownPicture()->currentFrame(), 1);
     EXPECT_EQ(first.starMark()->currentFrame(), 0);
+    EXPECT_FALSE(first.equipment()->visible());
+    // An own animal wears its item at the small thumbnail's place; one whose item is gone, none.
+    vn::ItemMgr::getInstance().initItemData(eng::Json::array({{{"idx", 31}, {"itemcode", 7}, {"grade", 1}, {"lv", 1}}}));
+    auto worn = std::make_shared<vn::VuviduData>(2, vn::Main::VUVIDU_ID, 31, 0, 15, 0, 1, 1, 1, 0, 0, 0);
+    first.initVuvidu(worn);
+    ASSERT_TRUE(first.equipment()->visible());
+    EXPECT_EQ(first.equipment()->currentFrame(), 6);
+    EXPECT_EQ(first.equipment()->x(), -5);
+    EXPECT_EQ(first.equipment()->y(), -25);
+    EXPECT_EQ(first.equipment()->scaleX(), 0.5);
+    EXPECT_EQ(first.levelNum()->num(), 15);
+    vn::ItemMgr::getInstance().removeAllItemData();
+    first.initVuvidu(worn);
+    EXPECT_FALSE(first.equipment()->visible());
 }
 
 TEST_F(ContestEntry, TrophyRowPowerUpBadgeAndKinds) {

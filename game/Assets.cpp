@@ -78,6 +78,12 @@ std::string Assets::langFrame() {
     return "0001";
 }
 
+int Assets::langSlot() {
+    if (Main::LANG() == "ko") return 0;
+    if (Main::LANG() == "ja") return 2;
+    return 1;
+}
+
 std::optional<eng::Bitmap> Assets::create(const std::string& name) { return AssetEmbeds_1x::createBitmap(name); }
 
 std::optional<std::string> Assets::createText(const std::string& name) { return AssetEmbeds_1x::createText(name); }

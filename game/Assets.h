@@ -16,6 +16,8 @@ class Assets {
 public:
     // The frame suffix of the run's language: "0000" Korean, "0002" Japanese, "0001" otherwise.
     static std::string langFrame();
+    // The run's language as a frame slot: Korean 0, English 1, Japanese 2.
+    static int langSlot();
 
     // A new picture, text or byte instance of an embedded asset.
     static std::optional<eng::Bitmap> create(const std::string& name);

@@ -88,7 +88,7 @@ void ContestRun::onFrame(double dt) {
         ++_gTime;
         for (int i = 0; i < static_cast<int>(vVuvidu.size()); ++i) chkVuvidu(i);
         moveCamera();
-        ctlButtons();
+        buttons_.tick(_playFlag);
         if (_gTime % 10 == 0) {
             ctlDepth();
             chkRank();
@@ -201,11 +201,9 @@ void ContestRun::destroy() {
     vHurdle.clear();
     vCol.clear();
     sortObj.clear();
-    powerT_ = jumpBtnT_ = 0;
-    scoreObj = mObj = sObj = msObj = powerNumObj = nullptr;
+    buttons_.release();
+    scoreObj = mObj = sObj = msObj = nullptr;
     rankTxt = nullptr;
-    powerBtn = jumpBtn = nullptr;
-    powerClip_ = jumpClip_ = nullptr;
     mapSp = nullptr;
     removeChildren(true);
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "contest/ContestButtons.h"
 #include "contest/ContestHost.h"
 #include "contest/ContestSprite.h"
 #include "contest/obj/RunRace.h"
@@ -84,8 +85,8 @@ public:
     int avgLv() const { return avgLv_; }
     int totalRuby() const { return totalRuby_; }
     int nowMaxRuby() const { return nowMaxRuby_; }
-    int powerT() const { return powerT_; }
-    int jumpBtnT() const { return jumpBtnT_; }
+    int powerT() const { return buttons_.powerT(); }
+    int jumpBtnT() const { return buttons_.actionT(); }
     double shakeNum() const { return shakeNum_; }
     int relays(int team) const { return relays_.at(static_cast<size_t>(team)); }
     size_t teamSize(int team) const { return teams_.at(static_cast<size_t>(team)).size(); }
@@ -96,15 +97,15 @@ public:
     const std::vector<RunItem*>& boxes() const { return vItem; }
     const std::vector<RunHurdle*>& hurdles() const { return vHurdle; }
     const std::vector<int>& changePos() const { return changePos_; }
-    eng::Button* jumpButton() const { return jumpBtn; }
-    eng::Button* powerButton() const { return powerBtn; }
+    eng::Button* jumpButton() const { return buttons_.action(); }
+    eng::Button* powerButton() const { return buttons_.power(); }
     const NumObj* scoreCounter() const { return scoreObj; }
-    const NumObj* powerCounter() const { return powerNumObj; }
+    const NumObj* powerCounter() const { return buttons_.count(); }
     std::array<const NumObj*, 3> clockCounters() const { return {mObj, sObj, msObj}; }
     const eng::MovieClip* rankPicture() const { return rankTxt; }
     // The top edge of a button's overlay clip, 0 when whole.
-    double jumpClipTop() const;
-    double powerClipTop() const;
+    double jumpClipTop() const { return buttons_.actionClipTop(); }
+    double powerClipTop() const { return buttons_.powerClipTop(); }
     const std::vector<eng::MovieClip*>& hitEffects() const { return vCol; }
 
 private:
@@ -124,9 +125,7 @@ private:
     // Display and controls.
     void makeHud();
     void connectButtons(bool on);
-    void setPowerNum();
     void moveCamera();
-    void ctlButtons();
     void setTimer();
     void showRank(int place);
     void playHit(double x, double y);
@@ -158,22 +157,17 @@ private:
     int hurdleCnt = 10, itemCnt = 15;
     int colIdx = 0;
     double shakeNum_ = 0;
-    int powerT_ = 0, jumpBtnT_ = 0;
 
     NumObj* scoreObj = nullptr;
     NumObj* mObj = nullptr;
     NumObj* sObj = nullptr;
     NumObj* msObj = nullptr;
     eng::MovieClip* rankTxt = nullptr;
-    eng::Button* powerBtn = nullptr;
-    eng::Button* jumpBtn = nullptr;
-    eng::Sprite* powerClip_ = nullptr;
-    eng::Sprite* jumpClip_ = nullptr;
-    NumObj* powerNumObj = nullptr;
+    ContestButtons buttons_;
     std::vector<eng::MovieClip*> vCol;
     std::vector<eng::DisplayObject*> sortObj;
     int sortDep = 999999;
-    eng::DisplayObject::ListenerId frameId_ = 0, jumpId_ = 0, powerId_ = 0;
+    eng::DisplayObject::ListenerId frameId_ = 0;
     eng::CallHandle powerCall_, finishCall_;
 };
 

@@ -22,13 +22,6 @@ namespace vn {
 
 using namespace contesthud;
 
-namespace {
-
-eng::Button* makeButton(eng::Sprite& to, const std::string& stem, double x, double y, eng::Sprite** clip) {
-    return contesthud::makeButton(to, Assets::getContestRun(), stem, x, y, clip);
-}
-
-} // namespace
 
 void ContestRun::makeHud() {
     // Its last frame is not left standing on the track.
@@ -46,40 +39,19 @@ void ContestRun::makeHud() {
     rank->setPosition(240, 43);
     rank->setTouchable(false);
     rankTxt = addChild(std::move(rank));
-    powerBtn = makeButton(*this, "powerBtn", 10, 600, &powerClip_);
-    powerNumObj = addPowerCount(*powerBtn, NumObj::CRW);
-    jumpBtn = makeButton(*this, "jumpBtn", 370, 600, &jumpClip_);
-    // Both buttons stay inert until the start.
-    powerBtn->setScaleWhenDown(1);
-    jumpBtn->setScaleWhenDown(1);
-    setPowerNum();
-    jumpBtn->setTint(0xFFFFFF);
+    buttons_.build(*this, Assets::getContestRun(), "jumpBtn", NumObj::CRW, JUMP_BTN_MAX_T, POWER_MAX_T);
 }
 
 void ContestRun::connectButtons(bool on) {
-    if (!powerBtn || !jumpBtn) return;
-    unlisten(jumpBtn, jumpId_);
-    unlisten(powerBtn, powerId_);
-    if (!on) {
-        jumpBtn->setScaleWhenDown(1);
-        powerBtn->setScaleWhenDown(1);
-        return;
-    }
-    jumpId_ = onPress(*jumpBtn, [this] { pressJump(); });
-    powerId_ = onPress(*powerBtn, [this] { pressPower(); });
-    jumpBtn->setScaleWhenDown(jumpBtnT_ == 0 ? 0.95 : 1);
-    powerBtn->setScaleWhenDown(DataMgr::getInstance().getPowerup() > 0 && powerT_ == 0 ? 0.95 : 1);
+    buttons_.connect(on, [this] { pressJump(); }, [this] { pressPower(); });
 }
 
 void ContestRun::pressJump() {
     if (!_playFlag || vVuvidu.empty()) return;
     RunVuvidu& me = *vVuvidu[0];
-    if (!me.moveFlag() || jumpBtnT_ != 0) return;
+    if (!me.moveFlag() || buttons_.actionT() != 0) return;
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK);
-    jumpBtnT_ = JUMP_BTN_MAX_T;
-    setClipTop(jumpClip_, jumpBtn, jumpBtn->face()->height());
-    jumpBtn->setScaleWhenDown(1);
-    jumpBtn->setTint(kDark);
+    buttons_.actionUsed();
     me.startJump();
 }
 
@@ -87,7 +59,7 @@ void ContestRun::pressPower() {
     // A second tap while the pause runs spends nothing.
     if (!_playFlag || _powerEffDelay || vVuvidu.empty()) return;
     RunVuvidu& me = *vVuvidu[0];
-    if (!me.moveFlag() || powerT_ != 0 || DataMgr::getInstance().getPowerup() < 1) return;
+    if (!me.moveFlag() || buttons_.powerT() != 0 || DataMgr::getInstance().getPowerup() < 1) return;
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_POWEREFF);
     const eng::Point at = me.localToGlobal({0, -30});
     if (_inContest) _inContest->usePowerEff(at.x, at.y);
@@ -97,47 +69,11 @@ void ContestRun::pressPower() {
         [this] {
             _powerEffDelay = false;
             if (vVuvidu.empty()) return;
-            powerT_ = POWER_MAX_T;
-            setClipTop(powerClip_, powerBtn, powerBtn->face()->height());
             vVuvidu[0]->powerOn();
-            DataMgr::getInstance().incPower(-1);
-            setPowerNum();
-            if (DataMgr::getInstance().getPowerup() > 0) powerBtn->setTint(kDark);
-            powerBtn->setScaleWhenDown(1);
+            buttons_.powerUsed();
         },
         lifetimeRef());
 }
-
-void ContestRun::setPowerNum() {
-    if (!powerNumObj || !powerBtn) return;
-    const int n = DataMgr::getInstance().getPowerup();
-    powerNumObj->setNum(std::clamp(n, 0, 99));
-    powerBtn->setDesaturated(n <= 0);
-    if (n <= 0) powerBtn->setScaleWhenDown(1);
-    powerBtn->setTint(0xFFFFFF);
-}
-
-void ContestRun::ctlButtons() {
-    if (jumpBtnT_ > 0) {
-        --jumpBtnT_;
-        setClipTop(jumpClip_, jumpBtn, jumpBtn->face()->height() * jumpBtnT_ / JUMP_BTN_MAX_T);
-        if (jumpBtnT_ == 0) {
-            jumpBtn->setTint(0xFFFFFF);
-            jumpBtn->setScaleWhenDown(0.95);
-        }
-    }
-    if (powerT_ > 0) {
-        --powerT_;
-        setClipTop(powerClip_, powerBtn, powerBtn->face()->height() * powerT_ / POWER_MAX_T);
-        if (powerT_ == 0 && DataMgr::getInstance().getPowerup() > 0) {
-            powerBtn->setTint(0xFFFFFF);
-            powerBtn->setScaleWhenDown(0.95);
-        }
-    }
-}
-
-double ContestRun::jumpClipTop() const { return clipTop(jumpClip_); }
-double ContestRun::powerClipTop() const { return clipTop(powerClip_); }
 
 void ContestRun::incScore(int64_t n) {
     scoreNum += n;

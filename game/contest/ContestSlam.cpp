@@ -120,12 +120,10 @@ void ContestSlam::build() {
 void ContestSlam::resetGame() {
     _gTime = 0;
     _playFlag = _moveFlag = false;
-    slamT_ = powerT_ = 0;
     upgold = upruby = scoreNum = 0;
     totalRuby_ = 0;
     if (scoreObj) scoreObj->setNum(0);
-    setPowerNum();
-    if (slamBtn) slamBtn->setTint(0xFFFFFF);
+    buttons_.setPowerNum();
     vCount_ = 1;
     if (usedObj) usedObj->setNum(vCount_);
     if (myObj) myObj->setNum(myCount_);
@@ -146,7 +144,7 @@ void ContestSlam::onFrame(double dt) {
         stepPushers();
         moveCamera();
         if (_playFlag && _gTime % BOX_NUM == BOX_FIRST) makeItemBox();
-        ctlButtons();
+        buttons_.tick(_playFlag);
         if (_gTime % 10 == 0) ctlDepth();
     }
     updatePickups();
@@ -379,10 +377,8 @@ void ContestSlam::destroy() {
     defaultPos_ = reinitPos_ = {};
     centre_ = nullptr;
     scratch_ = {};
-    slamT_ = powerT_ = 0;
-    scoreObj = usedObj = myObj = powerNumObj = nullptr;
-    powerBtn = slamBtn = nullptr;
-    powerClip_ = slamClip_ = nullptr;
+    buttons_.release();
+    scoreObj = usedObj = myObj = nullptr;
     mapSp = overSp = nullptr;
     removeChildren(true);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contest/ContestButtons.h"
 #include "contest/ContestHost.h"
 #include "contest/ContestSprite.h"
 #include "contest/obj/SlamArena.h"
@@ -92,8 +93,8 @@ public:
     int64_t ruby() const { return upruby; }
     int totalRuby() const { return totalRuby_; }
     int nowMaxRuby() const { return nowMaxRuby_; }
-    int slamT() const { return slamT_; }
-    int powerT() const { return powerT_; }
+    int slamT() const { return buttons_.actionT(); }
+    int powerT() const { return buttons_.powerT(); }
     double shakeNum() const { return shakeNum_; }
     int usedCount() const { return vCount_; }
     int myCount() const { return myCount_; }
@@ -111,14 +112,14 @@ public:
     const eng::RegularPolygon* hexagon() const { return hex_; }
     const SlamObj* startSpot(int i) const { return defaultPos_.at(static_cast<size_t>(i)); }
     const SlamObj* centre() const { return centre_; }
-    eng::Button* slamButton() const { return slamBtn; }
-    eng::Button* powerButton() const { return powerBtn; }
+    eng::Button* slamButton() const { return buttons_.action(); }
+    eng::Button* powerButton() const { return buttons_.power(); }
     const NumObj* scoreCounter() const { return scoreObj; }
-    const NumObj* powerCounter() const { return powerNumObj; }
+    const NumObj* powerCounter() const { return buttons_.count(); }
     const NumObj* usedCounter() const { return usedObj; }
     const NumObj* myCounter() const { return myObj; }
-    double slamClipTop() const;
-    double powerClipTop() const;
+    double slamClipTop() const { return buttons_.actionClipTop(); }
+    double powerClipTop() const { return buttons_.powerClipTop(); }
     const std::vector<eng::MovieClip*>& hitEffects() const { return vCol; }
     bool reentryPending(int team) const;
 
@@ -153,8 +154,6 @@ private:
     // Display and controls.
     void makeHud();
     void connectButtons(bool on);
-    void setPowerNum();
-    void ctlButtons();
     void moveCamera();
     void playHit(double x, double y);
     eng::MovieClip* nextFlash();
@@ -185,7 +184,6 @@ private:
     bool _moveFlag = false, _playFlag = false, _powerEffDelay = false;
     bool built_ = false, started_ = false, destroyed_ = false;
     int nowRank_ = 3;
-    int slamT_ = 0, powerT_ = 0;
     int64_t scoreNum = 0, upgold = 0, upruby = 0;
     double shakeNum_ = 0;
     int vCount_ = 1, myCount_ = 1;
@@ -194,14 +192,10 @@ private:
     NumObj* scoreObj = nullptr;
     NumObj* usedObj = nullptr;
     NumObj* myObj = nullptr;
-    eng::Button* powerBtn = nullptr;
-    eng::Button* slamBtn = nullptr;
-    eng::Sprite* powerClip_ = nullptr;
-    eng::Sprite* slamClip_ = nullptr;
-    NumObj* powerNumObj = nullptr;
+    ContestButtons buttons_;
     std::vector<eng::MovieClip*> vCol;
     std::vector<eng::DisplayObject*> sortObj;
-    eng::DisplayObject::ListenerId frameId_ = 0, slamId_ = 0, powerId_ = 0;
+    eng::DisplayObject::ListenerId frameId_ = 0;
     std::vector<eng::CallHandle> powerCalls_;
     eng::CallHandle finishCall_;
     std::array<eng::CallHandle, 3> reinputCall_;

@@ -29,39 +29,20 @@ void ContestSlam::makeHud() {
     addPicture(*this, atlas, frameName("vuviduTxt", lang), 342, 1);
     usedObj = addCounter(*this, 1, NumObj::CSY, true, 374, 40);
     myObj = addCounter(*this, 1, NumObj::CSY, true, 414, 40);
-    powerBtn = makeButton(*this, atlas, "powerBtn", 10, 600, &powerClip_);
-    powerNumObj = addPowerCount(*powerBtn, NumObj::CSW);
-    slamBtn = makeButton(*this, atlas, "slamBtn", 370, 600, &slamClip_);
-    // Both buttons stay inert until the start.
-    powerBtn->setScaleWhenDown(1);
-    slamBtn->setScaleWhenDown(1);
+    buttons_.build(*this, atlas, "slamBtn", NumObj::CSW, SLAM_MAX_T, POWER_MAX_T);
 }
 
 void ContestSlam::connectButtons(bool on) {
-    if (!powerBtn || !slamBtn) return;
-    unlisten(slamBtn, slamId_);
-    unlisten(powerBtn, powerId_);
-    if (!on) {
-        slamBtn->setScaleWhenDown(1);
-        powerBtn->setScaleWhenDown(1);
-        return;
-    }
-    slamId_ = onPress(*slamBtn, [this] { slamMyVuvidu(); });
-    powerId_ = onPress(*powerBtn, [this] { pressPower(); });
-    slamBtn->setScaleWhenDown(0.95);
-    powerBtn->setScaleWhenDown(DataMgr::getInstance().getPowerup() > 0 ? 0.95 : 1);
+    buttons_.connect(on, [this] { slamMyVuvidu(); }, [this] { pressPower(); });
 }
 
 void ContestSlam::slamMyVuvidu() {
     if (!_playFlag || vVuvidu.empty()) return;
     SlamVuvidu& me = *vVuvidu[0];
-    if (!me.moveFlag() || slamT_ != 0) return;
+    if (!me.moveFlag() || buttons_.actionT() != 0) return;
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK);
-    slamT_ = SLAM_MAX_T;
-    setClipTop(slamClip_, slamBtn, slamBtn->face()->height());
+    buttons_.actionUsed();
     me.askCharge();
-    slamBtn->setScaleWhenDown(1);
-    slamBtn->setTint(kDark);
 }
 
 void ContestSlam::pressPower() {
@@ -69,7 +50,7 @@ void ContestSlam::pressPower() {
     // when the pause ends.
     if (!_playFlag || vVuvidu.empty()) return;
     SlamVuvidu& me = *vVuvidu[0];
-    if (!me.moveFlag() || powerT_ != 0 || DataMgr::getInstance().getPowerup() < 1) return;
+    if (!me.moveFlag() || buttons_.powerT() != 0 || DataMgr::getInstance().getPowerup() < 1) return;
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_POWEREFF);
     const eng::Point at = me.localToGlobal({0, -30});
     if (_inContest) _inContest->usePowerEff(at.x, at.y);
@@ -80,46 +61,11 @@ void ContestSlam::pressPower() {
         [this] {
             _powerEffDelay = false;
             if (vVuvidu.empty() || destroyed_) return;
-            powerT_ = POWER_MAX_T;
-            setClipTop(powerClip_, powerBtn, powerBtn->face()->height());
             vVuvidu[0]->powerOn();
-            DataMgr::getInstance().incPower(-1);
-            setPowerNum();
-            if (DataMgr::getInstance().getPowerup() > 0) powerBtn->setTint(kDark);
-            powerBtn->setScaleWhenDown(1);
+            buttons_.powerUsed();
         },
         lifetimeRef()));
 }
-
-void ContestSlam::setPowerNum() {
-    if (!powerNumObj || !powerBtn) return;
-    const int n = DataMgr::getInstance().getPowerup();
-    powerNumObj->setNum(std::clamp(n, 0, 99));
-    powerBtn->setDesaturated(n <= 0);
-    powerBtn->setTint(0xFFFFFF);
-}
-
-void ContestSlam::ctlButtons() {
-    if (slamT_ > 0) {
-        --slamT_;
-        setClipTop(slamClip_, slamBtn, slamBtn->face()->height() * slamT_ / SLAM_MAX_T);
-        if (slamT_ == 0) {
-            slamBtn->setTint(0xFFFFFF);
-            if (_playFlag) slamBtn->setScaleWhenDown(0.95);
-        }
-    }
-    if (powerT_ > 0) {
-        --powerT_;
-        setClipTop(powerClip_, powerBtn, powerBtn->face()->height() * powerT_ / POWER_MAX_T);
-        if (powerT_ == 0 && DataMgr::getInstance().getPowerup() > 0) {
-            powerBtn->setTint(0xFFFFFF);
-            if (_playFlag) powerBtn->setScaleWhenDown(0.95);
-        }
-    }
-}
-
-double ContestSlam::slamClipTop() const { return clipTop(slamClip_); }
-double ContestSlam::powerClipTop() const { return clipTop(powerClip_); }
 
 void ContestSlam::incScore(int64_t n) {
     scoreNum += n;

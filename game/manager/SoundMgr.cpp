@@ -194,6 +194,10 @@ void SoundMgr::stopAll() {
     fever_.reset();
 }
 
+void SoundMgr::stopChannel(Channel ch) {
+    if (eng::SoundSystem* s = system()) s->stop(ch);
+}
+
 void SoundMgr::pauseSound() {
     pausedMusic_ = music_;
     music_ = 0;

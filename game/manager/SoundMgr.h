@@ -57,6 +57,8 @@ public:
     void setSVolume(int v);
 
     void stopAll();
+    // Stops one channel a play returned (a held effect such as the reveal's box sound).
+    void stopChannel(Channel ch);
     void pauseSound();
     void continueSound();
     // Whether a channel a play handed out is still sounding.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Assets.h"
 #include "Game.h"
 #include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
@@ -43,6 +44,18 @@ void PopBase::addBackdrop(double alpha) {
     back->setPosition(-240, -400);
     back->setAlpha(alpha);
     addChild(std::move(back));
+}
+
+eng::Button* PopBase::addLargeFrame(const std::string& titleStem) {
+    constexpr double x = -6, y = 75, w = 492, h = 650;
+    addBackdrop(0);
+    addPicture(Assets::getPopupGame2().texture("popBgB0000"), x, y, w, h);
+    eng::Image* title = addPicture(Assets::getPopupGame().texture(titleStem + Assets::langFrame()), 0, y + 14);
+    title->setX(240 - title->width() / 2);
+    auto back = std::make_unique<eng::Button>(Assets::getPopupGame().texture("backBtn0000"));
+    back->setScaleWhenDown(0.9);
+    back->setPosition(x + 16, y + 10);
+    return addChild(std::move(back));
 }
 
 eng::Image* PopBase::addPicture(const eng::Texture& tex, double x, double y, double w, double h) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "events/ViewListener.h"
@@ -49,6 +50,10 @@ protected:
     // A black layer reaching past the stage on every side at that alpha: it takes every touch
     // behind the popup (for the popups centred on the stage).
     void addBackdrop(double alpha);
+    // The frame of the full-screen popups (shop, item draw): a backdrop that keeps touches from the
+    // room, the large panel, the title picture of that stem in the run's language centred on top,
+    // and the back button at its top left, which it returns.
+    eng::Button* addLargeFrame(const std::string& titleStem);
     // An untouchable picture at (x, y), stretched to w x h when they are given.
     eng::Image* addPicture(const eng::Texture& tex, double x, double y, double w = 0, double h = 0);
 

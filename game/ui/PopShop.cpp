@@ -25,7 +25,6 @@ namespace vn {
 
 namespace {
 // Stage points; the host centres the popup on (240, 400).
-constexpr double kPanelX = -6, kPanelY = 75, kPanelW = 492, kPanelH = 650;
 constexpr double kListX = 15, kListY = 150;
 constexpr double kTabY = 672, kFreeY = 160, kFreeStep = 151;
 
@@ -62,14 +61,7 @@ void PopShop::drawScreen() {
     eng::TextureAtlas& game1 = Assets::getPopupGame();
     eng::TextureAtlas& game2 = Assets::getPopupGame2();
 
-    addBackdrop(0);   // touches around the popup do not reach the room
-    addPicture(game2.texture("popBgB0000"), kPanelX, kPanelY, kPanelW, kPanelH);
-    eng::Image* title = addPicture(game1.texture("shopTitleTxt" + Assets::langFrame()), 0, kPanelY + 14);
-    title->setX(240 - title->width() / 2);
-    auto backB = std::make_unique<eng::Button>(game1.texture("backBtn0000"));
-    backB->setScaleWhenDown(0.9);
-    backB->setPosition(kPanelX + 16, kPanelY + 10);
-    backBtn = addChild(std::move(backB));
+    backBtn = addLargeFrame("shopTitleTxt");
     addPicture(game2.texture("wBoxS0000"), -20, kTabY - 7, 520, 70);
 
     auto list = std::make_unique<ScrollSprite>();

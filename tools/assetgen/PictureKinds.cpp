@@ -391,7 +391,9 @@ bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& fra
         };
         addRoomKinds(t);
         addRaceKinds(t);
+        addItemKinds(t);
         addSlamKinds(t);
+        addResultKinds(t);
         return t;
     }();
     auto it = kinds.find(recipe.kind);

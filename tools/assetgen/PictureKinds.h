@@ -13,10 +13,14 @@ using KindTable = std::map<std::string, KindFn>;
 
 // Kinds of room objects, effects and icons (RoomKinds.cpp).
 void addRoomKinds(KindTable& table);
+// Kinds of the item popups: price buttons, stat fields, lottery panels (ItemKinds.cpp).
+void addItemKinds(KindTable& table);
 // Kinds of the running race: track pieces, ground, lines, scenery, ice (RaceKinds.cpp).
 void addRaceKinds(KindTable& table);
 // Kinds of the pushing contest: arena, counter plates, gem, item box (SlamKinds.cpp).
 void addSlamKinds(KindTable& table);
+// Kinds of the contest result popup: place badge, trophy slots (ResultKinds.cpp).
+void addResultKinds(KindTable& table);
 
 // The rounded plate of a menu button (shadow, rim, body), filling w x h.
 void menuPlate(cairo_t* cr, double w, double h, const Colour& colour);

@@ -3,6 +3,7 @@
 #include "ContestCalls.h"
 #include "CreatureArt.h"
 #include "CreatureRig.h"
+#include "RevealArt.h"
 #include "Species.h"
 
 #include <fstream>
@@ -50,47 +51,21 @@ const std::vector<std::string> kRoomAnims = {"d",      "move",   "draw",   "drop
 const std::vector<std::string> kContestAnims = {"d", "run", "up", "down", "push", "act", "move", "drop"};
 
 // The effects of the room's popups and fever: placeholder bursts with the names, bones and animations the
-// room code plays.
+// room code plays; the reveal's and the evolution's own art comes from RevealArt.
 void addRoomEffects(SkeletonSet& set) {
     auto& p = set.pictures;
     p.push_back(drawBurst("fxFeverBurst", 0xFFD040, 200));
     p.push_back(drawRing("fxFeverRing", 0xFFF0A0, 220));
     p.push_back(drawRing("fxLight", 0xFFFFE0, 200));
-    p.push_back(drawBurst("fxLightStar", 0xFFFFFF, 120));
-    p.push_back(drawBurst("fxEvol", 0xA0F0FF, 220));
-    p.push_back(drawRing("fxEvolRing", 0xFFFFFF, 240));
     p.push_back(drawBurst("fxUpgrade", 0xFFE080, 140));
     p.push_back(drawBurst("fxShop", 0xFFF060, 80));
     p.push_back(drawRing("fxShopFlash", 0xFFFFFF, 90));
-    const uint32_t boxColours[3] = {0xE0B040, 0xF0D060, 0xE04070};
-    const uint32_t lightColours[3] = {0xFFF0A0, 0xFFE060, 0xFF80C0};
-    for (int i = 1; i <= 3; ++i) {
-        p.push_back(drawPlate("fxBox_b" + std::to_string(i), boxColours[i - 1], 110, 80, i));
-        p.push_back(drawPlate("fxBoxCover_b" + std::to_string(i), boxColours[i - 1], 124, 30, 0));
-        p.push_back(drawRing("fxBoxLight_c" + std::to_string(i), lightColours[i - 1], 180));
-    }
     auto& a = set.armatures;
     a.push_back(effectArmature("A_fever", {"fxFeverRing", "fxFeverBurst"}, 45));
     a.push_back(effectArmature("A_fever_light", {"fxLight"}, 60, 0));
-    a.push_back(effectArmature("A_show_01", {"fxBox_b1", "fxLightStar"}, 60));
-    SkArmature show2 = effectArmature("A_show_02", {"fxLightStar"}, 60);
-    addChildBone(show2, "light", "A_show_02_light", 0, -10);
-    addChildBone(show2, "box", "A_show_02_box", 0, 10);
-    addChildBone(show2, "box_cover", "A_show_02_box_cover", 0, -35);
-    a.push_back(show2);
-    a.push_back(variantArmature("A_show_02_light", "fxBoxLight_c", "c", 3));
-    a.push_back(variantArmature("A_show_02_box", "fxBox_b", "b", 3));
-    a.push_back(variantArmature("A_show_02_box_cover", "fxBoxCover_b", "b", 3));
-    a.push_back(effectArmature("A_light1", {"fxLight"}, 90, 0));
-    SkArmature light2 = effectArmature("A_light2", {"fxLightStar"}, 90, 0);
-    addChildBone(light2, "light", "A_light2_light", 0, 0);
-    a.push_back(light2);
-    a.push_back(variantArmature("A_light2_light", "fxBoxLight_c", "c", 3));
-    SkArmature evol = effectArmature("A_evol", {"fxEvolRing", "fxEvol"}, 90);
-    evol.anims[0].labels = {{60, "act1"}};
-    a.push_back(evol);
     a.push_back(effectArmature("A_upgrade", {"fxUpgrade"}, 30));
     a.push_back(effectArmature("A_ShopEff", {"fxShopFlash", "fxShop"}, 24));
+    addRevealEffects(set);
 }
 
 } // namespace

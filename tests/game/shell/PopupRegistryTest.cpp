@@ -10,6 +10,9 @@
 #include "gameManager/ItemData.h"
 #include "gameManager/RoomMgr.h"
 #include "gameManager/SaveMgr.h"
+#include "gameManager/VuviduData.h"
+#include "gameManager/VuviduMgr.h"
+#include "objects/ani/VuviduAni.h"
 #include "manager/OfferwallMgr.h"
 #include "screens/InContest.h"
 #include "screens/InGame.h"
@@ -53,10 +56,23 @@ protected:
             else p->hide();
         } else if (const auto at = s.find('<'); at != std::string::npos) {
             game.showCustomPopup(s.substr(0, at), pop(s.substr(at + 1)));
+        } else if (s == "evol") {
+            // The evolution and the reveal open only with what their openers give them.
+            game.showCustomPopup(s, evolActor());
+        } else if (s == "new_vuvidu") {
+            game.showCustomPopup(s, std::vector<std::shared_ptr<vn::VuviduData>>{record(2, 1)});
         } else {
             game.showCustomPopup(s);
         }
     }
+    std::shared_ptr<vn::VuviduData> record(int idx, int lv) {
+        return std::make_shared<vn::VuviduData>(idx, std::nullopt, 0, 0, lv, 0, 1, 1, 1, 0, 0, 0);
+    }
+    vn::VuviduAni* evolActor() {
+        if (!actor_) actor_ = vn::VuviduMgr::getInstance().makeMyVuviduAni(false, record(1, 10));
+        return actor_;
+    }
+    vn::VuviduAni* actor_ = nullptr;
     vn::PopBase* pop(const std::string& label) {
         auto it = byLabel.find(label);
         EXPECT_NE(it, byLabel.end()) << label;
@@ -240,8 +256,9 @@ TEST_F(PopupRegistry, ArgumentsReachThePopups) {
     EXPECT_EQ(up->item(), item);
 
     auto* evol = dynamic_cast<vn::PopEvol*>(game.getCustomPopup("evol"));
+    // Without an animal there is nothing to evolve: it stays closed.
     game.showCustomPopup("evol", static_cast<vn::VuviduAni*>(nullptr));
-    EXPECT_TRUE(evol->visible());
+    EXPECT_FALSE(evol->visible());
 
     auto* reveal = dynamic_cast<vn::PopNewInfo*>(byLabel["PopNewInfo"]);
     for (const char* kind : {"evol_vuvidu", "new_vuvidu", "new_item_gold1", "new_item_gold2", "new_item_ruby1"}) {
@@ -266,7 +283,9 @@ TEST_F(PopupRegistry, ArgumentsReachThePopups) {
     game.showCustomPopup("trophy", 2);
     EXPECT_EQ(trophy->mode(), 2);
     EXPECT_TRUE(trophy->visible());
-    EXPECT_EQ(game.customPops().size(), 4u) << "upgrade, evol, reveal, help registered; the trophy did not";
+    EXPECT_EQ(game.customPops().size(), 2u)
+        << "upgrade and help registered; the evolution without an animal and the reveals without records did not, "
+           "nor did the trophy";
 }
 
 TEST_F(PopupRegistry, ImageNoticesQueueThenShowAndSurviveAReset) {

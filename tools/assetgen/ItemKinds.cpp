@@ -94,9 +94,51 @@ void lotteryPanel(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     }
 }
 
+// The frame of an item or animal box: a rim, a soft inner glow from the top and a thin light edge.
+// The last frame of a locked box set carries a padlock.
+void boxFrame(Canvas& c, const PictureRecipe& rec, const FrameSpec& f) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), r = std::min(w, h) * 0.14;
+    roundedRect(cr, 1, 2.5, w - 2, h - 2.5, r);
+    setColour(cr, {0, 0, 0, 1}, 0.22);
+    cairo_fill(cr);
+    roundedRect(cr, 1, 1, w - 2, h - 3, r);
+    setColour(cr, f.colour.darker(0.42));
+    cairo_fill(cr);
+    roundedRect(cr, 4, 4, w - 8, h - 9, r * 0.8);
+    fillVertical(cr, 4, h - 5, f.colour.lighter(0.55), f.colour.darker(0.06));
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.3, 0, w / 2, h * 0.3, w * 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    roundedRect(cr, 4, 4, w - 8, h - 9, r * 0.8);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    roundedRect(cr, 6, 6, w - 12, h - 13, r * 0.7);
+    setColour(cr, kWhite, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const bool locked = rec.count > 1 && f.index == rec.count - 1;
+    if (!locked) return;
+    const double cx = w / 2, cy = h / 2 + 4, bw = w * 0.3, bh = h * 0.24;
+    cairo_arc(cr, cx, cy - bh / 2, bw * 0.32, kPi, 2 * kPi);
+    setColour(cr, f.colour.darker(0.5));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    roundedRect(cr, cx - bw / 2, cy - bh / 2, bw, bh, 4);
+    fillVertical(cr, cy - bh / 2, cy + bh / 2, {1, 0.85, 0.35, 1}, {0.85, 0.6, 0.15, 1}, true);
+    setColour(cr, {0.45, 0.3, 0.05, 1});
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 2.5, 0, 2 * kPi);
+    setColour(cr, {0.35, 0.22, 0.05, 1});
+    cairo_fill(cr);
+}
+
 } // namespace
 
 void addItemKinds(KindTable& t) {
+    t["boxFrame"] = boxFrame;
     t["priceButton"] = priceButton;
     t["statFields"] = statFields;
     t["lotteryPanel"] = lotteryPanel;

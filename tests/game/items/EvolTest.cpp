@@ -228,3 +228,27 @@ TEST_F(Evol, TheTutorialsEvolveTapEvolvesLocallyAndMovesTheTutorialOn) {
 
 } // namespace
 } // namespace itemstest
+
+namespace itemstest {
+namespace {
+
+TEST_F(Evol, LeavingTheRoomMidAnimationReleasesItAndTheNextVisitEvolvesAgain) {
+    auto target = animal(1, 10);
+    animal(2, 10);
+    open(target);
+    evol->afterAni();
+    frames(30);
+    game->resetCustomPop();
+    evol->destroy();
+    frames(200);
+    EXPECT_EQ(evol->evolArmature(), nullptr);
+    evol->drawScreen();
+    open(target);
+    ASSERT_TRUE(evol->visible());
+    evol->afterAni();
+    auto* reveal = popup<vn::PopNewInfo>("PopNewInfo");
+    EXPECT_TRUE(advanceUntil([&] { return reveal->visible(); }, 6));
+}
+
+} // namespace
+} // namespace itemstest

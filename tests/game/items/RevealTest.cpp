@@ -259,3 +259,27 @@ TEST(RevealTexts, ShareTextNamesThePlayerInEachLanguage) {
 
 } // namespace
 } // namespace itemstest
+
+namespace itemstest {
+namespace {
+
+TEST_F(Reveal, LeavingTheRoomMidAnimationReleasesEverythingAndTheNextVisitStartsAfresh) {
+    for (int at : {5, 90, 150}) {
+        SCOPED_TRACE(at);
+        game->showCustomPopup(PopNewInfo::NEW_ITEM_GOLD1, items({3, 4}));
+        frames(at);
+        game->resetCustomPop();
+        reveal->destroy();
+        frames(200);
+        EXPECT_FALSE(reveal->visible());
+        EXPECT_EQ(reveal->card(), nullptr);
+        reveal->drawScreen();
+        game->showCustomPopup(PopNewInfo::NEW_VUVIDU, Animals{animal(1, 1)});
+        toCard();
+        EXPECT_EQ(reveal->currentVuvidu()->idx(), 1);
+        reveal->hide();
+    }
+}
+
+} // namespace
+} // namespace itemstest

@@ -252,5 +252,28 @@ TEST_F(PushMotion, PickupsAreTakenWithinReachOnceLanded) {
     EXPECT_EQ(slam->goldPool(), 20u);
 }
 
+TEST_F(PushMotion, AReentryKeepsTheSkeletonOfTheSameSpeciesAndPutsANewOneBehindTheLabel) {
+    startWith(300, 300);
+    SlamVuvidu& p = pusher(1);
+    eng::Armature* first = p.figure();
+    ASSERT_TRUE(first);
+    p.reinputVuvidu(animal("R0030", 30, 500, 400, 300));
+    EXPECT_EQ(p.figure(), first);
+    EXPECT_EQ(p.getLv(), 30);
+    EXPECT_EQ(p.aniType(), "drop");
+    EXPECT_FALSE(p.moveFlag());
+    EXPECT_EQ(p.x(), 0);
+    EXPECT_LE(p.tf(), -171);
+    EXPECT_GE(p.tf(), -370);
+    p.reinputVuvidu(animal("A0005", 31, 500, 400, 300));
+    ASSERT_TRUE(p.figure());
+    EXPECT_NE(p.figure(), first);
+    EXPECT_EQ(p.getChildIndex(p.figure()), 0);
+    frames(20);   // in play 0.3 s later, with the new stats
+    EXPECT_TRUE(p.moveFlag());
+    EXPECT_DOUBLE_EQ(p.defaultMass(), 50 + 500 / 1000.0 * 80);
+    EXPECT_EQ(p.aniType(), "run");
+}
+
 } // namespace
 } // namespace pushtest

@@ -160,5 +160,27 @@ TEST_F(PushPlaces, TapsOnlyCountWhileThePlayersPusherIsInPlay) {
     EXPECT_FALSE(slam->paused());
 }
 
+TEST_F(PushPlaces, ThePowerPauseStopsTheGameClockAndASecondTapInItSpendsAnother) {
+    vn::DataMgr::getInstance().setPowerup(3);
+    startWith(1, 1, 1);
+    frames(5);
+    const int g = slam->gTime();
+    slam->pressPower();
+    EXPECT_TRUE(slam->paused());
+    ASSERT_EQ(host.powerEffs.size(), 1u);
+    waitHeld(10);
+    EXPECT_EQ(slam->gTime(), g);   // paused frames are not counted
+    // A touch already on the button under the veil: accepted, the cooldown has not started.
+    slam->pressPower();
+    EXPECT_EQ(host.powerEffs.size(), 2u);
+    waitHeld(40);
+    EXPECT_FALSE(slam->paused());
+    EXPECT_GT(slam->gTime(), g);
+    EXPECT_EQ(vn::DataMgr::getInstance().getPowerup(), 1);
+    EXPECT_TRUE(pusher(0).getPowerOn());
+    EXPECT_GT(slam->powerT(), ContestSlam::POWER_MAX_T - 40);   // restarted by the second use
+    EXPECT_EQ(slam->powerCounter()->num(), 1);
+}
+
 } // namespace
 } // namespace pushtest

@@ -1,6 +1,23 @@
 #include "EmbeddedServer.h"
 
+#include <cstdio>
+#include <random>
+
 #include "server/Server.h"
+#include "server/http/Routes.h"
+
+namespace {
+std::string randomKey() {
+    std::random_device rd;
+    std::string key;
+    char part[9];
+    for (int i = 0; i < 6; ++i) {
+        std::snprintf(part, sizeof part, "%08x", rd());
+        key += part;
+    }
+    return key;
+}
+} // namespace
 
 EmbeddedServer::EmbeddedServer() = default;
 EmbeddedServer::~EmbeddedServer() { stop(); }
@@ -17,7 +34,10 @@ bool EmbeddedServer::start(const std::string& serverUrl, const std::string& port
     o.portalListen = "127.0.0.1:0";
     // A desktop game may lose its last moves on a power cut; it should not wait on the disk for each.
     // One player: one event-loop thread and a few workers are plenty.
-    o.settingsBase = {{"store", {{"sqlite_synchronous", "NORMAL"}}}, {"server", {{"io_threads", 1}, {"worker_threads", 2}}}};
+    // The stand-ins of the offerwall services credit it over loopback with this run's key.
+    creditKey_ = randomKey();
+    o.settingsBase = {{"store", {{"sqlite_synchronous", "NORMAL"}}},
+                      {"server", {{"io_threads", 1}, {"worker_threads", 2}, {"offerwall_credit_key", creditKey_}}}};
     server_ = std::make_unique<srv::Server>(std::move(o));
     if (!server_->start(error)) {
         server_.reset();
@@ -26,6 +46,13 @@ bool EmbeddedServer::start(const std::string& serverUrl, const std::string& port
     if (gameUrl_.empty()) gameUrl_ = server_->gameUrl();
     if (portalUrl_.empty()) portalUrl_ = server_->portalUrl();
     return true;
+}
+
+std::string EmbeddedServer::creditUrl() const {
+    if (!server_) return {};
+    std::string base = server_->gameUrl();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + srv::kCreditPath;
 }
 
 void EmbeddedServer::stop() {

@@ -22,8 +22,12 @@ public:
     const std::string& gameUrl() const { return gameUrl_; }
     const std::string& portalUrl() const { return portalUrl_; }
     bool embedded() const { return server_ != nullptr; }
+    // The in-process server's offerwall-credit entry and the key it was started with (a fresh
+    // random one each run); empty for remote servers.
+    std::string creditUrl() const;
+    const std::string& creditKey() const { return creditKey_; }
 
 private:
     std::unique_ptr<srv::Server> server_;
-    std::string gameUrl_, portalUrl_;
+    std::string gameUrl_, portalUrl_, creditKey_;
 };

@@ -57,6 +57,14 @@ constexpr const char* kContestRace =
     "wait 300\n"
     "screenshot race\n";
 
+// The back key over the room opens the exit popup, and a second press closes it.
+constexpr const char* kExitPopup =
+    "back\n"
+    "wait 10\n"
+    "screenshot exit_popup\n"
+    "back\n"
+    "wait 10\n";
+
 std::string messageShown() {
     const vn::PopMsg& msg = vn::PopMsg::getInstance();
     return msg.visible() ? "the message box \"" + msg.type() + "\"" : "";
@@ -93,7 +101,7 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
         return result;
     }
     // One text, so a quit is reported at its line of the whole tour.
-    const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer));
+    const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer) + kExitPopup);
     const std::vector<eng::ScriptCommand> rest(whole.commands.begin() + static_cast<std::ptrdiff_t>(title.commands.size()),
                                                whole.commands.end());
     eng::ScriptRunResult more = runner_.run(rest, screenshotDir);

@@ -14,7 +14,9 @@
 #include "HeadlessTour.h"
 #include "Main.h"
 #include "Product.h"
+#include "common/OfferUid.h"
 #include "net/ConnectMgr.h"
+#include "net/OfferwallCredit.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/DeviceBridge.h"
@@ -173,6 +175,17 @@ int main(int argc, char** argv) {
     services.externalFolders.emplace_back(vn::ScreenshotSaver::SAVE_FOLDER,
                                           std::filesystem::path(dataDir) / "external" / "VUVIDU_NUPA");
     services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
+    // The offerwall services know the player by an id derived from the customer number, and credit
+    // the game server under it; where to is known once the embedded server runs.
+    services.standIns.deriveUser = [](const std::string& custno) { return vn::wire::offerUid(custno); };
+    // Headless runs have nobody to close a full-screen ad: it closes by itself after 2 s.
+    if (headless) services.standIns.defaults.autoFinish = 2;
+    auto creditTo = std::make_shared<vn::OfferwallCreditSettings>();
+    services.offerwallCredit = [creditTo](eng::HttpClient& http) -> eng::StandInConfig::Credit {
+        return [&http, creditTo](const std::string& network, const std::string& uid, int64_t rubies) {
+            vn::offerwallCreditHook(http, *creditTo, network)(uid, rubies);
+        };
+    };
     eng::Services platform(services);
     eng::connectDevice(*app, platform.device());
     app->addFrameHook([&platform, headless](double dt) {
@@ -228,6 +241,7 @@ int main(int argc, char** argv) {
         eng::logWarn("the embedded game server did not start: " + serverError);
     } else if (servers.embedded()) {
         eng::logInfo("embedded game server " + servers.gameUrl() + ", portal " + servers.portalUrl());
+        *creditTo = {servers.creditUrl(), servers.creditKey()};
     }
     const auto trimmed = [](std::string url) {
         while (!url.empty() && url.back() == '/') url.pop_back();

@@ -23,11 +23,8 @@ public:
 
 class PopExitPort final : public ExitPort {
 public:
-    void toggleExit() override {
-        PopExit& pop = PopExit::getInstance();
-        if (pop.isOpen()) pop.close();
-        else pop.open();
-    }
+    void toggleExit() override { PopExit::getInstance().init(); }
+    void loadIcon(const eng::Json& list) override { PopExit::getInstance().loadIcon(list); }
 };
 
 struct HostPorts {

@@ -9,6 +9,7 @@
 #include "server/http/HttpServer.h"
 #include "server/http/Routes.h"
 #include "server/service/Services.h"
+#include "server/store/AccountRepo.h"
 #include "server/store/Schema.h"
 #include "server/store/Store.h"
 #include "server/util/Log.h"
@@ -183,7 +184,7 @@ bool Server::start(std::string* error) {
             bool done = takeSchemaLock(tx);
             if (done) {
                 m.services->content.sync(tx, contentDir);
-                done = m.services->board.sync(tx);
+                done = m.services->board.sync(tx) && AccountRepo::backfillOfferUids(tx);
             }
             dbError = tx.errorText();
             return done;

@@ -51,7 +51,8 @@ void usage(FILE* out) {
     std::fputs(
         ".\n"
         "Offerwall credits: off until server.offerwall_credit_key holds a key of at least 32\n"
-        "  characters; the network then sends it in the X-Credit-Key header, from any address.\n"
+        "  characters; the network then sends it in the X-Credit-Key header, from any address, and\n"
+        "  names the player by \"uid\", the id derived from the customer number (never the number).\n"
         "Durability: the setting store.sqlite_synchronous is FULL by default, so an acknowledged write\n"
         "  survives a power loss; NORMAL (what the game's embedded server uses) is faster and survives\n"
         "  a killed process only. PostgreSQL keeps its own durability settings.\n"

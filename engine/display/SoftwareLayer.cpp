@@ -84,6 +84,12 @@ void SoftwareLayer::setVisible(ItemId id, bool v) {
 void SoftwareLayer::setFrame(ItemId id, int f) {
     if (auto* i = find(id)) i->frame = f;
 }
+void SoftwareLayer::setBitmap(ItemId id, std::shared_ptr<const Bitmap> bmp) {
+    auto* i = find(id);
+    if (!i || i->kind != Item::Kind::Bitmap || !bmp) return;
+    i->bitmap = std::move(bmp);
+    i->textures.clear();
+}
 void SoftwareLayer::setModal(ItemId id, bool m) {
     if (auto* i = find(id)) i->modal = m;
 }

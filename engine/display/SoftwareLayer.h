@@ -41,6 +41,8 @@ public:
     void setAlpha(ItemId id, double alpha);
     void setVisible(ItemId id, bool v);
     void setFrame(ItemId id, int frame);
+    // A bitmap item's picture replaced (a loaded picture taking its placeholder's place).
+    void setBitmap(ItemId id, std::shared_ptr<const Bitmap> bmp);
     // A modal item swallows every touch while visible.
     void setModal(ItemId id, bool modal);
     // Called on a release over the item when the touch also began on it.

@@ -14,7 +14,8 @@ AnalyticsStandIn::AnalyticsStandIn(StandInSettings settings) : StandIn(std::stri
         return none();
     });
     on("setUserId", [this](const NativeArgs& a) {
-        userId_ = nativeText(argAt(a, 0));
+        const std::string given = nativeText(argAt(a, 0));
+        userId_ = deriveUser && !given.empty() ? deriveUser(given) : std::string();
         return none();
     });
 }

@@ -8,7 +8,8 @@ namespace eng {
 
 OfferwallBridgeStandIn::OfferwallBridgeStandIn(StandInSettings settings) : StandIn(std::string(kId), settings) {
     on("tnk_setCustno", [this](const NativeArgs& a) {
-        custno_ = nativeText(argAt(a, 0));
+        const std::string given = nativeText(argAt(a, 0));
+        custno_ = deriveUser && !given.empty() ? deriveUser(given) : std::string();
         return text("OK");
     });
     on("tnk_showAdList", [this](const NativeArgs& a) {
@@ -55,7 +56,8 @@ bool OfferwallBridgeStandIn::act(std::string_view action) {
         const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), rubies);
         if (ec != std::errc() || p != n.data() + n.size() || rubies <= 0) return false;
         listOpen_ = false;
-        if (credit) credit(custno_, rubies);
+        if (custno_.empty()) logWarn("offerwall stand-in: no user id to credit");
+        else if (credit) credit(custno_, rubies);
         return true;
     }
     return false;

@@ -19,11 +19,14 @@ public:
     std::string wifi = "Y";                          // answer of "is_wifi"
     std::string keyboard = "com.vuvidu.ime/.Ime";    // answer of "is_keyboard" ("package/class")
     Credit credit;
+    // Turns the customer number into the id the service keeps (see StandInConfig::deriveUser).
+    std::function<std::string(const std::string&)> deriveUser;
 
     // "complete:N" credits N rubies and closes the list; "close" closes it.
     bool act(std::string_view action) override;
     std::vector<StandInView> views() const override;
 
+    // The id the service knows the player by (derived from the customer number it was given).
     const std::string& custno() const { return custno_; }
     bool listOpen() const { return listOpen_; }
     const std::string& listTitle() const { return title_; }

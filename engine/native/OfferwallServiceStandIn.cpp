@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/Log.h"
+
 namespace eng {
 
 OfferwallServiceStandIn::OfferwallServiceStandIn(std::string id, StandInSettings settings)
@@ -11,14 +13,18 @@ OfferwallServiceStandIn::OfferwallServiceStandIn(std::string id, StandInSettings
         return none();
     });
     on("setUserId", [this](const NativeArgs& a) {
-        user_ = nativeText(argAt(a, 0));
+        user_ = derived(nativeText(argAt(a, 0)));
         return none();
     });
     on("open", [this](const NativeArgs& a) {
-        if (!isNull(argAt(a, 0))) user_ = nativeText(argAt(a, 0));
+        if (!isNull(argAt(a, 0))) user_ = derived(nativeText(argAt(a, 0)));
         open_ = settings_.fill;
         return none();
     });
+}
+
+std::string OfferwallServiceStandIn::derived(const std::string& given) const {
+    return deriveUser && !given.empty() ? deriveUser(given) : std::string();
 }
 
 bool OfferwallServiceStandIn::act(std::string_view action) {
@@ -34,7 +40,8 @@ bool OfferwallServiceStandIn::act(std::string_view action) {
     const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), rubies);
     if (ec != std::errc() || p != n.data() + n.size() || rubies <= 0) return false;
     open_ = false;
-    if (credit) credit(user_, rubies);
+    if (user_.empty()) logWarn("offerwall stand-in: no user id to credit");
+    else if (credit) credit(user_, rubies);
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     OfferwallServiceStandIn(std::string id, StandInSettings settings = {});
 
     Credit credit;
+    std::function<std::string(const std::string&)> deriveUser;
     bool act(std::string_view action) override;
     std::vector<StandInView> views() const override;
     bool open() const { return open_; }
@@ -25,6 +26,7 @@ public:
     const std::string& user() const { return user_; }
 
 private:
+    std::string derived(const std::string& given) const;
     bool open_ = false, testMode_ = false;
     std::string user_;
 };

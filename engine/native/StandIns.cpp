@@ -35,20 +35,27 @@ void installStandIns(ExtensionHost& host, const StandInConfig& config) {
         if (!credit) return {};
         return [credit, network](const std::string& user, int64_t rubies) { credit(network, user, rubies); };
     };
-    put(OfferwallBridgeStandIn::kId, [s = settingsOf(OfferwallBridgeStandIn::kId), c = creditFor("tnk")] {
+    const auto derive = config.deriveUser;
+    put(OfferwallBridgeStandIn::kId, [s = settingsOf(OfferwallBridgeStandIn::kId), c = creditFor("tnk"), derive] {
         auto t = std::make_shared<OfferwallBridgeStandIn>(s);
         t->credit = c;
+        t->deriveUser = derive;
         return t;
     });
     put(VideoAdServiceStandIn::kId,
         [s = settingsOf(VideoAdServiceStandIn::kId)] { return std::make_shared<VideoAdServiceStandIn>(s); });
     put(InterstitialServiceStandIn::kId,
         [s = settingsOf(InterstitialServiceStandIn::kId)] { return std::make_shared<InterstitialServiceStandIn>(s); });
-    put(AnalyticsStandIn::kId, [s = settingsOf(AnalyticsStandIn::kId)] { return std::make_shared<AnalyticsStandIn>(s); });
+    put(AnalyticsStandIn::kId, [s = settingsOf(AnalyticsStandIn::kId), derive] {
+        auto a = std::make_shared<AnalyticsStandIn>(s);
+        a->deriveUser = derive;
+        return a;
+    });
     for (auto [id, network] : {std::pair{OfferwallServiceStandIn::kAdpopId, "adpop"}, std::pair{OfferwallServiceStandIn::kNasId, "nas"}})
-        put(id, [s = settingsOf(id), id, c = creditFor(network)] {
+        put(id, [s = settingsOf(id), id, c = creditFor(network), derive] {
             auto o = std::make_shared<OfferwallServiceStandIn>(std::string(id), s);
             o->credit = c;
+            o->deriveUser = derive;
             return o;
         });
 }

@@ -19,6 +19,10 @@ struct StandInConfig {
     std::set<std::string> missing;                  // extension ids to leave out
     // Where the offerwall stand-ins send completed offers: network ("tnk", "adpop", "nas"), user, rubies.
     Credit credit;
+    // What the offerwall and analytics services' native halves keep of the user id they are given:
+    // an id derived from it, so the game's own number never reaches the service. Unset: they keep
+    // nothing and credit nothing.
+    std::function<std::string(const std::string&)> deriveUser;
 };
 
 void installStandIns(ExtensionHost& host, const StandInConfig& config = {});

@@ -102,8 +102,8 @@ void VuviduMgr::applyEndTutorial(const TutorialReply& r, RoomView* room) {
     save.saveVuviduLoacal();
 }
 
-// The room actor the box video was offered for, while it is still one of the room's; the server
-// may name another animal, whose box opens while the actor stays shut.
+// The animal the server names by its index opens, with the room's actor of it (the one the video
+// was offered on, or the one rebuilt since); an actor of another animal stays shut.
 void VuviduMgr::applyBoxVideo(std::optional<int64_t> idx, const std::any& context) {
     VuviduAni* actor = nullptr;
     if (const auto* a = std::any_cast<VuviduAni*>(&context)) actor = *a;
@@ -123,6 +123,9 @@ void VuviduMgr::applyBoxVideo(std::optional<int64_t> idx, const std::any& contex
         record = actor->getVuviduData();
     }
     if (!record) return;
+    if (!actor)
+        for (VuviduAni* a : getMyVuviduAni())
+            if (a && a->getVuviduData() == record) actor = a;
     record->setLv(1);
     record->setGoldT(BoardMgr::getInstance().getSvrTime());
     if (actor) actor->openBox();

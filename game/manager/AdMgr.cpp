@@ -1,72 +1,173 @@
 #include "manager/AdMgr.h"
 
-#include "AppLinks.h"
 #include "GameContext.h"
 #include "Main.h"
-#include "engine/core/Random.h"
-#include "engine/storage/Storage.h"
-#include "gameManager/BoardMgr.h"
+#include "custom/AdMgrConst.h"
+#include "engine/anim/Tweens.h"
 #include "events/ExitPort.h"
 #include "events/PopupPort.h"
+#include "manager/OfferwallMgr.h"
+#include "rozev/AdMobExt.h"
+#include "rozev/AdParams.h"
+#include "rozev/ZoZIRUVE.h"
+#include "util/UloUtil.h"
 
 namespace vn {
 
+namespace {
+
+// A probability of the server's reply: a number or numeric text; anything else never wins a draw.
+double probabilityOf(const eng::Json& result, const char* key) {
+    const eng::Json* v = eng::member(result, key);
+    if (!v || !(v->is_number() || v->is_string())) return 0;
+    return eng::numberOf(*v).value_or(0);
+}
+
+// A video weight: truncated toward zero; missing or not a number is 0.
+int weightOf(const eng::Json& result, const char* key) {
+    const eng::Json* v = eng::member(result, key);
+    if (!v || !(v->is_number() || v->is_string())) return 0;
+    const auto n = eng::integerOf(*v);
+    if (!n) return 0;
+    // A weight is a count of list copies: more than a thousand only slows the shuffle.
+    return static_cast<int>(std::clamp<int64_t>(*n, -1, 1000));
+}
+
+} // namespace
+
 AdMgr& AdMgr::getInstance() { return GameContext::current().get<AdMgr>(); }
 
-void AdMgr::init(const eng::Json& settings, Main* main, PopupPort* game) {
-    settings_ = settings;
-    full_banner_prob2 = eng::getReal(settings, "full_banner_prob2", 0.5);
-    init(main, game);
-}
-
-bool AdMgr::hasVideoAd() const { return videoReady_ && !Main::debug(); }
-
-bool AdMgr::chkVideoDelay() const {
-    eng::Storage* st = AppLinks::getInstance().storage;
-    const auto rec = st ? st->readRecord(VIDEO_FILE) : std::nullopt;
-    if (!rec) return true;
-    return eng::getInt(*rec, "limit") < BoardMgr::getInstance().getSvrTime();
-}
-
-bool AdMgr::isRozev() {
-    calls_.push_back("isRozev");
-    if (rozevAsked_ || Main::PLATFORM() != Main::ANDROID || !Main::adFlag()) return false;
-    rozevAsked_ = true;
-    return false;
-}
+bool AdMgr::android() const { return Main::PLATFORM() == Main::ANDROID; }
 
 void AdMgr::preLoad() {
-    if (!Main::adFlag()) return;
+    if (!Main::adFlag() || started_) return;
+    started_ = true;
     calls_.push_back("preLoad");
+    OfferwallMgr::getInstance().init();
+    if (android()) {
+        ZoZIRUVE& bridge = ZoZIRUVE::getInstance();
+        bridge.init(AdMgrConst::admob_app_id);
+        bridge.initMedium(AdMgrConst::admob_exit_id, AdParams::SIZE_MEDIUM_RECTANGLE, AdParams::HALIGN_CENTER,
+                          AdParams::VALIGN_MIDDLE);
+    } else {
+        AdMobExt::getInstance().setUnits(AdMgrConst::admob_ios_banner, AdMgrConst::admob_ios_full);
+    }
+    listenInterstitials();
+    loadInterstitial();
+    prepareVideos();
 }
 
-void AdMgr::showExit() {
-    calls_.push_back("showExit");
-    if (Main::PLATFORM() != Main::ANDROID) return;
-    exitPort().toggleExit();
+void AdMgr::listenInterstitials() {
+    if (android()) {
+        ZoZIRUVE& bridge = ZoZIRUVE::getInstance();
+        bridge.addEventListener(AdEvent::INTERSTITIAL_CACHE_FAIL, [this](const AdEvent&) { onInterstitialLoadFailed(); });
+        bridge.addEventListener(AdEvent::INTERSTITIAL_CLOSED, [this](const AdEvent&) { onInterstitialClosed(); });
+        return;
+    }
+    AdMobExt::getInstance().onEvent([this](const std::string& event) {
+        if (event == AdMobExt::FAILED_TO_LOAD) onInterstitialLoadFailed();
+        else if (event == AdMobExt::DISMISSED) onInterstitialClosed();
+    });
 }
 
-void AdMgr::saveVideoDelay() {
-    calls_.push_back("saveVideoDelay");
-    videoLimit_ = BoardMgr::getInstance().getSvrTime() + 180;
-    // A failed write only lets the offer come back sooner.
-    if (eng::Storage* st = AppLinks::getInstance().storage) (void)st->writeRecord(VIDEO_FILE, {{"limit", videoLimit_}});
+void AdMgr::loadInterstitial() {
+    if (android()) ZoZIRUVE::getInstance().cacheInterstitial(AdMgrConst::admob_full_id);
+    else AdMobExt::getInstance().loadInterstitial();
+}
+
+void AdMgr::init(const eng::Json& settings, Main* main, PopupPort* game) {
+    init(main, game);
+    settings_ = settings;
+    if (!Main::adFlag()) return;
+    _full_banner_prob = probabilityOf(settings, "full_banner_prob");
+    full_banner_prob2 = probabilityOf(settings, "full_banner_prob2");
+    const eng::Json* exitHouse = eng::member(settings, "admob_exit_house");
+    _admob_exit_house = exitHouse && exitHouse->is_array() ? *exitHouse : eng::Json();
+    if (android()) {
+        // Without a list the exit popup keeps its empty slots.
+        if (!_admob_exit_house.is_null()) exitPort().loadIcon(_admob_exit_house);
+        videoValueUnity_ = weightOf(settings, "video_value_unityads");
+        videoValueAdmob_ = weightOf(settings, "video_value_rew_admob");
+    }
+    buildVideoOrder();
+}
+
+void AdMgr::visibleAd(bool show) {
+    calls_.push_back(show ? "visibleAd:true" : "visibleAd:false");
+    if (!Main::adFlag()) return;
+    bannerVisible_ = show;
+    if (android()) {
+        ZoZIRUVE& bridge = ZoZIRUVE::getInstance();
+        if (show) bridge.show(AdMgrConst::admob_banner_id, AdParams::SIZE_SMART_BANNER, AdParams::HALIGN_CENTER,
+                              AdParams::VALIGN_BOTTOM);
+        else bridge.hide();
+    } else if (show) {
+        AdMobExt::getInstance().showSmartBanner();
+    } else {
+        AdMobExt::getInstance().hideBanner();
+    }
 }
 
 bool AdMgr::showFullBanner(double probability) {
     calls_.push_back("showFullBanner");
-    if (!Main::adFlag() || adfree_ || showing_) return false;
-    const double p = probability < 0 ? serverProb_ : probability;
-    if (!(eng::Random::global().nextDouble() < p) || !loaded_) return false;
+    if (!Main::adFlag() || _adfreeFlag || showing_) return false;
+    const double p = probability == -1 ? _full_banner_prob : probability;
+    if (!(p > UloUtil::gameRandom().nextDouble())) return false;
+    if (android()) {
+        ZoZIRUVE& bridge = ZoZIRUVE::getInstance();
+        // A missing ad is not loaded here: the next one comes with the close of a shown one.
+        if (bridge.isInterstitial() != "TRUE") return false;
+        bridge.showInterstitial();
+    } else {
+        AdMobExt& ext = AdMobExt::getInstance();
+        if (!ext.isInterstitialReady()) {
+            ext.loadInterstitial();
+            return false;
+        }
+        ext.showInterstitial();
+    }
     showing_ = true;
-    loaded_ = false;
+    visibleAd(false);
     return true;
 }
 
-void AdMgr::closeInterstitial() {
-    if (!showing_) return;
+void AdMgr::onInterstitialClosed() {
     showing_ = false;
+    loadInterstitial();
+    visibleAd(true);
     if (game_) game_->backChangeScreen();
+}
+
+void AdMgr::onInterstitialLoadFailed() {
+    // Never reset in a run: at most four timed repeats.
+    if (++intersitialLoadFailCnt >= MAX_LOAD_FAILS) return;
+    eng::Tweens::delayedCall(LOAD_RETRY_SECONDS, [this] { loadInterstitial(); }, lifetime_.ref());
+}
+
+void AdMgr::showMediumAd(bool show) {
+    if (!Main::adFlag() || !android()) return;
+    ZoZIRUVE& bridge = ZoZIRUVE::getInstance();
+    if (show) bridge.showMedium(AdParams::HALIGN_CENTER, AdParams::VALIGN_MIDDLE);
+    else bridge.hideMedium();
+}
+
+void AdMgr::showExit() {
+    calls_.push_back("showExit");
+    if (!android()) return;
+    exitPort().toggleExit();
+}
+
+bool AdMgr::havePreload() const {
+    if (!Main::adFlag()) return true;
+    if (android()) return ZoZIRUVE::getInstance().isVideo() == "TRUE";
+    return AdMobExt::getInstance().isInterstitialReady();
+}
+
+bool AdMgr::isRozev() {
+    calls_.push_back("isRozev");
+    if (rozevAsked_ || !android() || !Main::adFlag()) return false;
+    rozevAsked_ = true;
+    return false;
 }
 
 } // namespace vn

@@ -1,12 +1,16 @@
 #pragma once
-// Stand-in for the ad manager: the interstitial gate the host asks at screen changes, with
-// switches a test or script sets (loaded or not, the server's probability), and the calls of the
-// start-up and life cycle.
+// Every ad of the game: the networks started at launch, the bottom banner, interstitials with the
+// server's probabilities, the exit popup's medium rectangle, the ad-free flag, and the rewarded
+// videos in the server's weighted order, whose rewards the game server grants. On Android the
+// banner, interstitials, exit ad and one video network go through the ad-network bridge; on iOS
+// the banner and interstitials through the published extension; the second video network serves
+// both platforms.
 #include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
 #include "net/ConnectMgr.h"
 
@@ -23,60 +27,65 @@ class AdMgr {
 public:
     static constexpr double VERSION = ConnectMgr::AD_VERSION;
     static inline const std::string VIDEO_FILE = "com.ulo.nu.videoad";
+    static constexpr int VIDEO_AD_DELAY = 180;
+    // Failed interstitial loads of a run after which no timed repeat follows.
+    static constexpr int MAX_LOAD_FAILS = 5;
+    static constexpr double LOAD_RETRY_SECONDS = 10;
+    static constexpr const char* VIDEO_ADMOB = "admob";
+    static constexpr const char* VIDEO_UNITY = "unity";
 
     static AdMgr& getInstance();
 
+    // Start (once, before the display exists) and the version check's settings.
     void preLoad();
     void init(Main* main, PopupPort* game) {
         main_ = main;
         game_ = game;
     }
-    // With the version check's result, whose ad settings the manager keeps.
     void init(const eng::Json& settings, Main* main, PopupPort* game);
+    // The version check's whole result, as last read.
     const eng::Json& settings() const { return settings_; }
-    void showExit();
-    void activeRoZev() { calls_.push_back("activeRoZev"); }
-    void setAdfreeBtn(eng::Container* box) { adfreeBox_ = box; }
-    void setAdfree(bool f) { adfree_ = f; }
-    // No video network is wired yet: the request is only recorded.
-    void showVideoAd(const std::string& callType, std::any data = {}) {
-        calls_.push_back("showVideoAd:" + callType);
-        videoData_ = std::move(data);
-    }
-    const std::any& lastVideoData() const { return videoData_; }
-    // A rewarded video is ready (never in debug builds); no network is wired yet, a test or
-    // script says whether one is.
-    bool hasVideoAd() const;
-    void setVideoReady(bool ready) { videoReady_ = ready; }
-    // The video offer's cool-down has passed (or never started).
-    bool chkVideoDelay() const;
-    // The partner-app offer: asked once a run, on Android with ads on; no partner list is
-    // wired yet, so it never offers one.
-    bool isRozev();
-    // The server's second interstitial probability, for the room's menu arrow and the back
-    // buttons of the item popups.
-    double full_banner_prob2 = 0.5;
-    // The random-ruby video offer stays away for 180 s of server time.
-    void saveVideoDelay();
-    int64_t videoDelayLimit() const { return videoLimit_; }
 
-    // -1 stands for the server's probability. True when an interstitial is now shown.
+    // The bottom banner; only interstitials hide it, and their closing shows it again.
+    void visibleAd(bool show);
+    bool bannerVisible() const { return bannerVisible_; }
+
+    // -1 stands for the server's full-screen probability. True when an interstitial now shows.
     bool showFullBanner(double probability = -1);
     bool interstitialShown() const { return showing_; }
-    // The interstitial closes: the host replays the change it parked.
-    void closeInterstitial();
+    // The server's popup probability, read by the popup backs and the room's menu arrow.
+    double full_banner_prob2 = 0.5;
+    double fullBannerProb() const { return _full_banner_prob; }
+    int loadFailCount() const { return intersitialLoadFailCnt; }
 
-    // The banner ad at the bottom of the stage.
-    void visibleAd(bool on) {
-        bannerVisible_ = on;
-        calls_.push_back(on ? "visibleAd:true" : "visibleAd:false");
-    }
-    bool bannerVisible() const { return bannerVisible_; }
-    // True while an interstitial is loaded and waiting to be shown.
-    bool havePreload() const { return loaded_; }
+    void setAdfree(bool flag) { _adfreeFlag = flag; }
+    bool getAdFreeFlag() const { return _adfreeFlag; }
 
-    void setInterstitialLoaded(bool loaded) { loaded_ = loaded; }
-    void setServerProbability(double p) { serverProb_ = p; }
+    // The exit popup's medium rectangle, and the back key's exit popup.
+    void showMediumAd(bool show);
+    void showExit();
+    // The start-up ad is loaded (always with ads off).
+    bool havePreload() const;
+
+    // Rewarded videos.
+    bool hasVideoAd() const;
+    // Plays one video for the call type; nothing when no allowed network has one.
+    void showVideoAd(const std::string& callType, std::any data = {});
+    bool chkVideoDelay() const;
+    void saveVideoDelay();
+    int64_t videoDelayLimit() const { return videoLimit_; }
+    const std::vector<std::string>& videoOrder() const { return videoOrder_; }
+    int videoValueAdmob() const { return videoValueAdmob_; }
+    int videoValueUnity() const { return videoValueUnity_; }
+    const std::string& callType() const { return _callType; }
+    const std::any& lastVideoData() const { return _videoData; }
+
+    // The partner offers' hooks (their ads are not run yet).
+    void activeRoZev() { calls_.push_back("activeRoZev"); }
+    void setAdfreeBtn(eng::Container* box) { adfreeBox_ = box; }
+    bool isRozev();
+
+    // What the manager was asked, in order, for checks ("showFullBanner", "saveVideoDelay", ...).
     const std::vector<std::string>& calls() const { return calls_; }
 
     // Reply steps: the version check's ad settings, the granted video rewards.
@@ -89,20 +98,44 @@ private:
     friend class GameContext;
     AdMgr() = default;
 
+    bool android() const;
+    void listenInterstitials();
+    void loadInterstitial();
+    void onInterstitialClosed();
+    void onInterstitialLoadFailed();
+    void prepareVideos();
+    void buildVideoOrder();
+    void onAdmobRewarded();
+    void onAdmobClosed();
+    void onUnityEvent(const std::string& event);
+    void askReward(const std::string& videoType);
+
     Main* main_ = nullptr;
     PopupPort* game_ = nullptr;
     eng::Container* adfreeBox_ = nullptr;
-    bool adfree_ = false;
-    bool loaded_ = false;
+    eng::Json settings_ = eng::Json::object();
+    bool started_ = false;
+
+    double _full_banner_prob = 0.5;
+    bool _adfreeFlag = false;
+    eng::Json _admob_exit_house;
+    int intersitialLoadFailCnt = 0;
     bool showing_ = false;
     bool bannerVisible_ = false;
-    eng::Json settings_ = eng::Json::object();
-    double serverProb_ = 0;
-    std::vector<std::string> calls_;
-    std::any videoData_;
+
+    int _videoAdDelay = VIDEO_AD_DELAY;
+    int videoValueAdmob_ = 0;
+    int videoValueUnity_ = 1;
+    std::vector<std::string> videoOrder_;
+    std::string _videoType = VIDEO_UNITY;
+    std::string _callType;
+    std::any _videoData;
+    bool _videoRewardConn = false;
     int64_t videoLimit_ = 0;
-    bool videoReady_ = false;
+
     bool rozevAsked_ = false;
+    std::vector<std::string> calls_;
+    eng::Lifetime lifetime_;
 };
 
 } // namespace vn

@@ -1,5 +1,6 @@
 // Version check, account and game-info requests, and the account's upkeep.
 #include "AppLinks.h"
+#include "custom/AdMgrConst.h"
 #include "custom/GameIdentity.h"
 #include "util/RunSettings.h"
 #include "engine/device/Device.h"
@@ -13,8 +14,8 @@ namespace flag = wire::flag;
 namespace {
 
 // The ad settings' switches for the version check's optional members.
-constexpr const char* kMojiseActive = "false";
-constexpr const char* kAdsooActive = "false";
+constexpr const char* kMojiseActive = AdMgrConst::mojise_active;
+constexpr const char* kAdsooActive = AdMgrConst::adsoo_active;
 
 } // namespace
 

@@ -175,8 +175,10 @@ void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::strin
 }
 
 void ConnectMgr::onVideoAdReward(ConnReply& r) {
-    // Acts only on a granted reward; whatever the reply, the context goes and the indicator too.
+    // Acts only on a granted reward; a refused one changes nothing and says so. Whatever the
+    // reply, the context goes and the indicator too.
     if (r.ok()) onGrantedVideo(r);
+    else view().showMsg("ad_reward_fail");
     r.context.reset();
     hide();
 }

@@ -16,7 +16,7 @@ std::function<void(const std::string&, int64_t)> offerwallCreditHook(eng::HttpCl
                                                                       std::string network,
                                                                       std::function<void(bool)> done) {
     return [&http, settings = std::move(settings), network = std::move(network), done = std::move(done)](
-               const std::string& custno, int64_t rubies) {
+               const std::string& uid, int64_t rubies) {
         if (settings.url.empty()) {
             eng::logInfo("offerwall: credit not sent (no credit address set)");
             if (done) done(false);
@@ -25,7 +25,7 @@ std::function<void(const std::string&, int64_t)> offerwallCreditHook(eng::HttpCl
         std::random_device rd;
         char tx[40];
         std::snprintf(tx, sizeof tx, "%08x%08x%08x%08x", rd(), rd(), rd(), rd());
-        const eng::Json body{{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", rubies}, {"tx_id", tx},
+        const eng::Json body{{"flag", "offerwall_credit"}, {"uid", uid}, {"ruby", rubies}, {"tx_id", tx},
                              {"network", network}};
         eng::HttpRequest req;
         req.method = "POST";

@@ -1,6 +1,7 @@
 #pragma once
 // What a real offerwall service does server to server: credits rubies earned on its page to the
-// game server's offerwall-credit entry. The stand-ins' credit hooks are pointed here.
+// game server's offerwall-credit entry, under the id the service knows the player by (derived from
+// the customer number, which the service never sees). The stand-ins' credit hooks are pointed here.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,7 +21,7 @@ struct OfferwallCreditSettings {
 
 // A credit hook for one offerwall network. Each credit carries a fresh random transaction id, so a
 // repeated delivery is recognised by the server. done (optional) gets whether the server took it.
-std::function<void(const std::string& custno, int64_t rubies)> offerwallCreditHook(
+std::function<void(const std::string& uid, int64_t rubies)> offerwallCreditHook(
     eng::HttpClient& http, OfferwallCreditSettings settings, std::string network,
     std::function<void(bool)> done = {});
 

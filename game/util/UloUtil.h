@@ -48,7 +48,7 @@ public:
     // With the stage and renderer of AppLinks; none when they are not set.
     static std::optional<eng::Bitmap> StageCapture(int x, int y, int width, int height);
 
-private:
+    // The game's random source: AppLinks's, else the global one.
     static eng::Random& gameRandom();
 };
 

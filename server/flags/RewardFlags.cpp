@@ -16,12 +16,13 @@ void registerRewardFlags(Pages& pages, Services& s) {
     });
 
     pages.credit.add("offerwall_credit", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
-        auto custno = req.fields.text("custno");
+        // The service knows the player only by the id derived from the customer number.
+        auto uid = req.fields.text("uid");
         auto ruby = req.fields.integer("ruby");
         auto txId = req.fields.text("tx_id");
         const std::string network = req.fields.textOr("network", "offerwall");
-        if (!custno || !ruby || !txId || !req.fields.valid()) return Reply::invalid();
-        switch (s.rewards.creditOfferwall(tx, *custno, *ruby, *txId, network, req.now)) {
+        if (!uid || !ruby || !txId || !req.fields.valid()) return Reply::invalid();
+        switch (s.rewards.creditOfferwall(tx, *uid, *ruby, *txId, network, req.now)) {
         case CreditStatus::Credited: return Reply::ok({{"credited", *ruby}});
         case CreditStatus::Duplicate: return Reply::error(code::kAlreadyDone);
         case CreditStatus::UnknownAccount: return Reply::error(code::kUnknownAccount);

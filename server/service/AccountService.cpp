@@ -56,9 +56,11 @@ NewAccountResult AccountService::create(Tx& tx, const NewAccountInput& in, int64
         auto custno = SecureRandom::customerNumber();
         if (!custno) return {NewAccountStatus::Fault, {}};
         a.custno = *custno;
-        if (AccountRepo::insert(tx, a)) {
+        if (auto id = AccountRepo::insert(tx, a)) {
             // A new account makes the device one that plays again.
-            if (!tx.exec("DELETE FROM moved_devices WHERE device_id = $1", {a.deviceId})) break;
+            if (!AccountRepo::addOfferUid(tx, *id, a.custno) ||
+                !tx.exec("DELETE FROM moved_devices WHERE device_id = $1", {a.deviceId}))
+                break;
             return {NewAccountStatus::Created, a.custno};
         }
         if (tx.failed()) break;

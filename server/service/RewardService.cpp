@@ -5,12 +5,12 @@
 
 namespace srv {
 
-CreditStatus RewardService::creditOfferwall(Tx& tx, const std::string& custno, int64_t amount, const std::string& txId,
+CreditStatus RewardService::creditOfferwall(Tx& tx, const std::string& uid, int64_t amount, const std::string& txId,
                                             const std::string& network, int64_t now) {
     const int64_t max = ctx_.settings->integer("server", "offerwall_max_credit");
-    if (amount <= 0 || amount > max || txId.empty() || txId.size() > 128 || network.size() > 64)
+    if (amount <= 0 || amount > max || txId.empty() || txId.size() > 128 || network.size() > 64 || uid.size() > 128)
         return CreditStatus::Invalid;
-    auto acc = AccountRepo::byCustno(tx, custno, true);
+    auto acc = AccountRepo::byOfferUid(tx, uid, true);
     if (!acc) return CreditStatus::UnknownAccount;
     const auto ins = RewardRepo::insertOnce(tx, RewardEntry{acc->id, "offerwall", network, txId, amount, now});
     if (ins == InsertOutcome::Duplicate) return CreditStatus::Duplicate;

@@ -24,8 +24,9 @@ class RewardService {
 public:
     explicit RewardService(const ServiceContext& ctx) : ctx_(ctx), portal_(ctx) {}
 
-    // txId makes a credit happen once per account (a provider may repeat its call).
-    CreditStatus creditOfferwall(Tx& tx, const std::string& custno, int64_t amount, const std::string& txId,
+    // uid: the id the service knows the player by (derived from the customer number). txId makes
+    // a credit happen once per account (a provider may repeat its call).
+    CreditStatus creditOfferwall(Tx& tx, const std::string& uid, int64_t amount, const std::string& txId,
                                  const std::string& network, int64_t now);
     // Once per partner package and account; the amount comes from the partner list. Paid after a
     // stored "install_click" of that package by the account (in any earlier run), or for any

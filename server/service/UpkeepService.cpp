@@ -129,7 +129,8 @@ Outcome UpkeepService::setDataCode(Tx& tx, const std::string& typed, const std::
     acc->resetFlag = "Y";  // the new device's files belong to whatever played there before
     if (!tx.exec("UPDATE data_codes SET used_at = $1 WHERE code = $2", {now, code}) ||
         !tx.exec("DELETE FROM data_codes WHERE account_id = $1 AND used_at IS NULL", {acc->id}) ||
-        !tx.exec("UPDATE accounts SET custno = $1 WHERE id = $2", {*custno, acc->id}) || !saveAccount(tx, *acc, now) ||
+        !tx.exec("UPDATE accounts SET custno = $1 WHERE id = $2", {*custno, acc->id}) ||
+        !AccountRepo::addOfferUid(tx, acc->id, *custno) || !saveAccount(tx, *acc, now) ||
         !tx.exec("DELETE FROM moved_devices WHERE device_id = $1", {deviceId}))
         return Outcome::serverFault();
     if (oldDevice != deviceId &&

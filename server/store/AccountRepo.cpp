@@ -1,5 +1,7 @@
 #include "server/store/AccountRepo.h"
 
+#include "common/OfferUid.h"
+
 #include <limits>
 #include <string_view>
 
@@ -134,6 +136,26 @@ bool AccountRepo::creditRuby(Tx& tx, int64_t id, int64_t amount, int64_t now) {
 bool AccountRepo::setRemad(Tx& tx, int64_t id, bool on, int64_t now) {
     auto r = tx.query("UPDATE accounts SET remad = $1, updated_at = $2 WHERE id = $3", {int64_t{on ? 1 : 0}, now, id});
     return r && r->affected == 1;
+}
+
+bool AccountRepo::addOfferUid(Tx& tx, int64_t id, const std::string& custno) {
+    const std::string uid = vn::wire::offerUid(custno);
+    if (uid.empty()) return false;
+    return tx.exec("INSERT INTO offer_uids (uid, account_id) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {uid, id});
+}
+
+std::optional<Account> AccountRepo::byOfferUid(Tx& tx, const std::string& uid, bool lock) {
+    auto r = tx.query("SELECT account_id FROM offer_uids WHERE uid = $1", {uid});
+    if (!r || r->empty()) return std::nullopt;
+    return byId(tx, r->rows[0].integer(0), lock);
+}
+
+bool AccountRepo::backfillOfferUids(Tx& tx) {
+    auto r = tx.query("SELECT id, custno FROM accounts WHERE id NOT IN (SELECT account_id FROM offer_uids)");
+    if (!r) return false;
+    for (const auto& row : r->rows)
+        if (!addOfferUid(tx, row.integer(0), row.text(1))) return false;
+    return true;
 }
 
 } // namespace srv

@@ -40,6 +40,13 @@ public:
     // Adds rubies as a credit that "upruby" reports later; saturating at the int64 range.
     static bool creditRuby(Tx& tx, int64_t id, int64_t amount, int64_t now);
     static bool setRemad(Tx& tx, int64_t id, bool on, int64_t now);
+    // Records the offerwall id derived from a customer number of the account (kept once).
+    static bool addOfferUid(Tx& tx, int64_t id, const std::string& custno);
+    // The account an offerwall id was derived for.
+    static std::optional<Account> byOfferUid(Tx& tx, const std::string& uid, bool lock = false);
+    // Gives every account without one the id of its current number (accounts made before ids
+    // were kept); false on a database failure.
+    static bool backfillOfferUids(Tx& tx);
 };
 
 } // namespace srv

@@ -209,6 +209,15 @@ const std::vector<Migration>& schemaMigrations() {
              // An install reward looks for the account's click on that partner's picture.
              "CREATE INDEX portal_events_account ON portal_events (account_id, flag, reward_app)",
          }},
+        {4,
+         {
+             // The ids the offerwall services know the accounts by, derived one way from each
+             // customer number the account has had (a moved account keeps its earlier ids).
+             R"(CREATE TABLE offer_uids (
+                 uid TEXT PRIMARY KEY,
+                 account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE))",
+             "CREATE INDEX offer_uids_account ON offer_uids (account_id)",
+         }},
     };
     return migrations;
 }

@@ -103,8 +103,9 @@ TEST(StandInOverlay, OfferwallPageCreditsThroughItsOfferButton) {
     auto tnkCtx = host.createContext(OfferwallBridgeStandIn::kId);
     auto tnk = host.standIn<OfferwallBridgeStandIn>(OfferwallBridgeStandIn::kId);
     int64_t credited = 0;
-    tnk->credit = [&](const std::string& custno, int64_t n) {
-        EXPECT_EQ(custno, "C9");
+    tnk->deriveUser = [](const std::string& c) { return "uid-of-" + c; };
+    tnk->credit = [&](const std::string& uid, int64_t n) {
+        EXPECT_EQ(uid, "uid-of-C9");
         credited += n;
     };
     auto* overlay = g.stage.addChild(std::make_unique<StandInOverlay>(host, 480, 800));

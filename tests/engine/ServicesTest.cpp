@@ -25,6 +25,7 @@ TEST(Services, OnePollDeliversEveryServiceOnTheGameThread) {
     cfg.externalFolders = {{"/sdcard/SHOTS/", dir.path() / "ext"}};
     cfg.device.advertisingIdDelay = 0.05;
     cfg.standIns.defaults.latency = 0.05;
+    cfg.standIns.deriveUser = [](const std::string& c) { return "uid-of-" + c; };
     cfg.offerwallCredit = [url = srv.url("/credit")](eng::HttpClient& http) -> eng::StandInConfig::Credit {
         return [&http, url](const std::string& network, const std::string&, int64_t rubies) {
             http.postForm(url, "credit", eng::dumpJson(eng::Json{{"network", network}, {"ruby", rubies}}),

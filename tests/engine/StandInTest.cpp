@@ -199,9 +199,11 @@ TEST(DeviceServicesStandIn, AnswersAndKeepsWhatItWasAskedToShow) {
     EXPECT_EQ(dev->scanned(), Seq{"/x/1.png"});
 }
 
-TEST(OfferwallBridgeStandIn, OfferListCreditsTheCustomerNumber) {
+// The service keeps and credits the id derived from the customer number it is given.
+TEST(OfferwallBridgeStandIn, OfferListCreditsTheDerivedId) {
     Rig r({}, eng::OfferwallBridgeStandIn::kId);
     auto tnk = r.host.standIn<eng::OfferwallBridgeStandIn>(eng::OfferwallBridgeStandIn::kId);
+    tnk->deriveUser = [](const std::string& c) { return "uid-of-" + c; };
     std::vector<std::pair<std::string, int64_t>> credited;
     tnk->credit = [&](const std::string& c, int64_t n) { credited.emplace_back(c, n); };
     r.ctx->call("tnk_setCustno", {std::string("C123")});
@@ -212,7 +214,8 @@ TEST(OfferwallBridgeStandIn, OfferListCreditsTheCustomerNumber) {
     EXPECT_FALSE(tnk->act("complete:x"));
     EXPECT_TRUE(tnk->act("complete:5"));
     EXPECT_FALSE(tnk->listOpen());
-    EXPECT_EQ(credited, (std::vector<std::pair<std::string, int64_t>>{{"C123", 5}}));
+    EXPECT_EQ(credited, (std::vector<std::pair<std::string, int64_t>>{{"uid-of-C123", 5}}));
+    EXPECT_EQ(tnk->custno(), "uid-of-C123");
     const std::string kb = r.ask("is_keyboard");
     EXPECT_NE(kb.find('/'), std::string::npos);
     EXPECT_EQ(r.ask("is_wifi"), "Y");

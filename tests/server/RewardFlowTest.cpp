@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
+#include "common/OfferUid.h"
 
 using namespace srvtest;
 
@@ -24,7 +25,8 @@ protected:
     virtual nlohmann::json patch() const { return {{"server", {{"offerwall_credit_key", kKey}}}}; }
     HttpReply upruby() { return server->action({{"flag", "upruby"}, {"custno", custno}, {"fcode", "R0030"}}); }
     HttpReply credit(int64_t ruby, const std::string& txId) {
-        return server->credit({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", ruby}, {"tx_id", txId}}, kKey);
+        return server->credit({{"flag", "offerwall_credit"}, {"uid", vn::wire::offerUid(custno)}, {"ruby", ruby}, {"tx_id", txId}},
+                              kKey);
     }
     HttpReply partner(const std::string& flag, const std::string& app) {
         return server->enveloped("/minigame/rozev_action.php",
@@ -68,19 +70,35 @@ TEST_P(RewardFlowTest, OfferwallCreditIsReportedOnceByUpruby) {
     EXPECT_EQ(again.result()["ruby"], start + 42);
 }
 
+// An account kept from before the offerwall ids were recorded gets its id at the next start.
+TEST_P(RewardFlowTest, AccountsWithoutAnIdGetItAtTheNextStart) {
+    ASSERT_EQ(server->server().store()->transact(srv::TxMode::Write, [](srv::Tx& tx) { return tx.exec("DELETE FROM offer_uids"); }),
+              srv::TxStatus::Committed);
+    EXPECT_EQ(credit(4, "before-restart").errcode(), "E9003");
+    server.reset();
+    server = std::make_unique<TestServer>(db.url(), patch());
+    ASSERT_TRUE(server->started()) << server->error();
+    EXPECT_EQ(credit(4, "after-restart").errcode(), "TRUE");
+    EXPECT_EQ(upruby().result()["upruby"], 4);
+}
+
 TEST_P(RewardFlowTest, CreditEntryRefusesBadCredits) {
     struct Case {
         const char* name;
         nlohmann::json body;
         const char* code;
     };
+    const std::string uid = vn::wire::offerUid(custno);
     const std::vector<Case> cases = {
-        {"zero", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 0}, {"tx_id", "a"}}, "E9004"},
-        {"negative", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", -5}, {"tx_id", "b"}}, "E9004"},
-        {"above the cap", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 100001}, {"tx_id", "c"}}, "E9004"},
-        {"no transaction", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}}, "E9001"},
-        {"ruby as text", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", "5"}, {"tx_id", "d"}}, "E9001"},
-        {"unknown account", {{"flag", "offerwall_credit"}, {"custno", "nobody"}, {"ruby", 5}, {"tx_id", "e"}}, "E9003"},
+        {"zero", {{"flag", "offerwall_credit"}, {"uid", uid}, {"ruby", 0}, {"tx_id", "a"}}, "E9004"},
+        {"negative", {{"flag", "offerwall_credit"}, {"uid", uid}, {"ruby", -5}, {"tx_id", "b"}}, "E9004"},
+        {"above the cap", {{"flag", "offerwall_credit"}, {"uid", uid}, {"ruby", 100001}, {"tx_id", "c"}}, "E9004"},
+        {"no transaction", {{"flag", "offerwall_credit"}, {"uid", uid}, {"ruby", 5}}, "E9001"},
+        {"ruby as text", {{"flag", "offerwall_credit"}, {"uid", uid}, {"ruby", "5"}, {"tx_id", "d"}}, "E9001"},
+        {"unknown account", {{"flag", "offerwall_credit"}, {"uid", "nobody"}, {"ruby", 5}, {"tx_id", "e"}}, "E9003"},
+        // The services never know the customer number: it names no account here.
+        {"the customer number", {{"flag", "offerwall_credit"}, {"uid", custno}, {"ruby", 5}, {"tx_id", "g"}}, "E9003"},
+        {"the number as custno", {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "h"}}, "E9001"},
         {"game flag", {{"flag", "upruby"}, {"custno", custno}}, "E9002"},
     };
     for (const auto& c : cases) EXPECT_EQ(server->credit(c.body, kKey).errcode(), c.code) << c.name;
@@ -144,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, RewardFlowTest, ::testing::Values(Backend::Sq
                          [](const auto& p) { return backendName(p.param); });
 
 TEST_P(RewardFlowTest, CreditEntryNeedsTheKey) {
-    const nlohmann::json body = {{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "k"}};
+    const nlohmann::json body = {{"flag", "offerwall_credit"}, {"uid", vn::wire::offerUid(custno)}, {"ruby", 5}, {"tx_id", "k"}};
     for (const std::string& wrong : {std::string(), kKey.substr(0, kKey.size() - 1), kKey + "x", std::string("s3cret")}) {
         auto refused = server->credit(body, wrong);
         EXPECT_EQ(refused.status, 403) << wrong;
@@ -199,7 +217,7 @@ TEST(CreditEntryKey, OffWithoutAKeyAndShortKeysRefused) {
         TestServer off(db.url());
         ASSERT_TRUE(off.started()) << off.error();
         const std::string custno = off.newAccount("credit-off");
-        auto r = off.credit({{"flag", "offerwall_credit"}, {"custno", custno}, {"ruby", 5}, {"tx_id", "x"}}, kKey);
+        auto r = off.credit({{"flag", "offerwall_credit"}, {"uid", vn::wire::offerUid(custno)}, {"ruby", 5}, {"tx_id", "x"}}, kKey);
         EXPECT_EQ(r.status, 404);
         EXPECT_EQ(off.action({{"flag", "upruby"}, {"custno", custno}, {"fcode", "R0030"}}).result()["upruby"], 0);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppLinks.h"
+#include "common/OfferUid.h"
 #include "engine/anim/Juggler.h"
 #include "engine/input/TouchEvent.h"
 #include "net/ConnectMgr.h"
@@ -71,8 +72,16 @@ void GameHarness::linkRun() {
     links.textInput = &textInput;
     links.device = device.get();
     links.assetDir = VN_ASSET_DIR;
+    if (standIns_) links.extensions = &extensions;
     if (hosts_) connectTo(hosts_->first, hosts_->second);
     if (linkHttp_) linkHttp();
+}
+
+void GameHarness::useStandIns(eng::StandInConfig config) {
+    if (!config.deriveUser) config.deriveUser = [](const std::string& c) { return vn::wire::offerUid(c); };
+    eng::installStandIns(extensions, config);
+    standIns_ = true;
+    context_->get<vn::AppLinks>().extensions = &extensions;
 }
 
 void GameHarness::linkHttp() {
@@ -117,6 +126,7 @@ void GameHarness::advance(double seconds) {
         http.poll();
         eng::Juggler::main().advanceTime(kFrame);
         if (device) device->poll(kFrame);
+        if (standIns_) extensions.poll(kFrame);
         sound.advance(kFrame);
         stage.advanceTime(kFrame);
         clock.tick();

@@ -12,6 +12,8 @@
 #include "GameContext.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
+#include "engine/native/ExtensionHost.h"
+#include "engine/native/StandIns.h"
 #include "engine/native/TextInputField.h"
 #include "engine/net/HttpClient.h"
 #include "engine/sound/SoundSystem.h"
@@ -65,6 +67,16 @@ public:
     // Polls the network as the frame loop would until nothing is in flight (bounded).
     void settle();
 
+    // The native extensions as the desktop stand-ins, linked into this and every later run and
+    // polled with the frames (offerwall ids derived as the application derives them).
+    void useStandIns(eng::StandInConfig config = {});
+    // A stand-in's context, made now if the game has not asked for it yet.
+    template <class T>
+    std::shared_ptr<T> standIn(std::string_view id) {
+        extensions.createContext(id);
+        return extensions.standIn<T>(id);
+    }
+
     // Frames of about `seconds`, with the network's completions before each.
     void advance(double seconds);
     // Frames until `at` seconds since the harness began.
@@ -94,6 +106,7 @@ public:
     eng::SoundSystem sound;
     eng::Stage stage;
     eng::TextInputRouter textInput;
+    eng::ExtensionHost extensions;
     ManualClock clock;
     std::unique_ptr<eng::Device> device;   // polled with the frames once a test makes one
     double elapsed = 0;                    // seconds of frames so far
@@ -108,6 +121,7 @@ private:
     vn::Game* game_ = nullptr;
     std::optional<std::pair<std::string, std::string>> hosts_;
     bool linkHttp_ = false;
+    bool standIns_ = false;
 };
 
 } // namespace test

@@ -46,7 +46,7 @@ TEST(GeneratedBitmaps, EveryBitmapDecodesAtItsSize) {
         EXPECT_EQ(bmp->height, b.value("h", 0)) << name;
     }
     for (const char* n : {"logo", "logo169", "logo43", "logo32", "Bgmask", "Bgmask_H", "GameBgA1", "GameBgA2",
-                          "GameBgA3", "GameBgA4"})
+                          "GameBgA3", "GameBgA4", "exitBg", "exitOk", "exitCancel"})
         EXPECT_TRUE(names.count(n)) << n;
     // each cage level has its own room
     const auto a = testutil::readPng(testutil::kAssetDir / "bitmaps/GameBgA1.png");

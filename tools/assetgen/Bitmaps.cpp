@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace gen {
 namespace {
@@ -191,6 +192,72 @@ void room(Canvas& c, int level, const Colour& wall, const Colour& floor) {
     }
 }
 
+
+// One layout of the exit popup's panel: a wooden frame, a cream board, the tray the four game
+// icons sit in, the window the exit ad shows through, and a creature waving good-bye.
+void exitPanel(cairo_t* cr, double x, double y, double w, double h, double trayX, double trayY, double trayW,
+               double trayH, double creatureX, double creatureY, const Colour& wood) {
+    roundedRect(cr, x + 4, y + 8, w - 8, h - 10, 34);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    roundedRect(cr, x, y, w, h - 6, 34);
+    fillVertical(cr, y, y + h, wood.lighter(0.25), wood.darker(0.2));
+    roundedRect(cr, x + 14, y + 14, w - 28, h - 34, 24);
+    fillVertical(cr, y, y + h, {1.0, 0.98, 0.92, 1}, {0.98, 0.9, 0.76, 1});
+    // polka dots on the board
+    cairo_save(cr);
+    roundedRect(cr, x + 14, y + 14, w - 28, h - 34, 24);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, 1.0, 0.75, 0.45, 0.18);
+    for (double dy = y + 30; dy < y + h; dy += 46)
+        for (double dx = x + 30 + (static_cast<int>((dy - y) / 46) % 2) * 23; dx < x + w; dx += 46) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, dx, dy, 6, 0, 2 * kPi);
+        }
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // the icon tray
+    roundedRect(cr, trayX, trayY, trayW, trayH, 16);
+    fillVertical(cr, trayY, trayY + trayH, {0.55, 0.78, 0.95, 1}, {0.35, 0.6, 0.88, 1});
+    roundedRect(cr, trayX + 5, trayY + 5, trayW - 10, trayH - 10, 12);
+    setColour(cr, {1, 1, 1, 1}, 0.35);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+        star(cr, trayX + 10 + i * (trayW - 20) / 3.0, trayY + (i % 2 ? trayH - 6 : 6), 7, 3, 5);
+        cairo_set_source_rgba(cr, 1.0, 0.9, 0.35, 0.95);
+        cairo_fill(cr);
+    }
+    // the ad window in the middle
+    const double cx = x + w / 2, cy = y + h / 2 - 3;
+    roundedRect(cr, cx - 158, cy - 133, 316, 266, 12);
+    setColour(cr, wood.darker(0.1));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 150, cy - 125, 300, 250);
+    fillVertical(cr, cy - 125, cy + 125, {0.93, 0.93, 0.95, 1}, {0.82, 0.83, 0.88, 1});
+    drawGlyph(cr, "picture", cx, cy, 60, {0.7, 0.72, 0.78, 1});
+    drawCreature(cr, creatureX, creatureY, 30, {0.55, 0.85, 0.45, 1}, 1);
+}
+
+void exitBg(Canvas& c, const Colour& wood, double portraitW, double portraitH, double landW, double landH) {
+    cairo_t* cr = c.cr();
+    // portrait: icons at the top, the buttons at the bottom
+    exitPanel(cr, 0, 0, portraitW, portraitH, 14, 37, portraitW - 28, 130, portraitW - 70, 205, wood);
+    // landscape, beside it: the buttons to the sides, icons below the ad
+    const double lx = portraitW;
+    exitPanel(cr, lx, 0, landW, landH, lx + 222, landH - 112, 436, 104, lx + 70, 70, wood);
+}
+
+void exitButton(Canvas& c, const Colour& base, const std::vector<std::string>& captions, double frameW) {
+    cairo_t* cr = c.cr();
+    const double h = c.height();
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const double x = frameW * static_cast<double>(i);
+        drawButtonFace(cr, x + 4, 4, frameW - 8, h - 8, base, false);
+        drawText(cr, captions[i], i == 0 ? 0 : 1, x + 18, 12, frameW - 36, h - 28, {1, 1, 1, 1}, base.darker(0.5), 3);
+    }
+}
+
 } // namespace
 
 bool generateBitmaps(GenContext& ctx) {
@@ -219,6 +286,12 @@ bool generateBitmaps(GenContext& ctx) {
         else if (kind == "bandMask") bandMask(canvas, colourOf(b, "color", "#000000"));
         else if (kind == "room")
             room(canvas, b.value("level", 1), colourOf(b, "wall", "#eeeeee"), colourOf(b, "floor", "#aa8866"));
+        else if (kind == "exitBg")
+            exitBg(canvas, colourOf(b, "color", "#8a5a32"), b.value("portraitW", 460.0), b.value("portraitH", 740.0),
+                   b.value("landW", 880.0), b.value("landH", 480.0));
+        else if (kind == "exitButton")
+            exitButton(canvas, colourOf(b, "color", "#44aa44"), b.value("captions", std::vector<std::string>{}),
+                       b.value("frameW", 200.0));
         else {
             ctx.fail(name + ": unknown bitmap kind '" + kind + "'");
             continue;

@@ -3,8 +3,15 @@
 // ranking's cache, fetch and reused rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../shell/ShellFixture.h"
+#include "contest/ContestRun.h"
+#include "engine/native/StandIns.h"
+#include "engine/skeleton/Armature.h"
 #include "events/MsgData.h"
+#include "events/NavigationEvent.h"
+#include "extensions/ContactMgr.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/TrophyMgr.h"
@@ -14,6 +21,10 @@
 #include "net/ConnectMgr.h"
 #include "objects/LoadImage.h"
 #include "objects/NumObj.h"
+#include "screens/InContest.h"
+#include "screens/InGame.h"
+#include "screens/Intro.h"
+#include "ui/InterLoading.h"
 #include "ui/MsgCatalogue.h"
 #include "ui/PopContest.h"
 #include "ui/PopContestShop.h"
@@ -26,15 +37,27 @@ namespace {
 
 class ContestPopups : public shelltest::ShellFixture {
 protected:
+    // The ad networks' stand-ins, both with something to show; the ads start as the application
+    // starts them.
     void SetUp() override {
+        eng::StandInConfig c;
+        c.missing = {vn::ContactMgr::EXTENSION_ID};
+        c.defaults.latency = 0.1;
+        useStandIns(c);
         game = &makeGame();
+        vn::AdMgr::getInstance().preLoad();
+        vn::AdMgr::getInstance().init(eng::Json::object(), nullptr, game);
+        advance(0.5);
         vn::BoardMgr::getInstance().setSvrTime(1'800'000'000);
         vn::ConnectMgr::getInstance().setRequestTap(
             [this](const std::string& flag, const eng::Json& body) { requests.push_back({flag, body}); });
     }
     void TearDown() override {
         vn::ConnectMgr::getInstance().setRequestTap(nullptr);
-        vn::AdMgr::getInstance().setVideoReady(false);
+    }
+    static bool asked(const std::string& call) {
+        const auto& c = vn::AdMgr::getInstance().calls();
+        return std::find(c.begin(), c.end(), call) != c.end();
     }
     size_t sent(const std::string& flag) const {
         return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.first == flag; }));
@@ -51,7 +74,7 @@ TEST_F(ContestPopups, DoubleOfferStartsSingleOnCancelAndDoubleAfterTheVideo) {
     vn::VuviduMgr::getInstance().inputMyVuviduData(
         std::make_shared<vn::VuviduData>(5, vn::Main::VUVIDU_ID, 0, 0, 11, 0, 1, 1, 1, 0, 0, 0));
     vn::DataMgr::getInstance().setUserGold(1000);
-    vn::AdMgr::getInstance().setVideoReady(true);
+    ASSERT_TRUE(vn::AdMgr::getInstance().hasVideoAd());
     vn::PopContest& pop = *game->popContest();
     pop.drawScreen();
     pop.setDoubleOffer(true);
@@ -76,26 +99,18 @@ TEST_F(ContestPopups, DoubleOfferStartsSingleOnCancelAndDoubleAfterTheVideo) {
     tapOn(*box.okButton());
     EXPECT_EQ(sent("start_contest"), 1u) << "nothing starts before the video's reward";
     vn::AdMgr& ads = vn::AdMgr::getInstance();
-    ASSERT_EQ(ads.calls().back(), "showVideoAd:double");
+    ASSERT_TRUE(asked("showVideoAd:double"));
     ads.applyDoubleVideo(ads.lastVideoData());
     EXPECT_EQ(sent("start_contest"), 2u);
     EXPECT_EQ(pop.multiplier(), 2);
-
-    // Without a video ready both icons go within the next check.
-    ads.setVideoReady(false);
-    advance(3.2);
-    EXPECT_FALSE(pop.startVideoIcon()->visible());
-    EXPECT_FALSE(pop.powerVideoIcon()->visible());
 }
 
 TEST_F(ContestPopups, ShopVideoWaitsOutItsCoolDownByServerTime) {
     vn::AdMgr& ads = vn::AdMgr::getInstance();
+    ASSERT_TRUE(ads.hasVideoAd());
     game->showCustomPopup("contest_shop");
     auto& shop = *static_cast<vn::PopContestShop*>(game->getCustomPopup("contestShop"));
     ASSERT_TRUE(shop.visible());
-    EXPECT_FALSE(shop.videoButton()->visible());   // no video ready
-    ads.setVideoReady(true);
-    advance(5.1);
     ASSERT_TRUE(shop.videoButton()->visible());
     EXPECT_FALSE(shop.clock()->visible());   // right after start-up no cool-down runs
 
@@ -103,21 +118,15 @@ TEST_F(ContestPopups, ShopVideoWaitsOutItsCoolDownByServerTime) {
     ASSERT_TRUE(shop.clock()->visible());
     EXPECT_EQ(shop.clockMinutes(), 3);
     EXPECT_EQ(shop.clockSeconds(), 0);
-    const size_t videos = ads.calls().size();
     advance(0.3);
     tapOn(*shop.videoButton());
-    EXPECT_EQ(ads.calls().size(), videos) << "the video waits for its cool-down";
+    EXPECT_FALSE(asked("showVideoAd:rand_power")) << "the video waits for its cool-down";
     advance(61);
     EXPECT_EQ(shop.clockMinutes(), 1);
-    ads.setVideoReady(false);
-    advance(5.1);
-    EXPECT_FALSE(shop.videoButton()->visible());
-    EXPECT_FALSE(shop.clock()->visible());
-    ads.setVideoReady(true);
-    advance(125);
+    advance(120);
     EXPECT_FALSE(shop.clock()->visible());
     tapOn(*shop.videoButton());
-    EXPECT_EQ(ads.calls().back(), "showVideoAd:rand_power");
+    EXPECT_TRUE(asked("showVideoAd:rand_power"));
 
     tapOn(*shop.buyButton(1));
     ASSERT_EQ(sent("buy_powerup"), 1u);
@@ -184,6 +193,61 @@ TEST_F(ContestPopups, RankingUsesItsCacheFetchesOnceAndClearsBeforeAFetch) {
     EXPECT_EQ(sent("get_rank"), 1u);
     EXPECT_EQ(rank.shownRows().size(), 2u);
     EXPECT_TRUE(rank.clock()->visible());
+}
+
+// The screen around the game: the card, the ready call, a power-up's
+// dim and the finish call with the place's number.
+TEST_F(ContestPopups, ContestScreenRunsItsCallsAroundTheGame) {
+    const std::string rival = vn::Main::VUVIDU_ID + "|15|0|50|50|50";
+    const eng::Json rows = eng::Json::array({{{"nick", "CPU1"}, {"user_thumb", ""}, {"vuvidu_a", rival}},
+                                             {{"nick", "CPU2"}, {"user_thumb", ""}, {"vuvidu_a", rival}}});
+    vn::InContest& contest = *game->contest();
+    game->room()->tutoFlag = true;   // no rival draws
+    auto mine = std::make_shared<vn::VuviduData>(1, vn::Main::VUVIDU_ID, 0, 0, 15, 0, 10, 20, 30, 0, 0, 0);
+    ASSERT_TRUE(contest.initData(vn::InContest::CONTEST_RUN, {mine}, rows, 280, 15));
+    game->room()->tutoFlag = false;
+    vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {"introToGame", true}, true);
+    game->intro()->dispatchEvent(nav);
+    advance(3);
+    vn::NavigationEvent in(vn::NavigationEvent::CHANGE_SCREEN, {"gameToContest", true}, true);
+    game->room()->dispatchEvent(in);
+    advance(1);
+    ASSERT_TRUE(contest.isDraw());
+    // The card comes once the cover is down (after an interstitial's 5 s when one showed).
+    advance(5.1);
+    ASSERT_TRUE(contest.cardListening());
+    EXPECT_FALSE(game->cover()->visible());
+    EXPECT_EQ(contest.getAllNickData()[1], "CPU1");
+
+    auto* race = dynamic_cast<vn::ContestRun*>(contest.gameSprite());
+    ASSERT_NE(race, nullptr);
+    tapAt(240, 100);
+    EXPECT_FALSE(contest.cardListening());
+    advance(0.3);
+    ASSERT_NE(contest.readyArmature(), nullptr);
+    EXPECT_TRUE(contest.readyArmature()->visible());
+    EXPECT_FALSE(race->playing());
+    ASSERT_TRUE(advanceUntil([&] { return race->playing(); }, 4));
+    EXPECT_FALSE(contest.readyArmature()->visible());
+
+    contest.usePowerEff(100, 300);
+    EXPECT_TRUE(contest.powerDim()->visible());
+    EXPECT_TRUE(contest.powerArmature()->visible());
+    EXPECT_EQ(contest.powerArmature()->x(), 100);
+    advance(0.45);
+    EXPECT_FALSE(contest.powerDim()->visible());
+    EXPECT_EQ(contest.powerUsed(), 1);
+
+    contest.finishStart(2);
+    eng::Armature* fin = contest.finishArmature();
+    ASSERT_TRUE(fin->visible());
+    EXPECT_EQ(fin->getBone("num")->childArmature()->lastAnimationName(), "i2");
+    EXPECT_EQ(fin->getBone("num_sub")->childArmature()->lastAnimationName(), vn::Main::LANG() == "ko" ? "i1" : "i3");
+    // The finish call ends by reporting the result.
+    ASSERT_TRUE(advanceUntil([&] { return contest.reporting(); }, 5));
+    EXPECT_FALSE(fin->visible());
+    EXPECT_EQ(contest.goldWon(), 280 * 2 + race->gold());
+    EXPECT_EQ(contest.points(), 0);
 }
 
 } // namespace

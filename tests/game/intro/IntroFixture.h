@@ -82,6 +82,7 @@ protected:
     vn::Intro& intro() { return *game_->intro(); }
     bool loadingShown() { return game_->loadingArrow()->visible(); }
     eng::Storage& storage() { return phone_.storage; }
+    test::GameHarness& phone() { return phone_; }
 
     std::vector<std::string> sent;   // flags in the order they were sent
 

@@ -109,12 +109,14 @@ TEST_F(IntroFlowTest, RoomEntryWaitsForAnAdAtMostFiveChecks) {
     const Case cases[] = {{"no ad ever ready", true, false, 5}, {"an ad preloaded", true, true, 1},
                           {"ads off", false, false, 1}};
     startServer();
+    phone().useStandIns();
     newPlayer();
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
         vn::GameContext::current().settings().adFlag = tc.adsOn;
         vn::Game& g = restart();
-        vn::AdMgr::getInstance().setInterstitialLoaded(tc.preloaded);
+        // The start-up loads the video the title waits for and the interstitial the host shows.
+        if (tc.preloaded) vn::AdMgr::getInstance().preLoad();
         ASSERT_TRUE(advanceUntil([&] { return intro().waitingForTouch(); }));
         touchBackground();
         // The game info in: the change comes at the first check that finds the ad ready.

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/OfferUid.h"
 #include "engine/LoopbackServer.h"
 #include "engine/json/Json.h"
 #include "engine/native/ExtensionHost.h"
@@ -31,7 +32,9 @@ TEST(OfferwallCredit, CompletedOfferIsCreditedServerToServer) {
     srv.start();
     eng::HttpClient http;
     eng::ExtensionHost host;
-    eng::installStandIns(host);
+    eng::StandInConfig config;
+    config.deriveUser = [](const std::string& c) { return vn::wire::offerUid(c); };
+    eng::installStandIns(host, config);
     auto ctx = host.createContext(eng::OfferwallBridgeStandIn::kId);
     ASSERT_TRUE(ctx);
     auto tnk = host.standIn<eng::OfferwallBridgeStandIn>(eng::OfferwallBridgeStandIn::kId);
@@ -52,11 +55,29 @@ TEST(OfferwallCredit, CompletedOfferIsCreditedServerToServer) {
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(key, "k3y");
     EXPECT_EQ(bodies[0]["flag"], "offerwall_credit");
-    EXPECT_EQ(bodies[0]["custno"], "C77");
+    // The service was given the customer number and credits under the id derived from it.
+    EXPECT_EQ(bodies[0]["uid"], vn::wire::offerUid("C77"));
+    EXPECT_FALSE(bodies[0].contains("custno"));
+    EXPECT_EQ(tnk->custno(), vn::wire::offerUid("C77"));
     EXPECT_EQ(bodies[0]["ruby"], 5);
     EXPECT_EQ(bodies[0]["network"], "tnk");
     EXPECT_EQ(bodies[0]["tx_id"].get<std::string>().size(), 32u);
     EXPECT_NE(bodies[0]["tx_id"], bodies[1]["tx_id"]);
+}
+
+// A service that was given no way to derive an id keeps nothing of the number and credits nothing.
+TEST(OfferwallCredit, WithoutADerivationNothingIsCredited) {
+    eng::ExtensionHost host;
+    std::vector<std::string> users;
+    eng::StandInConfig config;
+    config.credit = [&](const std::string&, const std::string& user, int64_t) { users.push_back(user); };
+    eng::installStandIns(host, config);
+    auto ctx = host.createContext(eng::OfferwallBridgeStandIn::kId);
+    ctx->call("tnk_setCustno", {std::string("C77")});
+    ctx->call("tnk_showAdList", {eng::NativeValue{}});
+    EXPECT_TRUE(eng::actOnStandIn(host, eng::OfferwallBridgeStandIn::kId, "complete:5"));
+    EXPECT_TRUE(users.empty());
+    EXPECT_TRUE(host.standIn<eng::OfferwallBridgeStandIn>(eng::OfferwallBridgeStandIn::kId)->custno().empty());
 }
 
 // Every network's stand-in reaches the credit entry under its own name; without an address there is
@@ -74,7 +95,7 @@ TEST(OfferwallCredit, EachNetworkCreditsUnderItsName) {
     srv.start();
     eng::HttpClient http;
     const auto credit = vn::offerwallCredit({srv.url("/credit"), ""})(http);
-    for (const char* n : {"tnk", "adpop", "nas", "unknown"}) credit(n, "C1", 3);
+    for (const char* n : {"tnk", "adpop", "nas", "unknown"}) credit(n, "U1", 3);
     for (int i = 0; i < 500 && http.inFlight(); ++i) {
         http.wait(10);
         http.poll();

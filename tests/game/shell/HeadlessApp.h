@@ -23,6 +23,8 @@ struct HeadlessApp {
         sc.syncWrites = false;
         sc.device = device;
         sc.device.headless = true;
+        // Full-screen ads close by themselves, as in the executable's headless runs.
+        sc.standIns.defaults.autoFinish = 2;
         platform = std::make_unique<eng::Services>(sc);
         eng::connectDevice(*app, platform->device());
         app->addFrameHook([p = platform.get()](double dt) { p->poll(dt); });

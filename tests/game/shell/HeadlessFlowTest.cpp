@@ -106,13 +106,16 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     EXPECT_TRUE(g.room()->visible());
 
     // The room's contest button enters a contest without an entry: nothing to play, so the
-    // player is back in the room with a message.
+    // player is back in the room with a message. A change away from the contest may first show
+    // an interstitial, which closes in 2 s.
+    const auto arrive = [&](const char* screen) {
+        for (int i = 0; i < 400 && (g.nowScreen() != screen || g.changing() || g.cover()->visible()); ++i) run.runFrames(1);
+        return g.nowScreen();
+    };
     run.tap(130, 632);
-    for (int i = 0; i < 600 && (g.contest()->drawCount() == 0 || g.changing()); ++i) run.runFrames(1);
-    run.runFrames(60);
-    EXPECT_EQ(g.nowScreen(), "Game");
+    for (int i = 0; i < 600 && g.contest()->drawCount() == 0; ++i) run.runFrames(1);
+    EXPECT_EQ(arrive("Game"), "Game");
     EXPECT_EQ(g.contest()->drawCount(), 1);
-    EXPECT_FALSE(g.cover()->visible());
     EXPECT_EQ(vn::PopMsg::getInstance().type(), "network_err_continue");
     run.tap(240, 480);   // its OK
     run.runFrames(30);
@@ -122,8 +125,7 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     run.runFrames(30);
     EXPECT_TRUE(run.screenshot((shots / "message.png").string()));
     run.tap(240, 480);   // its OK leaves the room for the title
-    run.runFrames(120);
-    EXPECT_EQ(g.nowScreen(), "Intro");
+    EXPECT_EQ(arrive("Intro"), "Intro");
     // Back on the title with the account stored: touch to start.
     run.runFrames(90);
     EXPECT_TRUE(intro.waitingForTouch());

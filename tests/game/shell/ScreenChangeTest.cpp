@@ -5,7 +5,10 @@
 
 #include "Assets.h"
 #include "gameManager/AniMgr.h"
+#include "engine/native/StandIns.h"
+#include "extensions/ContactMgr.h"
 #include "manager/AdMgr.h"
+#include "rozev/ZoZIRUVE.h"
 #include "objects/BgObj.h"
 #include "gameManager/VuviduData.h"
 #include "screens/InContest.h"
@@ -21,6 +24,24 @@ namespace {
 
 class ScreenChange : public ShellFixture {
 protected:
+    // The ad services' stand-ins (the device services' would change the banner band).
+    void SetUp() override {
+        eng::StandInConfig c;
+        c.missing = {vn::ContactMgr::EXTENSION_ID};
+        useStandIns(c);
+    }
+    // The ads start as the application starts them and the first interstitial loads, in no game time.
+    void loadInterstitial() {
+        vn::AdMgr::getInstance().preLoad();
+        for (int i = 0; i < 3; ++i) extensions.poll(0.2);
+    }
+    // The user closes the interstitial shown.
+    void closeInterstitial() {
+        ASSERT_TRUE(eng::actOnStandIn(extensions, vn::ZoZIRUVE::EXTENSION_ID, "close"));
+        extensions.poll(0);
+    }
+    // The version check's full-screen probability.
+    void serverProbability(vn::Game& g, double p) { vn::AdMgr::getInstance().init(eng::Json{{"full_banner_prob", p}}, nullptr, &g); }
     void request(vn::Game& g, const std::string& id, eng::DisplayObject* from = nullptr) {
         vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {id, true}, true);
         (from ? from : g.intro())->dispatchEvent(nav);
@@ -131,7 +152,7 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
 TEST_F(ScreenChange, FirstEntryIntoTheRoomParksForAnInterstitialAndResumesWhenItCloses) {
     vn::Game& g = makeGame();
     vn::AdMgr& ads = vn::AdMgr::getInstance();
-    ads.setInterstitialLoaded(true);
+    loadInterstitial();
     request(g, "introToGame");
     EXPECT_TRUE(ads.interstitialShown());
     EXPECT_TRUE(g.hasParkedChange());
@@ -142,7 +163,7 @@ TEST_F(ScreenChange, FirstEntryIntoTheRoomParksForAnInterstitialAndResumesWhenIt
     EXPECT_EQ(g.nowScreen(), "Intro");
 
     const double closedAt = elapsed;
-    ads.closeInterstitial();
+    closeInterstitial();
     EXPECT_FALSE(g.hasParkedChange());
     EXPECT_TRUE(g.cover()->visible());
     advanceTo(closedAt + 0.25);
@@ -157,15 +178,15 @@ TEST_F(ScreenChange, SecondCheckAfterDisposalKeepsTheCoverUpUntilTheAdCloses) {
     vn::AdMgr& ads = vn::AdMgr::getInstance();
     request(g, "introToGame");   // first entry: asked with certainty, none loaded
     advance(0.3);
-    ads.setInterstitialLoaded(true);
-    ads.setServerProbability(1);
+    loadInterstitial();
+    serverProbability(g, 1);
     advance(1.5);
     EXPECT_TRUE(ads.interstitialShown());
     EXPECT_TRUE(g.cover()->visible());
     EXPECT_EQ(g.intro()->disposeCount(), 1);
     EXPECT_EQ(g.room()->initializeCount(), 0);
 
-    ads.closeInterstitial();
+    closeInterstitial();
     EXPECT_EQ(g.nowScreen(), "Game");
     EXPECT_EQ(g.room()->initializeCount(), 1);
     advance(0.79);
@@ -176,11 +197,11 @@ TEST_F(ScreenChange, SecondCheckAfterDisposalKeepsTheCoverUpUntilTheAdCloses) {
 
 TEST_F(ScreenChange, ParkedChangeWaitsWhileRenderingIsStopped) {
     vn::Game& g = makeGame();
-    vn::AdMgr::getInstance().setInterstitialLoaded(true);
+    loadInterstitial();
     request(g, "introToGame");
     ASSERT_TRUE(g.hasParkedChange());
     stage.stop();
-    vn::AdMgr::getInstance().closeInterstitial();
+    closeInterstitial();
     advance(0.5);
     EXPECT_TRUE(g.hasParkedChange());
     EXPECT_FALSE(g.cover()->visible());
@@ -195,8 +216,8 @@ TEST_F(ScreenChange, NoInterstitialOnTheWayIntoAContest) {
     request(g, "introToGame");
     advance(2);
     vn::AdMgr& ads = vn::AdMgr::getInstance();
-    ads.setInterstitialLoaded(true);
-    ads.setServerProbability(1);
+    loadInterstitial();
+    serverProbability(g, 1);
     // A doubled contest asks for no interstitial of its own either.
     handOver(g, 2);
     request(g, "gameToContest", g.room());

@@ -12,6 +12,7 @@
 #include "gameManager/RoomView.h"
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
+#include "objects/AngelObj.h"
 #include "objects/AniSprite.h"
 #include "objects/ani/VuviduAni.h"
 
@@ -206,13 +207,21 @@ void RoomMgr::initGame() {
     for (eng::CallHandle& h : sales_) h.cancel();
     sales_.clear();
     removeAllVuvidu();
+    removeAllMakersAndAngels();
     feverT = 0;
     eventAngelT = 0;
     VuviduMgr& animals = VuviduMgr::getInstance();
     animals.resetMyVuviduAni();
     _room_rect = ROOM_RECT;
     for (const auto& v : animals.getMyVuviduData()) makeVuvidu(v->lv() <= 10, v);
+    const DataMgr& data = DataMgr::getInstance();
+    if (!(_inGame && _inGame->tutorialRuns()) && data.getTutoAct() == 0) {
+        makeAngel(AngelObj::TYPE_FEVER);
+        makeAngel(AngelObj::TYPE_EVENT);
+    }
     animals.chkInitAct();
+    if (data.getFeedMakerLv() > 0) makeMaker(MAKER_FEED);
+    if (data.getGoldMakerLv() > 0) makeMaker(MAKER_GOLD);
     ctlRoomDepth();
     cnt = 0;
     feverChkStart();
@@ -229,6 +238,7 @@ void RoomMgr::destroyGame() {
     }
     for (eng::CallHandle& h : sales_) h.cancel();
     sales_.clear();
+    removeAllMakersAndAngels();
     removeAllVuvidu();
     stopLoop();
     if (scene_ == Scene::Game) scene_ = Scene::None;
@@ -238,6 +248,12 @@ void RoomMgr::makeCoin(double x, double y, int64_t gold) {
     (void)x;
     (void)y;
     if (gold > 0) DataMgr::getInstance().incUserGold(gold, true, true);
+}
+
+void RoomMgr::makeFeed(int64_t feed, double x, double y) {
+    (void)x;
+    (void)y;
+    if (feed > 0) DataMgr::getInstance().incUserFeed(feed, true);
 }
 
 } // namespace vn

@@ -16,7 +16,9 @@
 
 namespace vn {
 
+class AngelObj;
 class AniSprite;
+class MakerObj;
 class RoomView;
 class VuviduAni;
 class VuviduData;
@@ -69,24 +71,59 @@ public:
     static double yScale(double y, double top) { return 0.8 + (y - top) / 200 * 0.2; }
     int frameCount() const { return cnt; }
 
-    // --- fever counters (the angels themselves come with the fever)
+    // --- fever counters
     void feverChkStop() { _feverFlag = false; }
     void feverChkStart() { _feverFlag = true; }
     bool feverStopped() const { return !_feverFlag; }
     int feverWait() const { return _feverWaitT; }
     int eventAngelCount() const { return eventAngelT; }
     int feverCount() const { return feverT; }
+    // Draws the first wait for the fever angel (once, when the room is made; a replay restarts it).
+    void initFever();
 
-    // --- drops and makers (stand-ins until coins and makers are built)
+    // --- drops (stand-ins until coins are built)
     // Coins worth that much gold from a room point: credited at once for now.
     void makeCoin(double x, double y, int64_t gold);
-    // The maker of that kind shows its product again.
-    void endMakerAni(int kind) { makerEnds_.push_back(kind); }
-    const std::vector<int>& makerEnds() const { return makerEnds_; }
-    // A maker joins the room (bought in the shop); the kinds placed so far, in order.
+    // One feed drop of that size from a room point, landing 60 points lower.
+    void makeFeed(int64_t feed, double x, double y);
+
+    // --- makers
     static constexpr int MAKER_FEED = 0, MAKER_GOLD = 1;
-    void makeMaker(int kind) { makers_.push_back(kind); }
-    const std::vector<int>& makers() const { return makers_; }
+    // The maker of that kind joins the room at its stored place (a random one, stored, the first
+    // time); nothing when it is there already.
+    void makeMaker(int kind);
+    void removeMaker(MakerObj* maker);
+    // The animal's drag: every frame with hover (the maker under the finger lights up), on release
+    // without (that maker takes the animal to work). The lower maker is asked first.
+    bool chkHitMaker(VuviduAni* animal, bool hover);
+    // The work at that maker is over: its product waits.
+    void endMakerAni(int kind);
+    // A working animal was carried off: its hidden maker goes with it.
+    void dropMaker(int kind, double x, double y);
+    MakerObj* getMakerObj(int kind) const;
+
+    // --- angels and the fever
+    AngelObj* makeAngel(int type);
+    void removeAngel(AngelObj* angel);
+    AngelObj* getFeverAngel() const { return feverAngel; }
+    AngelObj* getEventAngel() const { return eventAngel; }
+    // The fever angel's crossing when its wait has run out; the event angel's once a visit, when a
+    // video can be offered.
+    void initFeverAngel();
+    void initEventAngel();
+    // A tap of the fever overlay (a stage point): on the angel it throws one or two drops.
+    bool chkFeverAngel(eng::Point stagePoint);
+    // The fever is over: the angel leaves and the animals stop dancing.
+    void endFeverAngel();
+    // Size of each feed and gold drop of the current (or last) fever.
+    int feverFeed() const { return tFeed; }
+    int feverGold() const { return tGold; }
+    // What the taps of the current (or last) fever threw.
+    struct FeverThrow {
+        int64_t gold = 0, feed = 0;
+        int drops = 0;
+    };
+    const FeverThrow& feverThrown() const { return thrown_; }
 
 private:
     friend class DisplaySingleton<RoomMgr>;
@@ -103,9 +140,12 @@ private:
     bool takeFromList(const AniSprite* obj);
     void removeAllVuvidu();
     void changeYScale(AniSprite& obj) const;
-    void initFever();
-    void initFeverAngel() {}
-    void initEventAngel() {}
+    void feverAngelTouch();
+    void eventAngelTouch();
+    void listenAngel(AngelObj* angel, ListenerId& id, void (RoomMgr::*handler)());
+    void forgetAngel(AngelObj* angel, ListenerId& id);
+    void removeAllMakersAndAngels();
+    void throwDrop(double x, double y);
 
     RoomView* _inGame = nullptr;
     eng::Sprite* ctlSp = nullptr;
@@ -120,8 +160,13 @@ private:
     Scene scene_ = Scene::None;
     eng::DisplayObject::ListenerId loop_ = 0;
     std::vector<eng::CallHandle> sales_;
-    std::vector<int> makerEnds_;
-    std::vector<int> makers_;
+    MakerObj* feedMakerObj = nullptr;
+    MakerObj* goldMakerObj = nullptr;
+    AngelObj* feverAngel = nullptr;
+    AngelObj* eventAngel = nullptr;
+    ListenerId feverTouch_ = 0, eventTouch_ = 0;
+    int tFeed = 0, tGold = 0;
+    FeverThrow thrown_;
 };
 
 } // namespace vn

@@ -31,6 +31,8 @@ public:
     virtual void showNewVuvidu(const std::vector<std::shared_ptr<VuviduData>>& records) = 0;
     // The free-ruby button's pulse; the screen skips it when the button is gone.
     virtual void aniFreerubyBtn() = 0;
+    // The fever's overlay, dim and music; the fever angel's touch starts it.
+    virtual void startFever() {}
     virtual void endFever() = 0;
     // Counters and badges the replies refresh: owned animals and capacity, the feed pile, the
     // free draws, new items.

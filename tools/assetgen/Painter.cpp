@@ -61,6 +61,22 @@ void fillVertical(cairo_t* cr, double y0, double y1, const Colour& top, const Co
     cairo_pattern_destroy(p);
 }
 
+void softEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& c, double a0, double aMid) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a0);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, aMid);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159265358979323846);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {

@@ -33,6 +33,9 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills the current path with a top-to-bottom gradient.
 void fillVertical(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom, bool preserve = false);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);
+// A soft elliptical glow or shadow: the colour at alpha a0 in the middle, aMid at 0.6 of the radius, gone
+// at the rim.
+void softEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& c, double a0, double aMid);
 
 // Draws text centred in the box, shrunk until it fits; language picks the CJK face (-1: guessed from the text).
 void drawText(cairo_t* cr, const std::string& text, int language, double x, double y, double w, double h,

@@ -99,32 +99,172 @@ void poo(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     }
 }
 
+// The glow of a maker lit as a drop target: a warm halo behind it and a few twinkles.
+void makerGlow(cairo_t* cr, double w, double h, double cy) {
+    softEllipse(cr, w / 2, cy, w * 0.5, h * 0.5, {1, 0.9, 0.4, 1}, 0.85, 0.5);
+    const double twinkles[3][3] = {{0.16, 0.2, 0.07}, {0.86, 0.3, 0.06}, {0.8, 0.78, 0.05}};
+    for (const auto& t : twinkles) {
+        star(cr, w * t[0], h * t[1], w * t[2], w * t[2] * 0.3, 4);
+        cairo_set_source_rgba(cr, 1, 1, 0.85, 0.95);
+        cairo_fill(cr);
+    }
+}
+
+void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    softEllipse(cr, cx, cy, rx, ry, {0, 0, 0, 1}, 0.35, 0.15);
+}
+
+// The gold maker: a big daisy with a golden heart growing from a clay pot.
+void daisyMaker(cairo_t* cr, double w, double h, const Colour& leaf) {
+    const Colour clay{0.78, 0.42, 0.24, 1}, outline{0.35, 0.2, 0.08, 1};
+    groundShadow(cr, w / 2, h * 0.85, w * 0.36, h * 0.06);
+    // stem and leaves
+    cairo_move_to(cr, w * 0.5, h * 0.6);
+    cairo_curve_to(cr, w * 0.47, h * 0.5, w * 0.53, h * 0.45, w * 0.5, h * 0.36);
+    setColour(cr, leaf.darker(0.35));
+    cairo_set_line_width(cr, w * 0.06);
+    cairo_stroke(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.5, h * 0.55);
+        cairo_rotate(cr, side * 0.9);
+        cairo_scale(cr, 1, 0.42);
+        cairo_arc(cr, 0, -w * 0.17, w * 0.17, 0, 2 * kPi);
+        cairo_restore(cr);
+        fillVertical(cr, h * 0.4, h * 0.65, leaf.lighter(0.3), leaf.darker(0.15), true);
+        setColour(cr, leaf.darker(0.55));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    // the pot: rim and tapering body
+    cairo_move_to(cr, w * 0.26, h * 0.64);
+    cairo_line_to(cr, w * 0.74, h * 0.64);
+    cairo_line_to(cr, w * 0.66, h * 0.84);
+    cairo_curve_to(cr, w * 0.6, h * 0.87, w * 0.4, h * 0.87, w * 0.34, h * 0.84);
+    cairo_close_path(cr);
+    fillVertical(cr, h * 0.64, h * 0.86, clay.lighter(0.15), clay.darker(0.25), true);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    roundedRect(cr, w * 0.2, h * 0.58, w * 0.6, h * 0.08, 4);
+    fillVertical(cr, h * 0.58, h * 0.66, clay.lighter(0.35), clay, true);
+    setColour(cr, outline);
+    cairo_stroke(cr);
+    // petals around a golden heart
+    const double cx = w * 0.5, cy = h * 0.29, pr = w * 0.32;
+    for (int i = 0; i < 14; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, i * 2 * kPi / 14);
+        cairo_scale(cr, 0.32, 1);
+        cairo_arc(cr, 0, -pr * 0.6, pr * 0.42, 0, 2 * kPi);
+        cairo_restore(cr);
+        fillVertical(cr, cy - pr, cy + pr, {1, 1, 1, 1}, {0.93, 0.92, 0.98, 1}, true);
+        cairo_set_source_rgba(cr, 0.55, 0.52, 0.6, 0.9);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, pr * 0.36, 0, 2 * kPi);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - pr * 0.1, cy - pr * 0.12, 1, cx, cy, pr * 0.36);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.95, 0.5);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.95, 0.62, 0.05);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColour(cr, {0.6, 0.35, 0.02, 1});
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    drawText(cr, "G", 1, cx - pr * 0.22, cy - pr * 0.22, pr * 0.44, pr * 0.44, {0.75, 0.45, 0.02, 1},
+             {1, 0.9, 0.5, 1}, 0.8);
+    cairo_arc(cr, cx - pr * 0.14, cy - pr * 0.16, pr * 0.07, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_fill(cr);
+}
+
+// The feed maker: half an eggshell with a jagged rim, full of feed, sitting in a straw nest.
+void eggshellMaker(cairo_t* cr, double w, double h, const Colour& shell) {
+    const Colour straw{0.82, 0.62, 0.3, 1}, outline{0.4, 0.26, 0.1, 1}, grain{0.72, 0.42, 0.16, 1};
+    groundShadow(cr, w / 2, h * 0.9, w * 0.42, h * 0.07);
+    // the shell: the lower two thirds of an egg, cut by a zig-zag
+    const double cx = w * 0.5, cy = h * 0.5, rx = w * 0.34, ry = h * 0.36;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0.05 * kPi, 0.95 * kPi);
+    cairo_restore(cr);
+    const int teeth = 7;
+    const double rimY = cy - ry * 0.15;
+    for (int i = 0; i <= 2 * teeth; ++i) {
+        const double t = double(i) / (2 * teeth);
+        const double x = cx - rx * 0.99 + 2 * rx * 0.99 * t;
+        cairo_line_to(cr, x, rimY + (i % 2 == 0 ? 0 : -h * 0.09));
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - rx * 0.35, cy, 2, cx, cy + ry * 0.2, rx * 1.2);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 0.97);
+    cairo_pattern_add_color_stop_rgb(g, 1, shell.r, shell.g, shell.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColour(cr, shell.darker(0.55));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    // a heap of feed grains peeking over the rim
+    const double grains[9][2] = {{-0.5, 0.02}, {-0.3, -0.06}, {-0.1, -0.1}, {0.1, -0.09}, {0.3, -0.05}, {0.5, 0.02},
+                                 {-0.2, 0.0},  {0.0, -0.02},  {0.2, 0.01}};
+    for (const auto& gr : grains) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + gr[0] * rx, rimY - h * 0.05 + gr[1] * h);
+        cairo_rotate(cr, gr[0] * 2);
+        cairo_scale(cr, 1, 0.7);
+        cairo_arc(cr, 0, 0, w * 0.075, 0, 2 * kPi);
+        cairo_restore(cr);
+        fillVertical(cr, rimY - h * 0.2, rimY, grain.lighter(0.35), grain.darker(0.1), true);
+        setColour(cr, grain.darker(0.5));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    // a crack across the shell
+    cairo_move_to(cr, cx - rx * 0.45, cy + ry * 0.05);
+    cairo_line_to(cr, cx - rx * 0.3, cy + ry * 0.25);
+    cairo_line_to(cr, cx - rx * 0.38, cy + ry * 0.4);
+    cairo_line_to(cr, cx - rx * 0.22, cy + ry * 0.55);
+    setColour(cr, shell.darker(0.45));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx + rx * 0.42, cy + ry * 0.18);
+    cairo_scale(cr, 0.5, 1);
+    cairo_arc(cr, 0, 0, rx * 0.16, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_fill(cr);
+    // the nest: woven straw strokes around the base
+    cairo_save(cr);
+    cairo_translate(cr, cx, h * 0.84);
+    cairo_scale(cr, w * 0.46, h * 0.1);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    fillVertical(cr, h * 0.74, h * 0.94, straw.lighter(0.2), straw.darker(0.25), true);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 11; ++i) {
+        const double x = w * (0.1 + 0.08 * i);
+        cairo_move_to(cr, x - w * 0.05, h * (0.8 + 0.02 * (i % 3)));
+        cairo_curve_to(cr, x, h * 0.76, x + w * 0.03, h * 0.9, x + w * 0.07, h * (0.84 + 0.02 * (i % 2)));
+        setColour(cr, (i % 2 ? straw.lighter(0.35) : straw.darker(0.35)));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+}
+
 void maker(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    const bool lit = f.index % 2 == 1;
-    if (lit) {
-        roundedRect(cr, 0, 0, w, h, w * 0.15);
-        cairo_set_source_rgba(cr, 1, 0.95, 0.4, 0.55);
-        cairo_fill(cr);
-    }
-    // base, body, chimney and the product's emblem
-    roundedRect(cr, w * 0.1, h * 0.78, w * 0.8, h * 0.18, 6);
-    setColour(cr, f.colour.darker(0.45));
-    cairo_fill(cr);
-    roundedRect(cr, w * 0.16, h * 0.3, w * 0.68, h * 0.52, w * 0.1);
-    fillVertical(cr, h * 0.3, h * 0.82, f.colour.lighter(0.35), f.colour, true);
-    setColour(cr, f.colour.darker(0.5));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, w * 0.62, h * 0.1, w * 0.12, h * 0.22);
-    setColour(cr, f.colour.darker(0.3));
-    cairo_fill(cr);
-    cairo_arc(cr, w * 0.5, h * 0.56, w * 0.2, 0, 2 * kPi);
-    cairo_set_source_rgb(cr, 1, 1, 0.95);
-    cairo_fill(cr);
-    drawGlyph(cr, r.glyph, w * 0.5, h * 0.56, w * 0.34, f.colour.lighter(0.1).mix({1, 0.7, 0.2, 1}, 0.4));
-    (void)lit;
+    if (f.index % 2 == 1) makerGlow(cr, w, h, h * 0.48);
+    if (r.glyph == "daisy") daisyMaker(cr, w, h, f.colour);
+    else eggshellMaker(cr, w, h, f.colour);
 }
 
 void angel(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {

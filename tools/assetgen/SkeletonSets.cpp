@@ -3,6 +3,7 @@
 #include "ContestCalls.h"
 #include "CreatureArt.h"
 #include "CreatureRig.h"
+#include "FeverArt.h"
 #include "RevealArt.h"
 #include "Species.h"
 
@@ -50,19 +51,16 @@ const std::vector<std::string> kRoomAnims = {"d",      "move",   "draw",   "drop
                                              "ready2", "ready3", "ready4", "ready5", "ready6", "ready7"};
 const std::vector<std::string> kContestAnims = {"d", "run", "up", "down", "push", "act", "move", "drop"};
 
-// The effects of the room's popups and fever: placeholder bursts with the names, bones and animations the
-// room code plays; the reveal's and the evolution's own art comes from RevealArt.
+// The effects of the room's popups: placeholder bursts with the names, bones and animations the
+// room code plays; the reveal's and the evolution's own art comes from RevealArt, the fever's from
+// FeverArt.
 void addRoomEffects(SkeletonSet& set) {
     auto& p = set.pictures;
-    p.push_back(drawBurst("fxFeverBurst", 0xFFD040, 200));
-    p.push_back(drawRing("fxFeverRing", 0xFFF0A0, 220));
-    p.push_back(drawRing("fxLight", 0xFFFFE0, 200));
     p.push_back(drawBurst("fxUpgrade", 0xFFE080, 140));
     p.push_back(drawBurst("fxShop", 0xFFF060, 80));
     p.push_back(drawRing("fxShopFlash", 0xFFFFFF, 90));
     auto& a = set.armatures;
-    a.push_back(effectArmature("A_fever", {"fxFeverRing", "fxFeverBurst"}, 45));
-    a.push_back(effectArmature("A_fever_light", {"fxLight"}, 60, 0));
+    addFeverEffects(set);
     a.push_back(effectArmature("A_upgrade", {"fxUpgrade"}, 30));
     a.push_back(effectArmature("A_ShopEff", {"fxShopFlash", "fxShop"}, 24));
     addRevealEffects(set);

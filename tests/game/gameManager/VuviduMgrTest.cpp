@@ -4,6 +4,7 @@
 #include "gameManager/ItemMgr.h"
 #include "gameManager/ResourceMgr.h"
 #include "gameManager/RoomMgr.h"
+#include "objects/MakerObj.h"
 #include "objects/ani/VuviduAni.h"
 #include "tests/game/gameManager/StateFixture.h"
 
@@ -257,6 +258,9 @@ TEST_F(VuviduMgrTest, EvolutionAndSaleApplyToRecordsAndActors) {
     EXPECT_FALSE(m.chkEvolMatVuvidu(other.get()));
     for (const auto& v : m.getMyVuviduData()) RoomMgr::getInstance().makeVuvidu(v->lv() <= 10, v);
     m.getVuviduAniAsData(partner.get())->setMakerWork(true, 1);
+    DataMgr::getInstance().setGoldMakerLv(1);
+    RoomMgr::getInstance().makeMaker(RoomMgr::MAKER_GOLD);
+    ASSERT_FALSE(RoomMgr::getInstance().getMakerObj(RoomMgr::MAKER_GOLD)->hasProduct());
 
     m.actEvolVuvidu(1, 3, 70, 80, 90);
     ASSERT_EQ(m.getMyVuviduNum(), 3);
@@ -264,7 +268,7 @@ TEST_F(VuviduMgrTest, EvolutionAndSaleApplyToRecordsAndActors) {
     EXPECT_EQ(target->p_num(), 70);
     EXPECT_EQ(target->s_num(), 90);
     EXPECT_EQ(m.getVuviduAniAsData(partner.get()), nullptr);
-    EXPECT_EQ(RoomMgr::getInstance().makerEnds(), std::vector<int>{1});
+    EXPECT_TRUE(RoomMgr::getInstance().getMakerObj(RoomMgr::MAKER_GOLD)->hasProduct()) << "its maker holds the product";
     VuviduAni* grown = m.getVuviduAniAsData(target.get());
     ASSERT_NE(grown, nullptr);
     EXPECT_FALSE(grown->isMini());

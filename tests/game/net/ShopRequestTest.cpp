@@ -49,6 +49,11 @@ protected:
         return levels[index];
     }
 
+    static size_t makersInRoom() {
+        const vn::RoomMgr& r = vn::RoomMgr::getInstance();
+        return (r.getMakerObj(vn::RoomMgr::MAKER_FEED) ? 1u : 0u) + (r.getMakerObj(vn::RoomMgr::MAKER_GOLD) ? 1u : 0u);
+    }
+
     PopShop* shop = nullptr;
 };
 
@@ -67,7 +72,7 @@ TEST_F(ShopRequest, EachUpgradeIsBoughtAtItsPriceAndReported) {
         shop->rows()[static_cast<size_t>(c.index)]->init(PopShop::SHOP_UPGRADE, c.index);
         const int64_t price = ShopUpgrades::priceAt(c.index, c.from);
         ASSERT_GT(price, 0);
-        const size_t makers = vn::RoomMgr::getInstance().makers().size();
+        const size_t makers = makersInRoom();
         const int needs = room->needObjUpdates();
 
         // One gold short: the gold tab is offered and nothing changes.
@@ -106,7 +111,7 @@ TEST_F(ShopRequest, EachUpgradeIsBoughtAtItsPriceAndReported) {
         const bool care = c.index >= ShopUpgrades::WASH && c.index <= ShopUpgrades::TOY;
         EXPECT_EQ(room->needObjUpdates(), needs + (care ? 1 : 0)) << "the care object follows its level";
         const bool placesMaker = ShopUpgrades::isMaker(c.index) && c.from == 0;
-        EXPECT_EQ(vn::RoomMgr::getInstance().makers().size(), makers + (placesMaker ? 1 : 0))
+        EXPECT_EQ(makersInRoom(), makers + (placesMaker ? 1 : 0))
             << "only the first level of a maker places it";
     }
 }

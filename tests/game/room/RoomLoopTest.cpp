@@ -17,6 +17,10 @@ using vn::VuviduAni;
 
 class RoomLoopTest : public RoomFixture {};
 
+// The fever and the event angel join the room list on every visit outside the tutorial; they wait
+// at the top of the floor, so they sort first.
+constexpr size_t kAngels = 2;
+
 TEST_F(RoomLoopTest, ScaleFollowsTheHeightOnTheSceneFloor) {
     struct Case {
         const char* name;
@@ -59,10 +63,11 @@ TEST_F(RoomLoopTest, DepthOrderByRoundedHeightThenFurtherRightBehind) {
     roomMgr().ctlRoomDepth();
     const eng::Sprite* layer = roomMgr().roomLayer();
     const std::vector<VuviduAni*> want{actors[3], actors[1], actors[0], actors[2]};
-    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(layer->getChildIndex(want[i]), static_cast<int>(i)) << i;
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(layer->getChildIndex(want[i]), static_cast<int>(kAngels + i)) << i;
     const auto list = roomMgr().roomObjects();
-    ASSERT_EQ(list.size(), 4u);
-    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(list[i], want[i]) << i;
+    ASSERT_EQ(list.size(), kAngels + 4);
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(list[kAngels + i], want[i]) << i;
 }
 
 TEST_F(RoomLoopTest, RoomFromTheRecordsAndTheTitleScene) {
@@ -91,9 +96,9 @@ TEST_F(RoomLoopTest, RoomFromTheRecordsAndTheTitleScene) {
     // A second set-up while the room shows leaves nothing of the first behind.
     roomMgr().initGame();
     EXPECT_EQ(animals().getMyVuviduAni().size(), 3u);
-    EXPECT_EQ(roomMgr().roomObjects().size(), 3u);
+    EXPECT_EQ(roomMgr().roomObjects().size(), kAngels + 3);
     eng::DisplayObject::flushDisposed();
-    EXPECT_EQ(roomMgr().roomLayer()->numChildren(), 3u);
+    EXPECT_EQ(roomMgr().roomLayer()->numChildren(), kAngels + 3);
 
     roomMgr().destroyGame();
     EXPECT_FALSE(roomMgr().gameRunning());
@@ -163,6 +168,8 @@ TEST_F(RoomLoopTest, SevenAnimalsUnderAFixedSeedReplayTheSameRoom) {
         clock_.set(100);
         vn::BoardMgr::getInstance().setSvrTime(kNow);
         eng::Random::global().reseed(20261229);
+        // The fever angel's wait runs across visits: both runs start it afresh.
+        roomMgr().initFever();
         roomMgr().initGame();
         std::vector<eng::Point> out;
         for (int f = 0; f < 10000; ++f) {
@@ -191,6 +198,7 @@ TEST_F(RoomLoopTest, SevenAnimalsUnderAFixedSeedReplayTheSameRoom) {
     // They did walk about (the box stays where it dropped).
     clock_.set(100);
     eng::Random::global().reseed(20261229);
+    roomMgr().initFever();
     roomMgr().initGame();
     std::vector<eng::Point> start;
     for (VuviduAni* a : animals().getMyVuviduAni()) start.push_back({a->x(), a->y()});
@@ -253,12 +261,12 @@ TEST_F(RoomLoopTest, PendingStepsNeverReachADestroyedActor) {
     EXPECT_TRUE(animals().eatFeed(other));
     animals().actSellVuvidu(box.get());
     frames(60);
-    EXPECT_EQ(roomMgr().roomObjects().size(), 2u);
+    EXPECT_EQ(roomMgr().roomObjects().size(), kAngels + 2);
     frames(100);
-    EXPECT_EQ(roomMgr().roomObjects().size(), 1u);
+    EXPECT_EQ(roomMgr().roomObjects().size(), kAngels + 1);
     wait(3);
     frames(10);
-    EXPECT_EQ(roomMgr().roomObjects().size(), 1u);
+    EXPECT_EQ(roomMgr().roomObjects().size(), kAngels + 1);
 
     // An evolution replaces an actor whose feeding animation is still due.
     VuviduAni* before = animals().getVuviduAniAsData(fed.get());

@@ -10,6 +10,7 @@
 #include "gameManager/ItemMgr.h"
 #include "objects/ArrowObj.h"
 #include "objects/BarObj.h"
+#include "objects/MakerObj.h"
 #include "objects/ani/VuviduBarObj.h"
 
 namespace roomtest2 {
@@ -329,6 +330,7 @@ TEST_F(VuviduBehaviourTest, FeverStopsWalkingAndNeedsAndTheDanceFollowsTheMakerW
     VuviduAni* b = nullptr;
     {
         own(2, 3);
+        vn::DataMgr::getInstance().setFeedMakerLv(1);
         roomMgr().initGame();
         a = animals().getMyVuviduAni().at(0);
         b = animals().getMyVuviduAni().at(1);
@@ -348,7 +350,7 @@ TEST_F(VuviduBehaviourTest, FeverStopsWalkingAndNeedsAndTheDanceFollowsTheMakerW
     frames(VuviduAni::MAKER_FRAMES - 1200);
     EXPECT_FALSE(b->getMakerFlag());
     EXPECT_EQ(b->aniType(), "ready1");
-    EXPECT_EQ(roomMgr().makerEnds(), std::vector<int>{0});
+    EXPECT_TRUE(roomMgr().getMakerObj(vn::RoomMgr::MAKER_FEED)->hasProduct());
     animals().endFever();
     EXPECT_EQ(a->aniType(), "d");
     EXPECT_TRUE(a->levelBar()->visible());

@@ -1,5 +1,9 @@
 #include "gameManager/ManagerReplies.h"
 
+#include "custom/GameIdentity.h"
+#include "extensions/TnkANE.h"
+#include "util/RunSettings.h"
+
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/ItemMgr.h"
@@ -21,6 +25,9 @@ RoomView* room() { return client().room(); }
 
 void ManagerReplies::applyVersion(const VersionReply& r) { AdMgr::getInstance().applyVersion(r, client().main(), game()); }
 void ManagerReplies::startAdsoo() { OfferwallMgr::getInstance().startadsoo(); }
+std::string ManagerReplies::wifiState() {
+    return RunSettings::current().platform == GameIdentity::ANDROID ? TnkANE::getInstance().isWifi() : std::string();
+}
 void ManagerReplies::setAdfree() { AdMgr::getInstance().setAdfree(true); }
 void ManagerReplies::applyGameInfo(const GameInfoReply& r) { DataMgr::getInstance().applyGameInfo(r, client().intro()); }
 void ManagerReplies::applyUserThumb(const std::string& thumb) { DataMgr::getInstance().setUserThumb(thumb); }

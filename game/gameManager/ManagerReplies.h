@@ -9,6 +9,7 @@ class ManagerReplies final : public ConnReplies {
 public:
     void applyVersion(const VersionReply& r) override;
     void startAdsoo() override;
+    std::string wifiState() override;
     void setAdfree() override;
     void applyGameInfo(const GameInfoReply& r) override;
     void applyUserThumb(const std::string& thumb) override;

@@ -147,6 +147,8 @@ public:
     // Version check, account and game info.
     virtual void applyVersion(const VersionReply& r) = 0;
     virtual void startAdsoo() = 0;
+    // The offerwall bridge's Wi-Fi answer for the version check (Android); "" when there is none.
+    virtual std::string wifiState() { return ""; }
     virtual void setAdfree() = 0;
     virtual void applyGameInfo(const GameInfoReply& r) = 0;
     virtual void applyUserThumb(const std::string& thumb) = 0;

@@ -33,8 +33,8 @@ void ConnectMgr::chkVersion() {
     value["country"] = device ? device->regionCode() : std::string();
     value["ver"] = RunSettings::current().gameVersion;
     value["fcode"] = GameIdentity::VUVIDU_ID;
-    // The offerwall bridge's Wi-Fi answer is not wired in; the server takes an empty one as absent.
-    value["iswifi"] = "";
+    // The offerwall bridge's Wi-Fi answer, unchanged; empty (taken as absent) without one.
+    value["iswifi"] = replies().wifiState();
     if (std::string(kMojiseActive) == "true") value["mojise"] = "true";
     if (RunSettings::current().platform != GameIdentity::IOS) value["adsoo"] = kAdsooActive;
 

@@ -6,6 +6,7 @@
 
 #include "engine/native/ExtensionContext.h"
 #include "extensions/TnkANE.h"
+#include "net/ConnectMgr.h"
 #include "rozev/AdEvent.h"
 
 namespace adstest {
@@ -118,6 +119,22 @@ TEST(AdBridge, OfferwallBridgeCallsByNameAndReportsItsTenCodes) {
     const auto calls = phone.extensions.functionsCalled(vn::TnkANE::EXTENSION_ID);
     EXPECT_EQ(calls, (std::vector<std::string>{"is_wifi", "is_keyboard", "get_running_service_cnt", "tnk_videoAd",
                                                "tnk_incentiveAd"}));
+}
+
+// The version check sends the bridge's Wi-Fi answer unchanged, on Android only.
+TEST(AdBridge, VersionCheckSendsTheWifiAnswerOnAndroid) {
+    for (const auto& [platform, wifi] : {std::pair{"android", "Y"}, std::pair{"ios", ""}}) {
+        SCOPED_TRACE(platform);
+        AdPhone phone(standInConfig(), platform);
+        phone.connectTo("http://127.0.0.1:1", "http://127.0.0.1:1");
+        std::optional<std::string> sent;
+        phone.connect().setRequestTap([&](const std::string& flag, const eng::Json& body) {
+            if (const eng::Json* value = eng::member(body, "value"); flag == "verchk" && value)
+                sent = eng::getText(*value, "iswifi", "missing");
+        });
+        phone.connect().chkVersion();
+        EXPECT_EQ(sent, std::optional<std::string>(wifi));
+    }
 }
 
 } // namespace

@@ -10,7 +10,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonClock.h"
+#include "engine/native/StandIns.h"
+#include "engine/native/VideoAdServiceStandIn.h"
 #include "manager/AdMgr.h"
+#include "rozev/UnityAdsExt.h"
+#include "rozev/ZoZIRUVE.h"
 #include "objects/ArrowObj.h"
 #include "objects/FeverObj.h"
 #include "ui/PopMsg.h"
@@ -256,10 +260,29 @@ TEST_F(FeverTest, TheEventAngelOffersAVideoOncePerVisit) {
         {"cool-down", true, true, 0, false},
         {"large popup first", true, false, 300, true},
     };
+    // The video comes from the second network's stand-in (the first one has none), once the ads
+    // have started as the application starts them.
+    eng::StandInConfig config;
+    config.perId[vn::ZoZIRUVE::EXTENSION_ID].fill = false;
+    phone_.useStandIns(config);
     vn::AdMgr& ads = vn::AdMgr::getInstance();
+    ads.preLoad();
+    auto video = phone_.standIn<eng::VideoAdServiceStandIn>(vn::UnityAdsExt::EXTENSION_ID);
+    ASSERT_TRUE(video);
+    const auto videoReady = [&](bool ready) {
+        video->settings().fill = ready;
+        // A video already loaded is played and closed; with no fill none loads again.
+        if (!ready && ads.hasVideoAd()) {
+            ads.showVideoAd("rand_ruby");
+            eng::actOnStandIn(phone_.extensions, vn::UnityAdsExt::EXTENSION_ID, "close");
+        }
+        phone_.advance(0.5);
+        vn::PopMsg::getInstance().destroy();
+        ASSERT_EQ(ads.hasVideoAd(), ready);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ads.setVideoReady(c.ready);
+        videoReady(c.ready);
         if (storage().exists(vn::AdMgr::VIDEO_FILE)) {
             ASSERT_TRUE(storage().remove(vn::AdMgr::VIDEO_FILE));
         }

@@ -33,17 +33,21 @@ public:
     virtual void updateBtn() = 0;
 };
 
-// The animal-info popup's item side.
+// The animal-info popup's item side. The records have changed already; each call names the
+// request it answers.
 class MyItemsView : public virtual ViewListener {
 public:
-    virtual void setNowItem() = 0;
+    // The animal now wears the item (0: nothing).
+    virtual void setNowItem(int vuviduIdx, int itemIdx) = 0;
     virtual void afterSellItem(int itemIdx) = 0;
     virtual void afterUpgradeSlot() = 0;
 };
 
+// The item holds the server's result already; usedMats are the materials the request named,
+// gone from the inventory.
 class UpgradeView : public virtual ViewListener {
 public:
-    virtual void afterUpgradeItem(int itemIdx, int lv, int exp, int p, int e, int s, const std::vector<int>& mats) = 0;
+    virtual void afterUpgradeItem(int itemIdx, int lv, int exp, int p, int e, int s, const std::vector<int>& usedMats) = 0;
 };
 
 class EvolView : public virtual ViewListener {

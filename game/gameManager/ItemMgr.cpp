@@ -64,6 +64,24 @@ std::array<int, 2> ItemMgr::calcLvPlusExp(const ItemData& item, int64_t gain) {
     }
 }
 
+int64_t ItemMgr::getUpgradePrice(const std::vector<Item>& mats) {
+    int64_t price = 0;
+    for (const auto& m : mats)
+        if (m) price = satAdd(price, InGameConst::at(InGameConst::ITEM_MAT_PRICE, m->grade()));
+    return price;
+}
+
+ItemMgr::UpgradePreview ItemMgr::previewUpgrade(const ItemData& target, const std::vector<Item>& mats) {
+    UpgradePreview p;
+    for (const auto& m : mats)
+        if (m) p.exp = satAdd(p.exp, InGameConst::at(InGameConst::ITEM_MAT_EXP, m->grade()));
+    p.price = getUpgradePrice(mats);
+    p.result = calcLvPlusExp(target, p.exp);
+    const int levels = p.result[0] - target.lv();
+    if (levels > 0) p.statGain = InGameConst::at(InGameConst::ITEM_STATUS_VALUE, target.grade()) * levels;
+    return p;
+}
+
 std::vector<int> ItemMgr::getLocalSaveArray() const {
     std::vector<int> out;
     for (const auto& i : items_)

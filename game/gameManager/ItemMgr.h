@@ -16,6 +16,7 @@ struct DrawReply;
 struct SellItemReply;
 struct SlotReply;
 struct UpgradeItemReply;
+struct WearReply;
 
 class ItemMgr {
 public:
@@ -43,6 +44,17 @@ public:
     static int getNeedExp(int grade, int level);
     // [level, experience] after gaining `gain` experience.
     static std::array<int, 2> calcLvPlusExp(const ItemData& item, int64_t gain);
+    // What a set of materials would do to the target: the experience they give, the [level,
+    // experience] it reaches, the gain of each stat and the gold they cost (every material counts
+    // in full, also beyond what level 20 needs).
+    struct UpgradePreview {
+        int64_t exp = 0;
+        std::array<int, 2> result{};
+        int statGain = 0;
+        int64_t price = 0;
+    };
+    static UpgradePreview previewUpgrade(const ItemData& target, const std::vector<Item>& mats);
+    static int64_t getUpgradePrice(const std::vector<Item>& mats);
     // Ids of the records marked new, in list order.
     std::vector<int> getLocalSaveArray() const;
     void setOrder(int order);
@@ -50,7 +62,7 @@ public:
     // Reply steps on the item registry and the item popups.
     void applyDrawItem(const DrawReply& r, PopupPort* game, RoomView* room);
     void applyDrawRefused(const DrawReply& r, PopupPort* game);
-    void applySaveVuviduItem(PopupPort* game);
+    void applySaveVuviduItem(const WearReply& r, PopupPort* game);
     void applySellItem(const SellItemReply& r, PopupPort* game);
     void applyExtendSlot(const SlotReply& r, PopupPort* game);
     void applyUpgradeItem(const UpgradeItemReply& r, PopupPort* game, RoomView* room);

@@ -7,6 +7,8 @@
 #include "gameManager/RoomView.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/ItemMgr.h"
+#include "gameManager/SaveMgr.h"
+#include "gameManager/VuviduMgr.h"
 #include "manager/SoundMgr.h"
 #include "net/ConnReplies.h"
 
@@ -54,13 +56,20 @@ void ItemMgr::applyDrawRefused(const DrawReply& r, PopupPort* game) {
     if (auto* pop = popup<DrawView>(game, PopupKey::DRAW)) pop->updateBtn();
 }
 
-void ItemMgr::applySaveVuviduItem(PopupPort* game) {
-    if (auto* pop = popup<MyItemsView>(game, PopupKey::MY)) pop->setNowItem();
+// The records follow the request the reply answers, whatever the popup shows by then.
+void ItemMgr::applySaveVuviduItem(const WearReply& r, PopupPort* game) {
+    if (!VuviduMgr::getInstance().wearItem(r.vuviduIdx, r.itemIdx)) return;
+    if (auto* pop = popup<MyItemsView>(game, PopupKey::MY)) pop->setNowItem(r.vuviduIdx, r.itemIdx);
 }
 
 void ItemMgr::applySellItem(const SellItemReply& r, PopupPort* game) {
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_BUY);
     DataMgr::getInstance().incUserGold(r.sellGold, true, true);
+    // A reply naming an item the inventory does not hold removes nothing.
+    if (const Item item = getItemDataAsIdx(r.itemIdx)) {
+        VuviduMgr::getInstance().takeOffItem(item.get());
+        removeItemData(item.get());
+    }
     if (auto* pop = popup<MyItemsView>(game, PopupKey::MY)) pop->afterSellItem(r.itemIdx);
 }
 
@@ -73,8 +82,25 @@ void ItemMgr::applyExtendSlot(const SlotReply& r, PopupPort* game) {
 
 void ItemMgr::applyUpgradeItem(const UpgradeItemReply& r, PopupPort* game, RoomView* room) {
     DataMgr::getInstance().incUserGold(-r.price, true, true);
+    if (const Item item = getItemDataAsIdx(r.itemIdx)) {
+        item->setLv(r.lv);
+        item->setExp(r.exp);
+        item->setP_num(r.pNum);
+        item->setE_num(r.eNum);
+        item->setS_num(r.sNum);
+    }
+    // The materials the request named are gone on the server; the reply's own list is not read.
+    for (int idx : r.requestMats) {
+        if (idx == r.itemIdx) continue;
+        if (const Item mat = getItemDataAsIdx(idx)) {
+            VuviduMgr::getInstance().takeOffItem(mat.get());
+            removeItemData(mat.get());
+        }
+    }
+    // Used-up materials may have carried the new mark.
+    SaveMgr::getInstance().saveNewItemLoacal();
     if (auto* pop = popup<UpgradeView>(game, PopupKey::UPGRADE))
-        pop->afterUpgradeItem(r.itemIdx, r.lv, r.exp, r.pNum, r.eNum, r.sNum, r.mats);
+        pop->afterUpgradeItem(r.itemIdx, r.lv, r.exp, r.pNum, r.eNum, r.sNum, r.requestMats);
     if (room) room->updateMyNewMark();
 }
 

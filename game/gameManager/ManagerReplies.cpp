@@ -43,7 +43,7 @@ void ManagerReplies::applyChargeFeedGold(const ChargeReply& r) { DataMgr::getIns
 
 void ManagerReplies::applyDrawItem(const DrawReply& r) { ItemMgr::getInstance().applyDrawItem(r, game(), room()); }
 void ManagerReplies::applyDrawRefused(const DrawReply& r) { ItemMgr::getInstance().applyDrawRefused(r, game()); }
-void ManagerReplies::applySaveVuviduItem() { ItemMgr::getInstance().applySaveVuviduItem(game()); }
+void ManagerReplies::applySaveVuviduItem(const WearReply& r) { ItemMgr::getInstance().applySaveVuviduItem(r, game()); }
 void ManagerReplies::applySellItem(const SellItemReply& r) { ItemMgr::getInstance().applySellItem(r, game()); }
 void ManagerReplies::applyExtendSlot(const SlotReply& r) { ItemMgr::getInstance().applyExtendSlot(r, game()); }
 void ManagerReplies::applyUpgradeItem(const UpgradeItemReply& r) { ItemMgr::getInstance().applyUpgradeItem(r, game(), room()); }

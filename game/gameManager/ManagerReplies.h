@@ -25,7 +25,7 @@ public:
 
     void applyDrawItem(const DrawReply& r) override;
     void applyDrawRefused(const DrawReply& r) override;
-    void applySaveVuviduItem() override;
+    void applySaveVuviduItem(const WearReply& r) override;
     void applySellItem(const SellItemReply& r) override;
     void applyExtendSlot(const SlotReply& r) override;
     void applyUpgradeItem(const UpgradeItemReply& r) override;

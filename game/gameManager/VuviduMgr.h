@@ -54,6 +54,13 @@ public:
     eng::Json getLocalSaveArray() const;
     void setVuviduStatusForIdx(int idx, int p, int e, int s);
     Vuvidu chkSameItem(const ItemData* item) const;
+    Vuvidu getMyVuviduAsIdx(int idx) const;
+    // Puts the item on the animal, taking it from any other wearer, or with item 0 takes the
+    // animal's item off; the room actors of the animals that changed are re-skinned. False when
+    // the animal is not owned.
+    bool wearItem(int vuviduIdx, int itemIdx);
+    // Whoever wears the item takes it off (a sold or used-up item).
+    void takeOffItem(const ItemData* item);
     int getAvgLv() const;
 
     static int getStarForLevel(int lv);

@@ -97,6 +97,14 @@ struct DrawReply {
     static DrawReply from(const eng::Json& result);
 };
 
+// What a "save_vuvidu_item" request asked for; its reply carries nothing else, so the answer is
+// applied to exactly this request.
+struct WearReply {
+    int vuviduIdx = 0;
+    int itemIdx = 0;    // 0: take off
+    int sameAidx = 0;   // the animal that wore the item when asked, 0 when none
+};
+
 struct SellItemReply {
     int64_t sellGold = 0;
     int itemIdx = 0;
@@ -110,7 +118,8 @@ struct SlotReply {
 struct UpgradeItemReply {
     int64_t price = 0;
     int itemIdx = 0, lv = 0, exp = 0, pNum = 0, eNum = 0, sNum = 0;
-    std::vector<int> mats;
+    std::vector<int> mats;         // the reply's list; the request's is what was used up
+    std::vector<int> requestMats;  // the materials the request named, in its order
 };
 
 struct PowerupReply {
@@ -166,7 +175,7 @@ public:
     // Items.
     virtual void applyDrawItem(const DrawReply& r) = 0;
     virtual void applyDrawRefused(const DrawReply& r) = 0;
-    virtual void applySaveVuviduItem() = 0;
+    virtual void applySaveVuviduItem(const WearReply& r) = 0;
     virtual void applySellItem(const SellItemReply& r) = 0;
     virtual void applyExtendSlot(const SlotReply& r) = 0;
     virtual void applyUpgradeItem(const UpgradeItemReply& r) = 0;

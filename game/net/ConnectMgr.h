@@ -215,10 +215,10 @@ private:
     void onEvolVuvidu(ConnReply& r);
     void onChargeFeedGold(ConnReply& r);
     void onDrawItem(ConnReply& r);
-    void onSaveVuviduItem(ConnReply& r);
+    void onSaveVuviduItem(ConnReply& r, const WearReply& asked);
     void onSellItem(ConnReply& r);
     void onExtendSlot(ConnReply& r);
-    void onUpgradeItem(ConnReply& r);
+    void onUpgradeItem(ConnReply& r, const std::vector<int>& askedMats);
     void onBuyPowerup(ConnReply& r);
     void onEndContest(ConnReply& r);
     void onRemoveLimit(ConnReply& r);

@@ -224,12 +224,13 @@ void ConnectMgr::saveVuviduItem(int64_t vuviduIdx, int64_t itemIdx, int64_t same
     req.body["item_idx"] = itemIdx;
     req.body["same_aidx"] = sameAidx;
     req.failKey = "network_err_continue";
-    req.handler = [this](ConnReply& r) { onSaveVuviduItem(r); };
+    const WearReply asked{sat32(vuviduIdx), sat32(itemIdx), sat32(sameAidx)};
+    req.handler = [this, asked](ConnReply& r) { onSaveVuviduItem(r, asked); };
     send(std::move(req));
 }
 
-void ConnectMgr::onSaveVuviduItem(ConnReply& r) {
-    if (r.ok()) replies().applySaveVuviduItem();
+void ConnectMgr::onSaveVuviduItem(ConnReply& r, const WearReply& asked) {
+    if (r.ok()) replies().applySaveVuviduItem(asked);
     hide();
 }
 
@@ -284,16 +285,19 @@ void ConnectMgr::upgradeItem(const ItemUpgrade& up) {
     req.body["tgrade"] = up.tgrade;
     withPurse(req);
     req.failKey = "network_err_continue";
-    req.handler = [this](ConnReply& r) { onUpgradeItem(r); };
+    std::vector<int> askedMats;
+    for (int64_t m : up.matIdx) askedMats.push_back(sat32(m));
+    req.handler = [this, askedMats](ConnReply& r) { onUpgradeItem(r, askedMats); };
     send(std::move(req));
 }
 
-void ConnectMgr::onUpgradeItem(ConnReply& r) {
+void ConnectMgr::onUpgradeItem(ConnReply& r, const std::vector<int>& askedMats) {
     if (r.ok()) {
         const eng::Json& res = r.result;
         UpgradeItemReply up{eng::getInt(res, "price"), num(res, "item_idx"), num(res, "lv"), num(res, "exp"),
                             num(res, "p_num"),         num(res, "e_num"),    num(res, "s_num"), {}};
         for (const auto& m : listOf(res, "mat_idx_arr")) up.mats.push_back(sat32(eng::toInt(m)));
+        up.requestMats = askedMats;
         replies().applyUpgradeItem(up);
     }
     else view().showMsg("network_err_intro");

@@ -66,6 +66,20 @@ eng::Image* PopBase::addPicture(const eng::Texture& tex, double x, double y, dou
     return addChild(std::move(img));
 }
 
+eng::Button* PopBase::addTitledPanel(const eng::Texture& title) {
+    eng::TextureAtlas& game2 = Assets::getPopupGame2();
+    addBackdrop(0.7);
+    addPicture(game2.texture("popBgB0000"), PANEL_X, PANEL_Y, PANEL_W, PANEL_H);
+    eng::Image* ribbon = addPicture(game2.texture("titleBg0000"), 0, PANEL_Y + 10);
+    ribbon->setX(240 - ribbon->width() / 2);
+    eng::Image* name = addPicture(title, 0, 0);
+    name->setPosition(240 - name->width() / 2, ribbon->y() + (ribbon->height() - name->height()) / 2);
+    auto x = std::make_unique<eng::Button>(Assets::getPopupGame().texture("xBtn0000"));
+    x->setScaleWhenDown(0.9);
+    x->setPosition(PANEL_X + PANEL_W - 62, PANEL_Y + 8);
+    return addChild(std::move(x));
+}
+
 void PopBase::destroy() {
     if (!drawn_) return;
     drawn_ = false;

@@ -54,6 +54,10 @@ protected:
     // room, the large panel, the title picture of that stem in the run's language centred on top,
     // and the back button at its top left, which it returns.
     eng::Button* addLargeFrame(const std::string& titleStem);
+    // The large centred panel of the dimmed popups: the backdrop at 0.7, the background, the title
+    // ribbon with the title picture on it, and the close button at the top right, which it returns.
+    static constexpr double PANEL_X = 14, PANEL_Y = 88, PANEL_W = 452, PANEL_H = 624;
+    eng::Button* addTitledPanel(const eng::Texture& title);
     // An untouchable picture at (x, y), stretched to w x h when they are given.
     eng::Image* addPicture(const eng::Texture& tex, double x, double y, double w = 0, double h = 0);
 

@@ -1,81 +1,42 @@
-// What the item popups do with the server's answers: equip, sale, slot extension, enhancement.
-#include <algorithm>
-
-#include "gameManager/ItemMgr.h"
-#include "gameManager/SaveMgr.h"
-#include "gameManager/VuviduMgr.h"
+// How the item popups show the server's answers: wearing, sale and slot extension. The records
+// have changed already as the request asked (ItemMgrReplies.cpp); the popups only show it, so
+// an answer never lands on whatever animal or item the popup happens to show when it arrives.
 #include "manager/SoundMgr.h"
 #include "objects/ani/VuviduAni.h"
 #include "screens/InGame.h"
-#include "ui/PopUpgrade.h"
 #include "ui/PopVuviduInfo.h"
 
 namespace vn {
 
-namespace {
-void reskin(const VuviduData* v) {
-    if (!v) return;
-    if (VuviduAni* a = VuviduMgr::getInstance().getVuviduAniAsData(v)) a->changeVuviduSkin();
-}
-} // namespace
-
-void PopVuviduInfo::setNowItem() {
+void PopVuviduInfo::setNowItem(int vuviduIdx, int itemIdx) {
     note("setNowItem");
-    if (!shown_ || !selected_) return;
-    if (shown_->item_idx() == selected_->idx()) {
-        shown_->setItem_idx(0);
-        reskin(shown_.get());
-        SoundMgr::getInstance().playSound(SoundMgr::SOUND_UNEQP);
-        return;
+    SoundMgr::getInstance().playSound(itemIdx != 0 ? SoundMgr::SOUND_EQP : SoundMgr::SOUND_UNEQP);
+    if (!isDrawn() || !visible()) return;
+    const auto shown = shownVuvidu();
+    showVuviduInfo(shown);
+    if (itemIdx != 0 && shown && shown->idx() == vuviduIdx) {
+        VuviduAni* preview = grown_->visible() ? grown_ : baby_;
+        if (preview->visible()) preview->goodAni();
     }
-    const VuviduMgr::Vuvidu wearer = VuviduMgr::getInstance().chkSameItem(selected_.get());
-    if (wearer) wearer->setItem_idx(0);
-    shown_->setItem_idx(selected_->idx());
-    reskin(shown_.get());
-    if (wearer && wearer != shown_) reskin(wearer.get());
-    SoundMgr::getInstance().playSound(SoundMgr::SOUND_EQP);
+    chkEqpMark();
 }
 
-void PopVuviduInfo::afterSellItem(int itemIdx) {
+void PopVuviduInfo::afterSellItem(int) {
     note("afterSellItem");
     selected_.reset();
-    ItemMgr& items = ItemMgr::getInstance();
-    // A reply naming an item the inventory does not hold removes nothing.
-    if (const ItemMgr::Item item = items.getItemDataAsIdx(itemIdx)) {
-        const VuviduMgr::Vuvidu wearer = VuviduMgr::getInstance().chkSameItem(item.get());
-        if (wearer) wearer->setItem_idx(0);
-        items.removeItemData(item.get());
-        if (wearer) reskin(wearer.get());
+    if (isDrawn() && visible()) {
+        showVuviduInfo(shownVuvidu());
+        updateSlotNum();
+        updateItemPos();
     }
-    if (shown_) reskin(shown_.get());
     if (room_) room_->updateMyNewMark();
 }
 
 void PopVuviduInfo::afterUpgradeSlot() {
     if (!visible()) return;
     note("afterUpgradeSlot");
-    selected_.reset();
-}
-
-void PopUpgrade::afterUpgradeItem(int itemIdx, int lv, int exp, int p, int e, int s, const std::vector<int>&) {
-    note("afterUpgradeItem");
-    ItemMgr& items = ItemMgr::getInstance();
-    if (const ItemMgr::Item item = items.getItemDataAsIdx(itemIdx)) {
-        item->setLv(lv);
-        item->setExp(exp);
-        item->setP_num(p);
-        item->setE_num(e);
-        item->setS_num(s);
-    }
-    for (const auto& m : mats_) {
-        if (const VuviduMgr::Vuvidu wearer = VuviduMgr::getInstance().chkSameItem(m.get())) {
-            wearer->setItem_idx(0);
-            reskin(wearer.get());
-        }
-        items.removeItemData(m.get());
-    }
-    mats_.clear();
-    SaveMgr::getInstance().saveNewItemLoacal();
+    updateSlotNum();
+    updateItemPos();
 }
 
 } // namespace vn

@@ -6,6 +6,7 @@
 #include "FeverArt.h"
 #include "RevealArt.h"
 #include "Species.h"
+#include "UpgradeArt.h"
 
 #include <fstream>
 #include <set>
@@ -56,12 +57,10 @@ const std::vector<std::string> kContestAnims = {"d", "run", "up", "down", "push"
 // FeverArt.
 void addRoomEffects(SkeletonSet& set) {
     auto& p = set.pictures;
-    p.push_back(drawBurst("fxUpgrade", 0xFFE080, 140));
     p.push_back(drawBurst("fxShop", 0xFFF060, 80));
     p.push_back(drawRing("fxShopFlash", 0xFFFFFF, 90));
     auto& a = set.armatures;
     addFeverEffects(set);
-    a.push_back(effectArmature("A_upgrade", {"fxUpgrade"}, 30));
     a.push_back(effectArmature("A_ShopEff", {"fxShopFlash", "fxShop"}, 24));
     addRevealEffects(set);
 }
@@ -94,6 +93,7 @@ SkeletonSet roomSet(const Species& own) {
     set.pictures.push_back(drawBurst("sellStar", 0xFFF080, 48));
     set.armatures.push_back(effectArmature("A_sell", {"sellBox", "sellStar"}, 60));
     addRoomEffects(set);
+    addUpgradeEffect(set);
     return set;
 }
 

@@ -31,7 +31,7 @@ public:
     void applyChargeFeedGold(const vn::ChargeReply&) override { step("charge"); }
     void applyDrawItem(const vn::DrawReply& d) override { step("draw:" + d.drawType); }
     void applyDrawRefused(const vn::DrawReply& d) override { step("drawRefused:" + std::to_string(d.freeR1)); }
-    void applySaveVuviduItem() override { step("wear"); }
+    void applySaveVuviduItem(const vn::WearReply&) override { step("wear"); }
     void applySellItem(const vn::SellItemReply&) override { step("sellItem"); }
     void applyExtendSlot(const vn::SlotReply& s) override { step("slot:" + std::to_string(s.slotLv)); }
     void applyUpgradeItem(const vn::UpgradeItemReply&) override { step("upgrade"); }

@@ -295,7 +295,9 @@ TEST_F(Actions, ChainsOfQuestions) {
     EXPECT_NE(box.text()->text().find(std::to_string(vn::InGameConst::ITEM_SELL_PRICE[3]) + " gold"), std::string::npos);
     press(box.okButton());
     EXPECT_EQ(my().calls().back(), "actSellItem");
+    EXPECT_EQ(requests, std::vector<std::string>{"sell_item"}) << "the sale is asked of the server";
     EXPECT_FALSE(box.visible());
+    requests.clear();
 
     // Too few slots, then the extension at the price of the current level.
     vn::DataMgr::getInstance().setSlotLv(3);

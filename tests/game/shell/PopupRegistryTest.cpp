@@ -61,6 +61,9 @@ protected:
             game.showCustomPopup(s, evolActor());
         } else if (s == "new_vuvidu") {
             game.showCustomPopup(s, std::vector<std::shared_ptr<vn::VuviduData>>{record(2, 1)});
+        } else if (s == "upgrade") {
+            // The enhancement opens for an item only.
+            game.showCustomPopup(s, std::make_shared<vn::ItemData>(1, 7, 0, 1, 0, 1, 1, 1, 0));
         } else {
             game.showCustomPopup(s);
         }

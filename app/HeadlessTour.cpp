@@ -5,7 +5,12 @@
 #include "Game.h"
 #include "Main.h"
 #include "engine/app/Script.h"
+#include "events/NavigationEvent.h"
+#include "gameManager/VuviduData.h"
+#include "screens/InContest.h"
+#include "screens/InGame.h"
 #include "screens/Intro.h"
+#include "ui/PopContest.h"
 #include "ui/PopMsg.h"
 
 namespace {
@@ -68,6 +73,19 @@ constexpr const char* kRoomTour =
     "screenshot help\n"
     "tap 434 100\n"
     "wait 30\n";
+// The contest: its entry popup over the room; then, since a new player has no animal old enough
+// to enter, a contest handed over directly (an entrant of the own species against two rivals),
+// its versus card, and the race some seconds after the card is touched.
+constexpr const char* kContestEntry =
+    "wait 20\n"
+    "screenshot contest_entry\n";
+constexpr const char* kContestRace =
+    "wait 240\n"
+    "screenshot contest_versus\n"
+    "tap 240 400\n"
+    "wait 300\n"
+    "screenshot race\n";
+
 // The back key over the room opens the exit popup, and a second press closes it.
 constexpr const char* kExitPopup =
     "back\n"
@@ -127,7 +145,39 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
         if (std::string found = roomState(); !found.empty()) {
             result.ok = false;
             result.error = "the tour expected the room and found " + found;
+        } else {
+            contest(result, screenshotDir);
         }
     }
     return result;
+}
+
+void HeadlessTour::contest(eng::ScriptRunResult& result, const std::string& screenshotDir) {
+    vn::Game* game = main_.game();
+    const auto run = [&](const char* text) {
+        eng::ScriptRunResult r = runner_.run(eng::parseScript(text).commands, screenshotDir);
+        result.screenshots.insert(result.screenshots.end(), r.screenshots.begin(), r.screenshots.end());
+        if (!r.ok) {
+            result.ok = false;
+            result.error = r.error;
+        }
+        result.quit = r.quit;
+        result.quitLine = r.quitLine;
+        return r.ok && !r.quit;
+    };
+    game->showCustomPopup("contest");
+    if (!run(kContestEntry)) return;
+    game->popContest()->hide(false);
+    const std::string rival = vn::Main::VUVIDU_ID + "|15|0|60|60|60";
+    const eng::Json rows = eng::Json::array({{{"nick", "CPU1"}, {"user_thumb", ""}, {"vuvidu_a", rival}},
+                                             {{"nick", "CPU2"}, {"user_thumb", ""}, {"vuvidu_a", rival}}});
+    auto mine = std::make_shared<vn::VuviduData>(0, vn::Main::VUVIDU_ID, 0, 0, 15, 0, 60, 60, 60, 0, 0, 0);
+    if (!game->contest()->initData(vn::InContest::CONTEST_RUN, {mine}, rows, 0, 15)) return;
+    vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {"gameToContest", true}, true);
+    game->room()->dispatchEvent(nav);
+    if (!run(kContestRace)) return;
+    if (game->nowScreen() != "Contest" || !game->contest()->isDraw()) {
+        result.ok = false;
+        result.error = "the tour expected the race and found the screen \"" + game->nowScreen() + "\"";
+    }
 }

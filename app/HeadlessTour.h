@@ -1,7 +1,7 @@
 #pragma once
 // The built-in headless run: what a player does on the game's server, one screenshot a step.
 // On a folder without an account the title, New game, a nickname and the room; on one with an
-// account the title's touch to start and the room.
+// account the title's touch to start and the room; then the contest entry popup and a race.
 #include <string>
 
 #include "engine/app/HeadlessRunner.h"
@@ -22,6 +22,8 @@ private:
     // "" when the title offers what `path` taps next, else what it shows.
     std::string titleState(bool& returning) const;
     std::string roomState() const;
+    // The contest's steps after the room.
+    void contest(eng::ScriptRunResult& result, const std::string& screenshotDir);
 
     eng::HeadlessRunner& runner_;
     const vn::Main& main_;

@@ -156,6 +156,13 @@ struct InGameConst {
     }
     // Own animals enter contests above level 10; helpers of other titles enter at any level.
     static constexpr bool ownEntersContest(int64_t level) { return level > 10; }
+    // Gold a contest gives back for its fee at the player's place: five times the fee for a first
+    // place, twice for a second, the fee itself otherwise.
+    static constexpr int64_t contestFeeReward(int64_t fee, int place) {
+        return place == 1 ? fee * 5 : place == 2 ? fee * 2 : fee;
+    }
+    // Ranking points of a contest: twice the entrants' star grades for a first place, else none.
+    static constexpr int64_t contestPoints(int64_t stars, int place) { return place == 1 ? stars * 2 : 0; }
     // Rubies to end a contest rest with this many seconds left.
     static constexpr int removeLimitRuby(int64_t secondsLeft) {
         if (secondsLeft <= CONTEST_VUVIDU_DELAY_TIME0) return CONTEST_REMOVE_LIMIT_RUBY0;

@@ -138,6 +138,9 @@ constexpr std::optional<int64_t> adoptionPrice(int64_t owned) {
 }
 // Contest entry fee of one entrant of this level.
 constexpr int64_t contestFee(int64_t level) { return InGameConst::contestFee(level); }
+// Gold given back for the fee, and the ranking points, at the player's place.
+constexpr int64_t contestFeeReward(int64_t fee, int place) { return InGameConst::contestFeeReward(fee, place); }
+constexpr int64_t contestPoints(int64_t stars, int place) { return InGameConst::contestPoints(stars, place); }
 // Own animals enter contests above level 10; helpers of other titles at any level.
 constexpr bool ownEntersContest(int64_t level) { return InGameConst::ownEntersContest(level); }
 } // namespace rule

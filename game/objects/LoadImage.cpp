@@ -10,7 +10,7 @@ constexpr uint64_t kMaxPictureBytes = 8ull << 20;
 } // namespace
 
 LoadImage::LoadImage(eng::Texture placeholder, eng::HttpClient* http)
-    : eng::Image(std::move(placeholder)), http_(http ? http : AppLinks::getInstance().http) {
+    : eng::Image(placeholder), placeholder_(std::move(placeholder)), http_(http ? http : AppLinks::getInstance().http) {
     limits_.maxBytes = kMaxPictureBytes;
 }
 
@@ -33,6 +33,14 @@ void LoadImage::load(const std::string& url) {
     _loader = http_->send(std::move(req), [this](const eng::HttpResponse& r) { onLoaded(r); }, lifetimeRef());
 }
 
+void LoadImage::showPlaceholder() {
+    if (_loader && http_) http_->cancel(_loader);
+    _loader = 0;
+    if (isDisposed() || !loaded_) return;
+    setTexture(placeholder_, false);
+    loaded_ = false;
+}
+
 void LoadImage::onLoaded(const eng::HttpResponse& r) {
     _loader = 0;
     if (isDisposed()) return;
@@ -48,6 +56,7 @@ void LoadImage::dispose() {
     if (_loader && http_) http_->cancel(_loader);
     _loader = 0;
     setTexture(eng::Texture(), false);
+    placeholder_ = eng::Texture();
     eng::Image::dispose();
 }
 

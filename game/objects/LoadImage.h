@@ -17,6 +17,8 @@ public:
     ~LoadImage() override;
 
     void load(const std::string& url);
+    // Drops a load under way and shows the placeholder again.
+    void showPlaceholder();
     void dispose() override;
 
     bool loading() const { return _loader != 0; }
@@ -25,6 +27,7 @@ public:
 private:
     void onLoaded(const eng::HttpResponse& r);
 
+    eng::Texture placeholder_;
     eng::HttpClient* http_;
     eng::HttpClient::RequestId _loader = 0;
     bool loaded_ = false;

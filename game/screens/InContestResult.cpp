@@ -7,15 +7,18 @@
 
 #include "Game.h"
 #include "Main.h"
+#include "common/WireVocab.h"
 #include "custom/InGameConst.h"
-#include "engine/anim/Tweens.h"
-#include "gameManager/BoardMgr.h"
+#include "contest/ContestSprite.h"
+#include "engine/core/Random.h"
+#include "engine/skeleton/Armature.h"
+#include "gameManager/DataMgr.h"
 #include "gameManager/ResourceMgr.h"
-#include "gameManager/TrophyMgr.h"
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
 #include "screens/InContest.h"
+#include "ui/PopResult.h"
 
 namespace vn {
 
@@ -66,25 +69,58 @@ std::shared_ptr<VuviduData> InContest::rivalFromString(const std::string& text) 
     return std::make_shared<VuviduData>(0, shownSpecies(f[0]), 0, 0, lv, 0, 0, 0, 0, 0, 0, 0, v[1], v[2], v[3], v[4]);
 }
 
-void InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTeam, const eng::Json& rows, int64_t fee,
+bool InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTeam, const eng::Json& rows, int64_t fee,
                          int avgLv, int multiplier) {
+    std::erase(myTeam, nullptr);
+    if (myTeam.size() > 3) myTeam.resize(3);
+    // The rows hold as many animals as my team: vuvidu_b from two entrants, vuvidu_c from three.
+    const char* const slots[] = {"vuvidu_a", "vuvidu_b", "vuvidu_c"};
+    const size_t n = myTeam.size();
+    std::array<std::vector<std::shared_ptr<VuviduData>>, 2> rivals;
+    if (n == 0 || !rows.is_array() || rows.size() < 2) return false;
+    for (size_t r = 0; r < 2; ++r) {
+        if (!rows[r].is_object()) return false;
+        for (size_t i = 0; i < n; ++i) {
+            auto v = rivalFromString(eng::getText(rows[r], slots[i]));
+            if (!v) return false;
+            rivals[r].push_back(std::move(v));
+        }
+    }
     contestType = kind;
     multiplier_ = multiplier;
     fee_ = fee;
     avgLv_ = avgLv;
     myTeam_ = std::move(myTeam);
-    rows_ = rows.is_array() ? rows : eng::Json::array();
+    rows_ = rows;
+    nickA_ = eng::getText(rows[0], "nick");
+    thumbA_ = eng::getText(rows[0], "user_thumb");
+    nickB_ = eng::getText(rows[1], "nick");
+    thumbB_ = eng::getText(rows[1], "user_thumb");
     points_ = 0;
     for (const auto& v : myTeam_) points_ += VuviduMgr::getStarForLevel(v->lv());
-    // The rows hold as many animals as my team: vuvidu_b from two entrants, vuvidu_c from three.
-    const char* const slots[] = {"vuvidu_a", "vuvidu_b", "vuvidu_c"};
-    const size_t n = std::min<size_t>(myTeam_.size(), 3);
-    teamA_.clear();
-    teamB_.clear();
-    for (size_t r = 0; r < 2 && r < rows_.size(); ++r) {
-        auto& team = r == 0 ? teamA_ : teamB_;
-        for (size_t i = 0; i < n; ++i)
-            if (auto v = rivalFromString(eng::getText(rows_[r], slots[i]))) team.push_back(std::move(v));
+    teamA_ = {rivals[0][0]};
+    teamB_ = {rivals[1][0]};
+    // One entrant of mine outside the tutorial: each rival team may grow by copies of its first
+    // animal, A, A, B, B; two entrants: one draw each.
+    const double chance = 0.1 + avgLv / 100.0;
+    const auto draw = [&](std::vector<std::shared_ptr<VuviduData>>& team, size_t row) {
+        if (eng::Random::global().nextDouble() < chance) team.push_back(rivalFromString(eng::getText(rows[row], "vuvidu_a")));
+    };
+    if (n == 1 && !tutoFlag()) {
+        draw(teamA_, 0);
+        draw(teamA_, 0);
+        draw(teamB_, 1);
+        draw(teamB_, 1);
+    } else if (n > 1) {
+        teamA_.push_back(rivals[0][1]);
+        teamB_.push_back(rivals[1][1]);
+    }
+    if (n == 2) {
+        draw(teamA_, 0);
+        draw(teamB_, 1);
+    } else if (n == 3) {
+        teamA_.push_back(rivals[0][2]);
+        teamB_.push_back(rivals[1][2]);
     }
     std::vector<std::string> codes;
     for (const auto* team : {&myTeam_, &teamA_, &teamB_})
@@ -95,10 +131,12 @@ void InContest::initData(int kind, std::vector<std::shared_ptr<VuviduData>> myTe
     placeA_ = myPlace_ = placeB_ = 0;
     score_ = gold_ = ruby_ = goldWon_ = 0;
     resultInfo_ = eng::Json();
-    trophiesWon_ = 0;
+    return true;
 }
 
-void InContest::usePowerEff(double, double) { ++powerUsed_; }
+int64_t InContest::feeReward(int64_t fee, int myPlace) { return wire::rule::contestFeeReward(fee, myPlace); }
+
+int64_t InContest::placePoints(int64_t stars, int myPlace) { return wire::rule::contestPoints(stars, myPlace); }
 
 void InContest::setResultData(int placeA, int myPlace, int placeB, int64_t score, int64_t gold, int64_t ruby) {
     placeA_ = placeA;
@@ -109,36 +147,55 @@ void InContest::setResultData(int placeA, int myPlace, int placeB, int64_t score
     ruby_ = ruby;
 }
 
-void InContest::saveResult() {
-    int64_t feeReward = fee_;
-    if (myPlace_ == 1) {
-        feeReward = fee_ * 5;
-        points_ *= 2;
-    } else {
-        if (myPlace_ == 2) feeReward = fee_ * 2;
+void InContest::onFinishDone() {
+    if (finish_) finish_->setVisible(false);
+    if (game_sprite_) game_sprite_->getResultData();
+    if (tutoFlag()) {
+        // The tutorial credits its gold itself and reports only its end.
+        goldWon_ = feeReward(fee_, myPlace_) + gold_;
+        DataMgr::getInstance().incUserGold(goldWon_);
         points_ = 0;
+        ConnectMgr::getInstance().endTutorial(DataMgr::getInstance().getPowerup());
+        openResult(1, eng::Json::array());
+        return;
     }
-    goldWon_ = (feeReward + gold_) * multiplier_;
+    saveResult();
+}
+
+void InContest::saveResult() {
+    const int64_t reward = feeReward(fee_, myPlace_);
+    points_ = placePoints(points_, myPlace_);
+    goldWon_ = (reward + gold_) * multiplier_;
+    reporting_ = true;
     ConnectMgr::getInstance().endContest(contestType, score_, goldWon_, ruby_, powerUsed_, points_);
 }
 
 void InContest::showContestResult(const eng::Json& rankInfo) {
+    reporting_ = false;
+    openResult(score_, rankInfo);
+}
+
+void InContest::openResult(int64_t score, const eng::Json& rankInfo) {
     ++resultCount_;
     resultInfo_ = rankInfo;
-    // Trophies count only outside the pause: two for a first place, one for a second.
-    TrophyMgr& t = TrophyMgr::getInstance();
-    trophiesWon_ = t.getLeftT() < 0 ? (myPlace_ == 1 ? 2 : myPlace_ == 2 ? 1 : 0) : 0;
-    if (trophiesWon_ > 0) {
-        t.saveTrophyData(trophiesWon_);
-        // The fifth trophy pays its bonus in the trophy popup's earn mode.
-        if (t.trophy() == 0)
-            eng::Tweens::delayedCall(2.8, [this] { if (game_) game_->showCustomPopup("trophy", 1); }, lifetimeRef());
-    }
-    // First and second places change the rankings of this kind: they are fetched anew.
-    if (myPlace_ == 1 || myPlace_ == 2) {
-        BoardMgr::getInstance().clearRank(contestType, 0);
-        BoardMgr::getInstance().clearRank(contestType, 1);
-    }
+    if (!result_) return;
+    PopResult::Data d;
+    d.kind = contestType;
+    d.placeA = placeA_;
+    d.nickA = nickA_;
+    d.thumbA = thumbA_;
+    d.myPlace = myPlace_;
+    d.placeB = placeB_;
+    d.nickB = nickB_;
+    d.thumbB = thumbB_;
+    d.score = score;
+    d.gold = goldWon_;
+    d.ruby = ruby_;
+    d.points = points_;
+    d.rankInfo = rankInfo.is_array() ? rankInfo : eng::Json::array();
+    d.mul = multiplier_;
+    // The result popup counts this contest's trophies and clears the kind's rankings.
+    result_->init(d);
 }
 
 } // namespace vn

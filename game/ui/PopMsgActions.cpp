@@ -13,6 +13,7 @@
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/ani/VuviduAni.h"
+#include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "ui/MsgCatalogue.h"
 #include "ui/PopContest.h"
@@ -123,6 +124,9 @@ void PopMsg::okAction(const std::string& key, const std::any& data, const std::a
         clickSound();
         close();
         if (game && game->nowScreen() == "Game") game->gotoIntro();
+        // A refused contest report: the finished contest has nothing more to show.
+        else if (game && game->nowScreen() == "Contest" && game->contest() && game->contest()->reporting())
+            game->contest()->endContest();
     } else if (key == "conn_resave") {
         close();
         conn.resave();

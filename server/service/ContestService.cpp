@@ -260,7 +260,7 @@ Outcome ContestService::end(Tx& tx, Account& a, const ContestResult& in, int64_t
     const int64_t goldCap = (stake * 5 + std::max<int64_t>(0, cfg.value("max_collected_gold", int64_t{0}))) * multiplier;
     const int64_t gold = std::clamp<int64_t>(in.gold, 0, goldCap);
     const int64_t ruby = std::clamp<int64_t>(in.ruby, 0, std::max<int64_t>(0, cfg.value("max_rubies", int64_t{0})));
-    const int64_t points = in.points == 2 * stars ? in.points : 0;
+    const int64_t points = in.points == vn::wire::rule::contestPoints(stars, 1) ? in.points : 0;
 
     const std::string week = weekPeriod(now);
     const int64_t nowRank = placeOf(tx, a.id, in.contestType, week).first;

@@ -1,5 +1,6 @@
 #include "SkeletonSets.h"
 
+#include "ContestCalls.h"
 #include "CreatureArt.h"
 #include "CreatureRig.h"
 #include "FeverArt.h"
@@ -101,44 +102,8 @@ SkeletonSet contestCommonSet() {
     set.name = "ContestTexture";
     set.pictures.push_back(drawBurst("ctItemBurst", 0xFFE040, 80));
     set.pictures.push_back(drawRing("ctItemRing", 0xFFFFFF, 90));
-    set.pictures.push_back(drawPlate("ctReady", 0x40A0F0, 220, 80, 3));
-    set.pictures.push_back(drawPlate("ctFinish", 0xF06040, 240, 90, 0));
-    set.pictures.push_back(drawRing("ctPowerRing", 0xFF60C0, 160));
-    set.pictures.push_back(drawBurst("ctPowerBurst", 0xFF80E0, 120));
-    for (int i = 1; i <= 4; ++i) {
-        set.pictures.push_back(drawPlate("ctNum_i" + std::to_string(i), 0xFFD040, 60, 60, i));
-        set.pictures.push_back(drawPlate("ctNumSub_i" + std::to_string(i), 0xFFFFFF, 40, 30, i));
-    }
     set.armatures.push_back(effectArmature("A_item", {"ctItemRing", "ctItemBurst"}, 20));
-    set.armatures.push_back(effectArmature("A_ready", {"ctReady"}, 60));
-    set.armatures.push_back(effectArmature("A_powerup", {"ctPowerRing", "ctPowerBurst"}, 24));
-
-    SkArmature finish = effectArmature("A_finish", {"ctFinish"}, 60);
-    for (const char* bone : {"num", "num_sub"}) {
-        const std::string child = std::string("A_finish_") + bone;
-        SkBone b{bone, {}};
-        b.y = std::string(bone) == "num" ? -70 : 50;
-        b.displays = {{"armature", child}};
-        finish.bones.push_back(b);
-        SkArmature c;
-        c.name = child;
-        SkBone part{"part", {}};
-        const std::string pic = std::string(bone) == "num" ? "ctNum_i" : "ctNumSub_i";
-        for (int i = 1; i <= 4; ++i) part.displays.push_back({"image", pic + std::to_string(i)});
-        c.bones.push_back(part);
-        for (int i = 1; i <= 4; ++i) {
-            SkAnim an;
-            an.name = "i" + std::to_string(i);
-            an.duration = 1;
-            an.loop = 1;
-            SkKey k{0};
-            k.display = i - 1;
-            an.tracks["part"] = {k};
-            c.anims.push_back(an);
-        }
-        set.armatures.push_back(c);
-    }
-    set.armatures.push_back(finish);
+    addContestCallArmatures(set);
     return set;
 }
 

@@ -9,6 +9,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "gameManager/ResourceMgr.h"
+#include "gameManager/VuviduData.h"
 #include "net/ConnectMgr.h"
 #include "screens/InContest.h"
 #include "screens/InGame.h"
@@ -86,8 +87,17 @@ protected:
         vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {id, true}, true);
         (from ? from : &g)->dispatchEvent(nav);
     }
+    // A contest of one entrant of the first species against rivals of the second and third (the
+    // first again when there are fewer), so the species in play are these codes in this order.
     void enterContest(vn::Game& g, std::vector<std::string> codes) {
-        g.contest()->setVuviduData(std::move(codes));
+        const std::string a = codes.size() > 1 ? codes[1] : codes[0], b = codes.size() > 2 ? codes[2] : a;
+        const auto row = [](const std::string& code, const char* nick) {
+            return nlohmann::json{{"nick", nick}, {"user_thumb", ""}, {"vuvidu_a", code + "|15|0|50|50|50"}};
+        };
+        auto mine = std::make_shared<vn::VuviduData>(1, codes[0], 0, 0, 15, 0, 50, 50, 50, 0, 0, 0, 0, 50, 50, 50);
+        ASSERT_TRUE(g.contest()->initData(vn::InContest::CONTEST_RUN, {mine},
+                                          nlohmann::json::array({row(a, "CPU1"), row(b, "CPU2")}), 280, 15));
+        ASSERT_EQ(g.contest()->getVuviduData(), codes);
         request(g, "gameToContest", g.room());
         runContest(g);
     }

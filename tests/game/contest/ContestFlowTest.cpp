@@ -15,7 +15,14 @@
 #include "server/store/AccountRepo.h"
 #include "server/store/PossessionRepo.h"
 #include "server/store/Store.h"
+#include "contest/ContestRun.h"
+#include "contest/ContestSlam.h"
+#include "objects/ItemBoxA.h"
+#include "objects/NumObj.h"
 #include "ui/PopContest.h"
+#include "ui/PopRank.h"
+#include "ui/PopResult.h"
+#include "ui/PopRankObj.h"
 #include "ui/PopTrophy.h"
 
 namespace {
@@ -159,8 +166,11 @@ TEST_F(ContestFlow, StartPlayEndAndTheRankingFollows) {
     EXPECT_EQ(contest.avgLv(), kLevel);
     EXPECT_EQ(contest.points(), 1);  // one entrant of star grade 1
     ASSERT_EQ(contest.rivalRows().size(), 2u);
-    EXPECT_EQ(contest.teamA().size(), 1u);
-    EXPECT_EQ(contest.teamB().size(), 1u);
+    // One entrant of mine: each rival team has one to three.
+    EXPECT_GE(contest.teamA().size(), 1u);
+    EXPECT_LE(contest.teamA().size(), 3u);
+    EXPECT_GE(contest.teamB().size(), 1u);
+    EXPECT_LE(contest.teamB().size(), 3u);
 
     // A first place with 30 gold and 2 rubies collected and one power-up used.
     contest.usePowerEff(0, 0);
@@ -185,7 +195,9 @@ TEST_F(ContestFlow, StartPlayEndAndTheRankingFollows) {
     EXPECT_EQ(serverAccount().ruby, ruby0 + 2);
     EXPECT_EQ(d.getUserRuby(), ruby0 + 2);
     EXPECT_EQ(vn::TrophyMgr::getInstance().trophy(), 2);
-    EXPECT_EQ(contest.trophiesWon(), 2);
+    ASSERT_NE(contest.resultPopup(), nullptr);
+    EXPECT_TRUE(contest.resultPopup()->visible());
+    EXPECT_EQ(contest.resultPopup()->shownScore(), 2);  // the ranking points after it
 
     // The first place cleared the cached board; the next fetch shows the points.
     connect().getRankData(vn::InContest::CONTEST_SLAM, 0);
@@ -203,6 +215,156 @@ TEST_F(ContestFlow, StartPlayEndAndTheRankingFollows) {
     backToRoom(*game);
     ASSERT_EQ(game->nowScreen(), "Game");
     EXPECT_EQ(d.getUserGold(), gold0 - kFee + upgold);
+    EXPECT_FALSE(stake());
+}
+
+// The whole road through the real screens: three animals picked in the entry popup by touch, the
+// fee paid, the race played to its end by a player who jumps and spends its power-ups, the
+// reward reported and the ranking of the race fetched again.
+TEST_F(ContestFlow, ThreeAnimalsPickedTheRacePlayedAndTheResultRanked) {
+    addAnimal(20);
+    addAnimal(31);
+    editAccount([](srv::Account& a) { a.powerup = 2; });
+    connect().getGameInfo();
+    pump();
+    // The title screen lowers the game info's indicator; here the test does.
+    vn::PopMsg::getInstance().hideLoading();
+    vn::DataMgr& d = vn::DataMgr::getInstance();
+    d.setUserGold(serverAccount().gold);
+    ASSERT_EQ(vn::VuviduMgr::getInstance().getContestVuviduList().size(), 3u);
+    ASSERT_EQ(d.getPowerup(), 2);
+    gold0 = d.getUserGold();
+    srvGold0 = serverAccount().gold;
+
+    game->showCustomPopup("contest");
+    vn::PopContest& pop = *game->popContest();
+    ASSERT_TRUE(pop.visible());
+    ASSERT_EQ(pop.ownList().size(), 3u);
+    EXPECT_EQ(pop.ownList()[0]->lv(), 31);  // the highest level first
+    EXPECT_EQ(pop.shownPowerup(), 2);
+    tapOn(*pop.kindButton(vn::InContest::CONTEST_RUN));
+    EXPECT_EQ(pop.contestKind(), vn::InContest::CONTEST_RUN);
+    EXPECT_TRUE(pop.checkMark(1)->visible());
+    EXPECT_FALSE(pop.checkMark(0)->visible());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        tapOn(*pop.listBoxes()[0]);
+        ASSERT_EQ(pop.selected(), pop.listBoxes()[0]);
+        ASSERT_TRUE(pop.applyButton()->visible());
+        tapOn(*pop.applyButton());
+        EXPECT_EQ(pop.entrants().size(), static_cast<size_t>(i + 1));
+        EXPECT_TRUE(pop.slots()[static_cast<size_t>(i)]->visible());
+    }
+    const int64_t fee = vn::PopContest::entryFee(31) + vn::PopContest::entryFee(20) + vn::PopContest::entryFee(kLevel);
+    EXPECT_EQ(pop.startPrice(), fee);
+    EXPECT_EQ(pop.feeCounter()->num(), fee);
+    EXPECT_TRUE(pop.ownList().empty());
+    EXPECT_TRUE(pop.notice()->visible() == false);
+
+    tapOn(*pop.startButton());
+    pump();
+    EXPECT_EQ(d.getUserGold(), gold0 - fee);
+    EXPECT_EQ(serverAccount().gold, srvGold0 - fee);
+    runContest(*game);
+    vn::InContest& contest = *game->contest();
+    ASSERT_EQ(game->nowScreen(), "Contest");
+    ASSERT_TRUE(contest.isDraw());
+    ASSERT_EQ(contest.myTeam().size(), 3u);
+    EXPECT_EQ(contest.teamA().size(), 3u);
+    EXPECT_EQ(contest.teamB().size(), 3u);
+    EXPECT_EQ(contest.avgLv(), 22);  // ceil(66 / 3)
+    auto* race = dynamic_cast<vn::ContestRun*>(contest.gameSprite());
+    ASSERT_NE(race, nullptr);
+
+    // The versus card waits for a touch; the ready armature plays, then the race runs.
+    ASSERT_TRUE(contest.card()->visible());
+    frames(30);
+    EXPECT_FALSE(race->playing());
+    tapOn(*contest.card());
+    ASSERT_TRUE(advanceUntil([&] { return race->playing(); }, 5));
+    EXPECT_FALSE(contest.card()->visible());
+    int n = 0;
+    for (; n < 12000 && race->playing(); ++n) {
+        if (n % 3 == 0) race->pressJump();
+        if (n % 200 == 100) race->pressPower();
+        frame();
+    }
+    ASSERT_FALSE(race->playing()) << "the race never ended";
+    EXPECT_GE(contest.powerUsed(), 1);
+    ASSERT_TRUE(advanceUntil([&] { return contest.resultCount() > 0; }, 10));
+    pump();
+    const int place = contest.myPlace();
+    ASSERT_GE(place, 1);
+    ASSERT_LE(place, 3);
+    const int64_t won = vn::InContest::feeReward(fee, place) + race->gold();
+    EXPECT_EQ(contest.goldWon(), won);
+    EXPECT_EQ(contest.points(), place == 1 ? 2 * (1 + 1 + 3) : 0);
+    EXPECT_EQ(d.getUserGold(), gold0 - fee + won);
+    EXPECT_EQ(serverAccount().gold, srvGold0 - fee + won);
+    EXPECT_EQ(serverAccount().powerup, 2 - contest.powerUsed());
+    EXPECT_EQ(stake(), 0);
+    ASSERT_EQ(contest.resultInfo().size(), 4u);
+    EXPECT_EQ(contest.resultInfo()[2], contest.points());
+
+    // The result popup's OK, live after its counters, takes the player back to the room, where the
+    // ranking of the race shows the player with the points won.
+    vn::PopResult& result = *contest.resultPopup();
+    ASSERT_TRUE(result.visible());
+    EXPECT_EQ(result.shownScore(), contest.resultInfo()[2].get<int64_t>());
+    ASSERT_TRUE(advanceUntil([&] { return result.buttonsLive(); }, 5));
+    tapOn(*result.okButton());
+    frames(150);
+    ASSERT_EQ(game->nowScreen(), "Game");
+    EXPECT_EQ(d.getUserGold(), gold0 - fee + won);
+    game->showCustomPopup("rank");
+    pump();
+    vn::PopRank& rank = *static_cast<vn::PopRank*>(game->getCustomPopup("rank"));
+    EXPECT_EQ(rank.shownKind(), vn::InContest::CONTEST_SLAM);
+    tapOn(*rank.kindButton(vn::InContest::CONTEST_RUN));
+    pump();
+    ASSERT_EQ(rank.shownKind(), vn::InContest::CONTEST_RUN);
+    ASSERT_EQ(rank.shownRows().size(), 1u);
+    EXPECT_EQ(rank.shownRows()[0].nick, "Nupa");
+    EXPECT_EQ(rank.shownRows()[0].score, contest.points());
+    EXPECT_EQ(rank.myRow()->getScore(), contest.points());
+    EXPECT_EQ(rank.shownMyRank(), 1);
+    EXPECT_TRUE(rank.rows()[0]->visible());
+    EXPECT_FALSE(rank.rows()[1]->visible());
+}
+
+// The pushing contest through the same screens: one animal, a player who charges and spends its
+// power-up, the reward of its place, the result popup and its OK back to the room.
+TEST_F(ContestFlow, PushingContestPlayedToItsResult) {
+    vn::DataMgr& d = vn::DataMgr::getInstance();
+    start();
+    runContest(*game);
+    vn::InContest& contest = *game->contest();
+    ASSERT_TRUE(contest.isDraw());
+    auto* slam = dynamic_cast<vn::ContestSlam*>(contest.gameSprite());
+    ASSERT_NE(slam, nullptr);
+    tapOn(*contest.card());
+    ASSERT_TRUE(advanceUntil([&] { return slam->playing(); }, 5));
+    for (int n = 0; n < 60 * 60 * 8 && slam->playing(); ++n) {
+        if (n % 7 == 0) slam->slamMyVuvidu();
+        if (n % 500 == 250) slam->pressPower();
+        frame();
+    }
+    ASSERT_FALSE(slam->playing()) << "the contest never ended";
+    ASSERT_TRUE(advanceUntil([&] { return contest.resultCount() > 0; }, 10));
+    const int place = contest.myPlace();
+    const int64_t won = vn::InContest::feeReward(kFee, place) + slam->gold();
+    EXPECT_EQ(contest.goldWon(), won);
+    EXPECT_EQ(contest.points(), place == 1 ? 2 : 0);
+    EXPECT_EQ(d.getUserGold(), gold0 - kFee + won);
+    EXPECT_EQ(serverAccount().gold, srvGold0 - kFee + won);
+    EXPECT_EQ(vn::TrophyMgr::getInstance().trophy(), place == 1 ? 2 : place == 2 ? 1 : 0);
+    vn::PopResult& result = *contest.resultPopup();
+    ASSERT_TRUE(result.visible());
+    ASSERT_TRUE(advanceUntil([&] { return result.buttonsLive(); }, 5));
+    tapOn(*result.okButton());
+    frames(150);
+    EXPECT_EQ(game->nowScreen(), "Game");
+    EXPECT_EQ(d.getUserGold(), gold0 - kFee + won);
     EXPECT_FALSE(stake());
 }
 
@@ -229,7 +391,6 @@ TEST_F(ContestFlow, FifthTrophyOpensTheBonusAndThePauseHoldsTheNext) {
     contest.saveResult();
     pump();
     ASSERT_EQ(contest.resultCount(), 1);
-    EXPECT_EQ(contest.trophiesWon(), 2);
     EXPECT_EQ(t.trophy(), 0);
     EXPECT_GE(t.getLeftT(), vn::TrophyMgr::DELAY_T - 5);
     vn::PopTrophy& bonus = *game->popTrophy();
@@ -248,7 +409,6 @@ TEST_F(ContestFlow, FifthTrophyOpensTheBonusAndThePauseHoldsTheNext) {
     contest.saveResult();
     pump();
     ASSERT_EQ(contest.resultCount(), 2);
-    EXPECT_EQ(contest.trophiesWon(), 0);
     EXPECT_EQ(t.trophy(), 0);
 }
 
@@ -310,6 +470,47 @@ INSTANTIATE_TEST_SUITE_P(Contest, ContestEndLost,
                          ::testing::Values(LostEnd{"NeverArrived", 1, false}, LostEnd{"ReplyLost", 1, true},
                                            LostEnd{"RepliesLostThreeTimes", 3, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// A report the server refuses leaves nothing to show: after its message the player is back in
+// the room, with the stake settled and nothing more credited.
+TEST_F(ContestFlow, RefusedReportReturnsToTheRoomAfterItsMessage) {
+    vn::InContest& contest = contestDrawn();
+    ASSERT_TRUE(contest.isDraw());
+    ScriptedHost relay([](const Seen&, size_t) { return Answer{200, conntest::envelope("end_contest", "E9004")}; });
+    connect().setSettings({relay.url(), server->portalUrl()});
+    contest.setResultData(2, 1, 3, 900, 30, 0);
+    contest.saveResult();
+    pump();
+    vn::PopMsg& box = vn::PopMsg::getInstance();
+    ASSERT_TRUE(box.visible());
+    EXPECT_EQ(box.type(), "network_err_intro");
+    EXPECT_EQ(contest.resultCount(), 0);
+    pressOk();
+    frames(150);
+    EXPECT_EQ(game->nowScreen(), "Game");
+    EXPECT_FALSE(game->cover()->visible());
+    EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0 - kFee);
+    EXPECT_FALSE(stake());
+}
+
+// Rival rows the contest cannot be played with cost nothing and leave the player in the room.
+TEST_F(ContestFlow, UnplayableRivalRowsTakeNoFee) {
+    ScriptedHost relay([&](const Seen& s, size_t) {
+        const std::string body = forwardToServer(s);
+        auto reply = nlohmann::json::parse(body, nullptr, false);
+        if (reply.is_object() && reply.contains("result")) reply["result"]["u_result"][1]["vuvidu_a"] = "A0005|x|0|1|1|1";
+        return Answer{200, reply.dump()};
+    });
+    connect().setSettings({relay.url(), server->portalUrl()});
+    start();
+    frames(120);
+    EXPECT_EQ(game->nowScreen(), "Game");
+    EXPECT_EQ(vn::PopMsg::getInstance().type(), "network_err_continue");
+    EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0);
+    EXPECT_EQ(stake(), 0);
+    game->room()->initialize();
+    EXPECT_EQ(vn::DataMgr::getInstance().getUserGold(), gold0);
+}
 
 struct FailedStart {
     const char* name;

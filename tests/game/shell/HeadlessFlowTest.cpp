@@ -18,10 +18,11 @@
 #include "engine/display/Stage.h"
 #include "engine/services/Services.h"
 #include "net/ConnectMgr.h"
-#include "ui/InterLoading.h"
 #include "server/Server.h"
+#include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
+#include "ui/InterLoading.h"
 #include "ui/PopContest.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
@@ -109,16 +110,23 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     run.runFrames(30);
     ASSERT_NE(g.popContest(), nullptr);
     EXPECT_TRUE(g.popContest()->visible());
-    run.tap(240, 300);   // the entry's start
-    run.runFrames(90);
-    EXPECT_EQ(g.nowScreen(), "Contest");
-    // A change away from the contest may first show an interstitial, which closes in 2 s.
+    g.popContest()->hide(false);
+    // A contest without an entry (a new player has no animal to enter): nothing to play, so the
+    // player is back in the room with a message. A change away from the contest may first show
+    // an interstitial, which closes in 2 s.
     const auto arrive = [&](const char* screen) {
         for (int i = 0; i < 400 && (g.nowScreen() != screen || g.changing() || g.cover()->visible()); ++i) run.runFrames(1);
         return g.nowScreen();
     };
-    run.tap(240, 632);   // back to the room
+    vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {"gameToContest", true}, true);
+    g.room()->dispatchEvent(nav);
+    for (int i = 0; i < 600 && g.contest()->drawCount() == 0; ++i) run.runFrames(1);
     EXPECT_EQ(arrive("Game"), "Game");
+    EXPECT_EQ(g.contest()->drawCount(), 1);
+    EXPECT_EQ(vn::PopMsg::getInstance().type(), "network_err_continue");
+    run.tap(240, 480);   // its OK
+    run.runFrames(30);
+    EXPECT_FALSE(vn::PopMsg::getInstance().visible());
 
     vn::PopMsg::getInstance().init("network_err_intro");
     run.runFrames(30);

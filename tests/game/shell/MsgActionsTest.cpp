@@ -35,7 +35,7 @@ protected:
     }
     // Everything a press can reach, counted before it so the trace shows only its effects.
     struct Mark {
-        size_t sounds, requests, videos, walls, my, upgrade, setup, shop, limits, opened, refused;
+        size_t sounds, requests, videos, walls, my, upgrade, setup, shop, opened, refused;
         int tutorials, notices, market;
         bool quit;
     };
@@ -48,7 +48,6 @@ protected:
                 upgrade().calls().size(),
                 setup().calls().size(),
                 game.popShop()->calls().size(),
-                game.popContest()->removeLimits().size(),
                 urls.opened().size(),
                 urls.refusedCount(),
                 game.room()->tutorialStarts(),
@@ -75,8 +74,6 @@ protected:
         for (size_t p = 0; p < 4; ++p)
             for (size_t i = before[p]; i < pops[p].second->calls().size(); ++i)
                 t.push_back(std::string(pops[p].first) + ":" + pops[p].second->calls()[i]);
-        const auto& limits = game.popContest()->removeLimits();
-        for (size_t i = m.limits; i < limits.size(); ++i) t.push_back("contest:removeLimit:" + std::to_string(limits[i].second));
         if (game.room()->tutorialStarts() > m.tutorials) t.push_back("room:startTutorial");
         if (game.room()->noticeChecks() > m.notices) t.push_back("room:chkNotice");
         if (game.popShop()->visible()) t.push_back("shop:" + game.popShop()->tab());
@@ -182,8 +179,9 @@ TEST_F(Actions, EachKeysButtons) {
         {"succ_inapp", 'o', {}, {}, "box:-"},
         {"contest_select_vuvidu", 'o', {}, {}, "box:-"},
         {"contest_limit_time", 'o', {}, {}, "box:-"},
-        {"contest_remove_limit", 'o', rec, 5, "click contest:removeLimit:5 box:-"},
-        {"contest_remove_limit_ads", 'r', rec, 10, "click contest:removeLimit:10 box:-"},
+        {"contest_remove_limit", 'o', rec, 5, "click req:remove_limit box:-", 0, 5},
+        {"contest_remove_limit", 'o', rec, 5, "click box:not_enough_ruby_charge", 0, 4},
+        {"contest_remove_limit_ads", 'r', rec, 10, "click req:remove_limit box:-", 0, 10},
         {"contest_remove_limit_ads", 'v', rec, 10, "click video:contest box:-"},
         {"contest_remove_limit_ads", 'c', rec, 10, "click box:-"},
         {"ad_reward", 'o', 3, {}, "box:-"},

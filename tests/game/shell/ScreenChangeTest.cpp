@@ -10,6 +10,7 @@
 #include "manager/AdMgr.h"
 #include "rozev/ZoZIRUVE.h"
 #include "objects/BgObj.h"
+#include "gameManager/VuviduData.h"
 #include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
@@ -44,6 +45,14 @@ protected:
     void request(vn::Game& g, const std::string& id, eng::DisplayObject* from = nullptr) {
         vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {id, true}, true);
         (from ? from : g.intro())->dispatchEvent(nav);
+    }
+    // The contest entry's hand-over: one entrant and two rivals of the own species.
+    static void handOver(vn::Game& g, int multiplier = 1) {
+        const std::string rival = vn::Main::VUVIDU_ID + "|15|0|50|50|50";
+        const eng::Json rows = eng::Json::array({{{"nick", "CPU1"}, {"user_thumb", ""}, {"vuvidu_a", rival}},
+                                                 {{"nick", "CPU2"}, {"user_thumb", ""}, {"vuvidu_a", rival}}});
+        auto mine = std::make_shared<vn::VuviduData>(1, vn::Main::VUVIDU_ID, 0, 0, 15, 0, 50, 50, 50, 0, 0, 0);
+        ASSERT_TRUE(g.contest()->initData(vn::InContest::CONTEST_RUN, {mine}, rows, 280, 15, multiplier));
     }
 };
 
@@ -108,6 +117,7 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
     EXPECT_NEAR(shop.x + shop.width / 2, 240, 1) << "centred on the stage";
     EXPECT_NEAR(shop.y + shop.height / 2, 400, 1) << "centred on the stage";
 
+    handOver(g);
     request(g, "gameToContest", g.room());
     advance(0.25);
     EXPECT_TRUE(g.customPops().empty());
@@ -208,6 +218,8 @@ TEST_F(ScreenChange, NoInterstitialOnTheWayIntoAContest) {
     vn::AdMgr& ads = vn::AdMgr::getInstance();
     loadInterstitial();
     serverProbability(g, 1);
+    // A doubled contest asks for no interstitial of its own either.
+    handOver(g, 2);
     request(g, "gameToContest", g.room());
     advance(1);
     EXPECT_FALSE(ads.interstitialShown());

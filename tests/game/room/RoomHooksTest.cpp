@@ -45,6 +45,7 @@ protected:
         vn::ConnectMgr::getInstance().setRequestTap(
             [this](const std::string& flag, const eng::Json&) { sent_.push_back(flag); });
         game_ = &makeGame();
+        game_->tutorialSp()->setCanGuide(true);
     }
     void TearDown() override { eng::Juggler::main().purge(); }
     int sent(const std::string& flag) const { return static_cast<int>(std::count(sent_.begin(), sent_.end(), flag)); }
@@ -110,6 +111,16 @@ TEST_F(RoomHooksTest, TutorialStartsWithItsAnimalAndHoldsTheNoticesBack) {
     EXPECT_EQ(sent("upruby"), 0);
     EXPECT_EQ(sent("attend"), 0);
     EXPECT_FALSE(room.freerubyBtn()->visible());
+}
+
+TEST_F(RoomHooksTest, WithoutAnOverlayThatGuidesTheRoomEntersAsWithoutTheTutorial) {
+    vn::DataMgr::getInstance().setTutoAct(1);
+    game_->tutorialSp()->setCanGuide(false);
+    InGame& room = enter();
+    EXPECT_FALSE(room.tutoFlag);
+    EXPECT_EQ(vn::DataMgr::getInstance().getTutoAct(), 1);
+    EXPECT_EQ(sent("attend"), 1);
+    EXPECT_EQ(sent("end_tutorial2"), 0);
 }
 
 TEST_F(RoomHooksTest, TutorialProductionAndFeedingStepsMoveOnAtTheFirstRefusal) {

@@ -24,6 +24,7 @@
 #include "screens/Intro.h"
 #include "ui/InterLoading.h"
 #include "ui/PopContest.h"
+#include "ui/PopBase.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
@@ -105,6 +106,9 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     run.runFrames(100);
     EXPECT_EQ(g.nowScreen(), "Game");
     EXPECT_TRUE(g.room()->visible());
+    // The first entry's check-in and new-games popups lie over the room.
+    for (const char* key : {"attend", "newgame"})
+        if (vn::PopBase* p = g.getCustomPopup(key); p && p->visible()) p->hide();
 
     run.tap(60, 663);   // the room's contest button opens the entry
     run.runFrames(30);

@@ -137,7 +137,6 @@ PopBase* Game::getCustomPopup(const std::string& key) const {
     if (key == "rank") return popRank_;
     if (key == "evol") return popEvol_;
     if (key == "attend") return popAttend_;
-    if (key == "newgame") return popNewGame_;
     if (key == "trophy") return popTrophy_;
     return nullptr;
 }

@@ -60,7 +60,7 @@ protected:
         frames(150);
         pump();
         // The check-in popup of the entry lies above the message box these tests press.
-        if (vn::PopBase* attend = game->getCustomPopup("attend"); attend && attend->visible()) attend->hide();
+        closeEntryPopups();
         ASSERT_EQ(game->nowScreen(), "Game");
         ASSERT_EQ(vn::VuviduMgr::getInstance().getContestVuviduList().size(), 1u);
         gold0 = vn::DataMgr::getInstance().getUserGold();

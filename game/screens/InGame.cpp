@@ -18,6 +18,7 @@
 #include "objects/BgObj.h"
 #include "manager/SoundMgr.h"
 #include "objects/NumObj.h"
+#include "objects/FeverObj.h"
 #include "objects/RoomStatusObj.h"
 #include "ui/PlusItemNum.h"
 #include "ui/PopMsg.h"
@@ -57,6 +58,8 @@ void InGame::drawGame() {
     freerubyBtn_->setPivot(freerubyBtn_->width() / 2, freerubyBtn_->height() / 2);
     freerubyBtn_->setPosition(6 + freerubyBtn_->pivotX(), 520 + freerubyBtn_->pivotY());
     freerubyBtn_->setVisible(false);
+    // Over everything of the screen: while a fever runs it takes every touch.
+    feverObj_ = addChild(std::make_unique<FeverObj>(&RoomMgr::getInstance()));
     isDraw_ = true;
 }
 
@@ -109,6 +112,7 @@ void InGame::disposeTemporarily() {
     removeChildren(true);
     feed_.forget();
     statusObj_ = nullptr;
+    feverObj_ = nullptr;
     lowMenuSp = nullptr;
     contestBtn_ = shopBtn_ = itemBtn_ = myBtn_ = arrowBtn_ = buyBtn_ = sellBtn_ = feedBtn_ = evolBtn_ = nullptr;
     cameraBtn_ = rankBtn_ = freerubyBtn_ = nullptr;

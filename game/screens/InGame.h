@@ -24,6 +24,7 @@ class Game;
 class Main;
 class NumObj;
 class PlusItemNum;
+class FeverObj;
 class RoomStatusObj;
 
 class InGame : public eng::Sprite, public RoomView {
@@ -107,9 +108,10 @@ public:
     bool getDouble() const { return _double; }
     void aniFreerubyBtn() override;
     // The fever angel was touched (the room manager).
-    void startFever();
+    void startFever() override;
     void endFever() override;
     bool feverRunning() const { return _feverOn; }
+    FeverObj* feverObj() const { return feverObj_; }
     void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {});
     int shownVuviduNum() const { return shownVuviduNum_; }
     int shownVuviduMax() const { return shownVuviduMax_; }
@@ -184,6 +186,7 @@ private:
     std::vector<PlusItemNum*> vPlusItemNumObj;
     InGameFeed feed_;
     RoomStatusObj* statusObj_ = nullptr;
+    FeverObj* feverObj_ = nullptr;
     eng::DisplayObject::ListenerId bgTouch_ = 0;
 
     int initCount_ = 0;

@@ -17,6 +17,7 @@
 #include "net/ConnectMgr.h"
 #include "objects/BgObj.h"
 #include "objects/FeedControls.h"
+#include "objects/FeverObj.h"
 #include "objects/NeedObj.h"
 #include "objects/ani/VuviduAni.h"
 #include "screens/InGame.h"
@@ -84,6 +85,8 @@ void InGame::endTutorial() {
     save.saveUserUpgrageLoacal();
     save.saveVuviduLoacal();
     if (game_) game_->showTutorial("tuto_15");
+    // The fever angel the room's build skipped while the tutorial ran.
+    RoomMgr::getInstance().makeAngel(0);
 }
 
 void InGame::chkEntryFlow() {
@@ -175,6 +178,7 @@ void InGame::aniFreerubyBtn() {
 
 void InGame::startFever() {
     _feverOn = true;
+    if (feverObj_) feverObj_->init();
     if (bg_) bg_->startFever();
     SoundMgr& sound = SoundMgr::getInstance();
     sound.playFever();
@@ -183,9 +187,12 @@ void InGame::startFever() {
 
 void InGame::endFever() {
     ++feverEnds_;
+    // Leaving the room ends a fever before the room manager's teardown would end it again.
+    if (!_feverOn) return;
     _feverOn = false;
+    if (feverObj_) feverObj_->destroy();
     if (bg_) bg_->endFever();
-    VuviduMgr::getInstance().endFever();
+    RoomMgr::getInstance().endFeverAngel();
     SoundMgr::getInstance().endFever();
 }
 

@@ -22,6 +22,7 @@
 #include "objects/BgObj.h"
 #include "objects/FeedControls.h"
 #include "objects/FeedFlights.h"
+#include "objects/FeverObj.h"
 #include "objects/RoomStatusObj.h"
 #include "objects/ani/VuviduAni.h"
 #include "screens/InGame.h"
@@ -173,10 +174,13 @@ TEST_F(RoomHooksTest, FeverStartsAndEndsWithTheRoomLeftDuringIt) {
     const eng::Quad* dim = game_->getBgObj()->dim();
     room.startFever();
     EXPECT_TRUE(room.feverRunning());
+    ASSERT_NE(room.feverObj(), nullptr);
+    EXPECT_TRUE(room.feverObj()->running());
     advance(0.4);
     EXPECT_NEAR(dim->alpha(), 0.6, 1e-6);
     room.endFever();
     EXPECT_FALSE(room.feverRunning());
+    EXPECT_FALSE(room.feverObj()->running());
     advance(0.4);
     EXPECT_NEAR(dim->alpha(), 0, 1e-6);
     room.startFever();

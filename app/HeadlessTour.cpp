@@ -21,7 +21,8 @@ constexpr const char* kTitle =
     "screenshot logo\n"
     "wait 104\n"
     "screenshot title\n";
-// New game, the profile form, a nickname typed into its field, OK; the room after the cover.
+// New game, the profile form, a nickname typed into its field, OK; the room after the cover, first
+// under the check-in and new-games popups of the run's first entry, then with them closed.
 constexpr const char* kNewPlayer =
     "tap 240 617\n"
     "wait 30\n"
@@ -35,13 +36,23 @@ constexpr const char* kNewPlayer =
     "wait 260\n"
     "screenshot cover\n"
     "wait 100\n"
+    "screenshot entry_notices\n"
+    "tap 240 400\n"
+    "wait 10\n"
+    "tap 100 200\n"
+    "wait 10\n"
     "screenshot room\n";
-// A touch anywhere on the title starts; the room after the cover.
+// A touch anywhere on the title starts; the room after the cover and its entry popups.
 constexpr const char* kReturning =
     "tap 240 400\n"
     "wait 260\n"
     "screenshot cover\n"
     "wait 100\n"
+    "screenshot entry_notices\n"
+    "tap 240 400\n"
+    "wait 10\n"
+    "tap 100 200\n"
+    "wait 10\n"
     "screenshot room\n";
 
 // The room's second menu page and its adoption offer (cancelled), the shop (its first-visit guide

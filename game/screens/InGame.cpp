@@ -18,6 +18,8 @@
 #include "objects/BgObj.h"
 #include "manager/SoundMgr.h"
 #include "objects/NumObj.h"
+#include "objects/FeverObj.h"
+#include "objects/RoomStatusObj.h"
 #include "ui/PlusItemNum.h"
 #include "ui/PopMsg.h"
 #include "ui/PopNewInfo.h"
@@ -37,6 +39,8 @@ void InGame::send(const char* id) {
 void InGame::drawGame() {
     if (isDraw_) return;
     drawLowMenu();
+    // The care and feed controls join the strip; the flying feed lies above it, below the labels.
+    feed_.build(*lowMenuSp, *this, _isHardwareRendering);
     for (int i = 0; i < PLUS_ITEM_NUM; ++i) vPlusItemNumObj.push_back(addChild(std::make_unique<PlusItemNum>()));
     auto top = [this](const std::string& picture, double x, double y) {
         auto b = std::make_unique<eng::Button>(Assets::getGame().texture(picture));
@@ -44,6 +48,9 @@ void InGame::drawGame() {
         b->setPosition(x, y);
         return addChild(std::move(b));
     };
+    auto status = std::make_unique<RoomStatusObj>();
+    status->setPosition(5, 49);
+    statusObj_ = addChild(std::move(status));
     cameraBtn_ = top("cameraBtn0000", 373, 49);
     rankBtn_ = top("rankBtn0000", 427, 50);
     freerubyBtn_ = top("freerubyEvtBtn" + Assets::langFrame(), 0, 0);
@@ -51,6 +58,8 @@ void InGame::drawGame() {
     freerubyBtn_->setPivot(freerubyBtn_->width() / 2, freerubyBtn_->height() / 2);
     freerubyBtn_->setPosition(6 + freerubyBtn_->pivotX(), 520 + freerubyBtn_->pivotY());
     freerubyBtn_->setVisible(false);
+    // Over everything of the screen: while a fever runs it takes every touch.
+    feverObj_ = addChild(std::make_unique<FeverObj>(&RoomMgr::getInstance()));
     isDraw_ = true;
 }
 
@@ -71,8 +80,11 @@ void InGame::initialize() {
     DataMgr::getInstance().updateTopInter();
     updateFreeDraw();
     updateMyNewMark();
-    updateStageFeed();
+    // Care object on the wash, feed pile, production caught up and ticking; the player's drag
+    // of the care object waits while the tutorial or a fever runs.
+    feed_.enter([this] { return tutoFlag || _feverOn; });
     if (freerubyBtn_) freerubyBtn_->setVisible(false);
+    chkEntryFlow();
     wireButtons();
 }
 
@@ -88,28 +100,19 @@ void InGame::showNewVuvidu(const std::vector<std::shared_ptr<VuviduData>>& recor
     if (game_) game_->showCustomPopup(PopNewInfo::NEW_VUVIDU, records);
 }
 
-void InGame::startTutorial() {
-    ++tutorialStarts_;
-    tutoFlag = true;
-}
-
-void InGame::chkNotice() {
-    if (noticeChecks_++ > 0) return;
-    _firstPopFlag = false;
-    for (const NoticeData& n : BoardMgr::getInstance().takeShownNotices("notice_new", Main::LANG(), Main::GAME_VERSION())) {
-        if (n.data.empty()) PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG()));
-        else PopMsg::getInstance().reinit("notice", n.descFor(Main::LANG()), n.data);
-    }
-}
-
 void InGame::disposeTemporarily() {
     ++disposeCount_;
     setVisible(false);
     unwireButtons();
+    leaveHooks();
+    feed_.leave();
     if (bg_ && bgTouch_) bg_->removeEventListener(eng::events::Touch, bgTouch_);
     bgTouch_ = 0;
     RoomMgr::getInstance().destroyGame();
     removeChildren(true);
+    feed_.forget();
+    statusObj_ = nullptr;
+    feverObj_ = nullptr;
     lowMenuSp = nullptr;
     contestBtn_ = shopBtn_ = itemBtn_ = myBtn_ = arrowBtn_ = buyBtn_ = sellBtn_ = feedBtn_ = evolBtn_ = nullptr;
     cameraBtn_ = rankBtn_ = freerubyBtn_ = nullptr;

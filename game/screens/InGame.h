@@ -4,6 +4,7 @@
 // production controls join the same strip), the camera, rank and free-ruby buttons and the rising
 // amount labels. It is the hub the room managers, the replies and the popups refresh
 // through RoomView; every button that leads elsewhere opens a popup by key on the host.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/input/TouchEvent.h"
 #include "gameManager/RoomView.h"
+#include "screens/InGameFeed.h"
 
 namespace vn {
 
@@ -21,6 +24,8 @@ class Game;
 class Main;
 class NumObj;
 class PlusItemNum;
+class FeverObj;
+class RoomStatusObj;
 
 class InGame : public eng::Sprite, public RoomView {
 public:
@@ -46,7 +51,7 @@ public:
     // "room_mode", "feed_mode" or "vuvidu_mode": the status panel, and the feed or evolve button.
     void setStatusMode(const std::string& mode) override;
     const std::string& statusMode() const { return statusMode_; }
-    void updateRoomStatus() override { ++statusUpdates_; }
+    void updateRoomStatus() override;
     int statusUpdates() const { return statusUpdates_; }
     void updateVuviduEatFeed() override;
 
@@ -55,8 +60,6 @@ public:
     // The next label of the ring rises from (x, y) with the amount; the ring advances.
     void showPlusItem(int type, int64_t amount, double x = 240, double y = 400) override;
     void showNewVuvidu(const std::vector<std::shared_ptr<VuviduData>>& records) override;
-    void aniFreerubyBtn() override { ++freerubyPulses_; }
-    void endFever() override { ++feverEnds_; }
     struct PlusItem {
         int type;
         int64_t amount;
@@ -84,8 +87,32 @@ public:
     void updateMyNewMark() override;
     // The care object and the need bubbles for the current care-item levels (counted until the
     // care object is drawn).
-    void updateNeedObj() { ++needObjUpdates_; }
+    void updateNeedObj() {
+        ++needObjUpdates_;
+        feed_.updateNeedObj();
+    }
     int needObjUpdates() const { return needObjUpdates_; }
+
+    // --- feeding and care (InGameFeed): the feed button's feeding, the care arrows' step
+    bool feedSelected() { return feed_.feed(); }
+    void changeNeedObj(int step) { feed_.changeNeedObj(step); }
+    InGameFeed& feedCare() { return feed_; }
+    RoomStatusObj* statusObj() const { return statusObj_; }
+
+    // --- entry notices, the tutorial's room hooks, free ruby and fever (InGameHooks.cpp)
+    // The tutorial's hit test and action of a room step for the ending touch at a stage point;
+    // "tuto_3" answers the right care arrow when hit, every other step null.
+    eng::DisplayObject* chkHit(const std::string& step, eng::Point touch);
+    // The tutorial's drag of the care object (step "tuto_3_1").
+    void tutoNeedObjHandler(const eng::TouchEvent& e);
+    bool getDouble() const { return _double; }
+    void aniFreerubyBtn() override;
+    // The fever angel was touched (the room manager).
+    void startFever() override;
+    void endFever() override;
+    bool feverRunning() const { return _feverOn; }
+    FeverObj* feverObj() const { return feverObj_; }
+    void showCustomPopup(const std::string& key, std::any a = {}, std::any b = {});
     int shownVuviduNum() const { return shownVuviduNum_; }
     int shownVuviduMax() const { return shownVuviduMax_; }
     int feedPileFrame() const { return feedPileFrame_; }
@@ -119,6 +146,11 @@ public:
     const std::vector<PlusItemNum*>& plusItemLabels() const { return vPlusItemNumObj; }
 
 private:
+    // Entry step of the tutorial or the notices; the end of a finished tutorial.
+    void chkEntryFlow();
+    void endTutorial();
+    // What leaving the room ends of the hooks: a fever still running.
+    void leaveHooks();
     void send(const char* id);
     void openPopup(const std::string& key, bool clickSound = true);
     eng::Button* addMenuButton(const std::string& picture, double x, double y);
@@ -141,6 +173,8 @@ private:
     bool _lowMenuLeft = true;
     bool _double = false;
     bool _isHardwareRendering;
+    bool _tNeedTouchFlag = false;
+    bool _feverOn = false;
     int plusItemIdx = 0;
 
     eng::Sprite* lowMenuSp = nullptr;
@@ -150,6 +184,9 @@ private:
     eng::Image *freeMark_ = nullptr, *exMark_ = nullptr;
     NumObj *vuviduNumObj_ = nullptr, *vuviduMaxObj_ = nullptr, *feedNumObj_ = nullptr, *evolNumObj_ = nullptr;
     std::vector<PlusItemNum*> vPlusItemNumObj;
+    InGameFeed feed_;
+    RoomStatusObj* statusObj_ = nullptr;
+    FeverObj* feverObj_ = nullptr;
     eng::DisplayObject::ListenerId bgTouch_ = 0;
 
     int initCount_ = 0;

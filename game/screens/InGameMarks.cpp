@@ -2,6 +2,7 @@
 #include "gameManager/DataMgr.h"
 #include "gameManager/SaveMgr.h"
 #include "gameManager/VuviduMgr.h"
+#include "objects/FeedControls.h"
 #include "objects/NumObj.h"
 #include "screens/InGame.h"
 
@@ -16,8 +17,8 @@ void InGame::updateVuviduNum() {
 }
 
 void InGame::updateStageFeed() {
-    const int64_t feed = DataMgr::getInstance().getUserFeed();
-    feedPileFrame_ = feed < 100 ? 0 : feed < 10000 ? 1 : 2;
+    feedPileFrame_ = FeedControls::pileFrame(DataMgr::getInstance().getUserFeed());
+    feed_.updateStageFeed();
 }
 
 void InGame::updateFreeDraw() {

@@ -17,6 +17,7 @@
 #include "manager/SoundMgr.h"
 #include "objects/BgObj.h"
 #include "objects/NumObj.h"
+#include "objects/RoomStatusObj.h"
 #include "objects/ani/VuviduAni.h"
 #include "screens/InGame.h"
 #include "ui/PopShop.h"
@@ -158,6 +159,7 @@ void InGame::onMenuArrow() {
 
 void InGame::setStatusMode(const std::string& mode) {
     statusMode_ = mode;
+    if (statusObj_) statusObj_->setStatusMode(mode);
     if (!feedBtn_) return;
     const VuviduAni* selected = VuviduMgr::getInstance().getSelectedVuvidu();
     const VuviduData* data = selected ? selected->getVuviduData().get() : nullptr;
@@ -180,6 +182,11 @@ void InGame::setStatusMode(const std::string& mode) {
     }
 }
 
+void InGame::updateRoomStatus() {
+    ++statusUpdates_;
+    if (statusObj_) statusObj_->update();
+}
+
 void InGame::updateVuviduEatFeed() {
     ++eatFeedUpdates_;
     if (!feedNumObj_) return;
@@ -193,7 +200,10 @@ void InGame::updateVuviduEatFeed() {
     feedNumObj_->setNum(VuviduMgr::getLvFeedNum(data->lv()));
 }
 
-void InGame::onFeedBtn() { SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK); }
+void InGame::onFeedBtn() {
+    SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK);
+    feed_.feed();
+}
 
 void InGame::onEvolBtn() {
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_CLICK);

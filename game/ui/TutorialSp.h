@@ -21,6 +21,11 @@ public:
         PopBase::init();
     }
     const std::string& step() const { return step_; }
+    // Whether this overlay leads the steps. The stand-in does not: the room then enters as
+    // without a tutorial (and the account keeps it for a later run), so that nobody is left in
+    // a tutorial that holds back every local save.
+    bool canGuide() const { return canGuide_; }
+    void setCanGuide(bool v) { canGuide_ = v; }
     const std::any& data() const { return data_; }
     InGame* room() const { return room_; }
 
@@ -28,6 +33,7 @@ private:
     InGame* room_;
     std::string step_;
     std::any data_;
+    bool canGuide_ = false;
 };
 
 } // namespace vn

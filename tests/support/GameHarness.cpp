@@ -9,6 +9,8 @@
 #include "engine/anim/Juggler.h"
 #include "engine/input/TouchEvent.h"
 #include "net/ConnectMgr.h"
+#include "ui/PopAttend.h"
+#include "ui/PopNewGame.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
 #include "server/Server.h"
@@ -136,6 +138,12 @@ void GameHarness::advance(double seconds) {
         clock.tick();
         elapsed = static_cast<double>(++frames_) * kFrame;
     }
+}
+
+void GameHarness::closeEntryPopups() {
+    if (!game_) return;
+    for (vn::PopBase* p : {static_cast<vn::PopBase*>(game_->popAttend()), static_cast<vn::PopBase*>(game_->popNewGame())})
+        if (p && p->visible()) p->hide();
 }
 
 void GameHarness::tapAt(double x, double y) {

@@ -93,6 +93,10 @@ public:
         return cond();
     }
 
+    // Closes the check-in and new-games popups that the run's first room entry opens over the
+    // room and its popups.
+    void closeEntryPopups();
+
     void tapAt(double x, double y);
     // A tap on the middle of an object, in stage points.
     void tapOn(const eng::DisplayObject& obj);

@@ -9,6 +9,7 @@
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/SaveMgr.h"
+#include "ui/PopBase.h"
 #include "gameManager/TrophyMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "manager/SoundMgr.h"
@@ -52,8 +53,14 @@ protected:
         });
         connect().getGameInfo();
         pump();
+        // Past the tutorial: entering the room starts no guided tour; the promotion stays away.
+        vn::DataMgr::getInstance().setTutoAct(0);
+        vn::SaveMgr::getInstance().saveNewGameLoacal(true);
         request(*game, "introToGame", game->intro());
         frames(150);
+        pump();
+        // The check-in popup of the entry lies above the message box these tests press.
+        closeEntryPopups();
         ASSERT_EQ(game->nowScreen(), "Game");
         ASSERT_EQ(vn::VuviduMgr::getInstance().getContestVuviduList().size(), 1u);
         gold0 = vn::DataMgr::getInstance().getUserGold();

@@ -37,7 +37,8 @@ TEST_F(IntroFlowTest, NewPlayerCreatesTheAccountAndEntersTheRoom) {
     startServer();
     const std::string custno = newPlayer();
     EXPECT_GE(custno.size(), 22u);
-    EXPECT_EQ(sent, (std::vector<std::string>{"verchk", "chk_user_db", "new_user_db", "gameinfo"}));
+    // The room's first entry of the run asks for offerwall rubies and the check-in.
+    EXPECT_EQ(sent, (std::vector<std::string>{"verchk", "chk_user_db", "new_user_db", "gameinfo", "upruby", "attend"}));
     EXPECT_TRUE(storage().exists(vn::SaveMgr::CUSTNO_FILE));
     EXPECT_EQ(intro().goChecks(), vn::Intro::MAX_GO_CHECKS);   // no ad was ever ready
     advance(1.5);
@@ -75,7 +76,7 @@ TEST_F(IntroFlowTest, ReturningPlayerTouchesToStart) {
     EXPECT_TRUE(loadingShown());
     EXPECT_FALSE(intro().touchImage()->visible());
     ASSERT_TRUE(advanceUntil([&] { return g.nowScreen() == "Game"; }));
-    EXPECT_EQ(sent, (std::vector<std::string>{"verchk", "gameinfo"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"verchk", "gameinfo", "upruby", "attend"}));
 }
 
 TEST_F(IntroFlowTest, WipedDeviceIsOfferedContinueAndTakesItsAccountBack) {
@@ -89,7 +90,7 @@ TEST_F(IntroFlowTest, WipedDeviceIsOfferedContinueAndTakesItsAccountBack) {
     EXPECT_FALSE(storage().exists(vn::SaveMgr::CUSTNO_FILE));
     tapOn(*intro().continueButton());
     ASSERT_TRUE(advanceUntil([&] { return g.nowScreen() == "Game"; }));
-    EXPECT_EQ(sent, (std::vector<std::string>{"verchk", "chk_user_db", "continue_user_db_gameinfo"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"verchk", "chk_user_db", "continue_user_db_gameinfo", "upruby", "attend"}));
     EXPECT_EQ(vn::SaveMgr::getInstance().getCustno().value_or(""), custno);
     EXPECT_TRUE(storage().exists(vn::SaveMgr::CUSTNO_FILE));
 

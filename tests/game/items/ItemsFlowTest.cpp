@@ -27,6 +27,8 @@ protected:
         RoomFixture::SetUp();
         // The login moves on to the room, which closes every popup on its way: be there first.
         advanceUntil([&] { return game->nowScreen() == "Game" && !game->changing() && !game->cover()->visible(); }, 20);
+        advance(0.5);
+        closeEntryPopups();
         draw = dynamic_cast<vn::PopDrawItem*>(game->getCustomPopup("draw"));
         evol = dynamic_cast<vn::PopEvol*>(game->getCustomPopup("evol"));
         for (vn::PopBase* p : game->roomPopups())

@@ -17,6 +17,7 @@ protected:
         ASSERT_TRUE(advanceUntil(
             [&] { return !game->changing() && game->nowScreen() == "Game" && !game->cover()->visible(); }, 15));
         settle();
+        closeEntryPopups();
         rec.events.clear();
     }
     void press(eng::Button* b) {

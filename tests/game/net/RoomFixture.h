@@ -55,6 +55,8 @@ protected:
         settle();
         ASSERT_TRUE(save().getCustno());
         custno = *save().getCustno();
+        // Past the tutorial: entering the room starts no guided tour.
+        data().setTutoAct(0);
         data().setUserGold(100000);
         data().setUserFeed(500);
         ASSERT_TRUE(save().saveUserdataLocal());

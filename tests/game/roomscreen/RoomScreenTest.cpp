@@ -32,6 +32,7 @@ protected:
         game->intro()->dispatchEvent(nav);
         ASSERT_TRUE(advanceUntil([this] { return game->nowScreen() == "Game" && !game->changing(); }, 5));
         advance(1.5);
+        closeEntryPopups();
         ASSERT_TRUE(room->visible());
     }
     // Both clocks, the server's and the client's idea of it, move on.

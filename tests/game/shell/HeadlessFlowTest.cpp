@@ -24,6 +24,9 @@
 #include "screens/Intro.h"
 #include "ui/InterLoading.h"
 #include "ui/PopContest.h"
+#include "ui/PopAttend.h"
+#include "ui/PopBase.h"
+#include "ui/PopNewGame.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
@@ -105,6 +108,9 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     run.runFrames(100);
     EXPECT_EQ(g.nowScreen(), "Game");
     EXPECT_TRUE(g.room()->visible());
+    // The first entry's check-in and new-games popups lie over the room.
+    for (vn::PopBase* p : {static_cast<vn::PopBase*>(g.popAttend()), static_cast<vn::PopBase*>(g.popNewGame())})
+        if (p->visible()) p->hide();
 
     run.tap(60, 663);   // the room's contest button opens the entry
     run.runFrames(30);

@@ -122,7 +122,7 @@ TEST_F(Actions, EachKeysButtons) {
         {"network_err_continue", 'o', {}, {}, "box:-"},
         {"err_data_code", 'o', {}, {}, "box:-"},
         {"chk_tutorial", 'o', {}, {}, "click room:startTutorial box:-"},
-        {"chk_tutorial", 'c', {}, {}, "click req:end_tutorial2 room:chkNotice box:-"},
+        {"chk_tutorial", 'c', {}, {}, "click req:end_tutorial2 req:upruby req:attend video:isRozev room:chkNotice box:-"},
         {"notice", 'o', std::string("plain"), {}, "box:-"},
         {"notice", 'o', std::string("wall"), std::string("tnk"), "wall:showTNK box:-"},
         {"notice", 'o', std::string("wall"), std::string("adpop"), "wall:showAdpop box:-"},
@@ -193,6 +193,7 @@ TEST_F(Actions, EachKeysButtons) {
         {"confirm_reset2", 'o', {}, {}, "click req:reset_user box:-"},
         {"confirm_data_transper1", 'o', {}, {}, "click req:get_data_code box:-"},
     };
+    const auto owned = vn::VuviduMgr::getInstance().getMyVuviduData();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.button + " " + c.expected);
         vn::GameContext::current().settings().platform = c.platform;
@@ -210,7 +211,10 @@ TEST_F(Actions, EachKeysButtons) {
                                            : box.okButton();
         press(b);
         EXPECT_EQ(trace(m), c.expected);
-        // Leave nothing behind for the next case.
+        // Leave nothing behind for the next case (a started tutorial adds its animal).
+        vn::VuviduMgr::getInstance().resetMyVuviduData();
+        for (const auto& v : owned) vn::VuviduMgr::getInstance().inputMyVuviduData(v);
+        game.room()->tutoFlag = false;
         box.destroy();
         game.resetCustomPop();
         device = std::make_unique<eng::Device>(storage, eng::DeviceSettings{});
@@ -265,7 +269,8 @@ TEST_F(Actions, DeclinedTutorialEndsItAndQueuesTheNoticesBehind) {
     press(box.cancelButton());
     EXPECT_EQ(vn::DataMgr::getInstance().getTutoAct(), 0);
     EXPECT_FALSE(game.room()->tutoFlag);
-    EXPECT_EQ(requests, std::vector<std::string>{"end_tutorial2"});
+    // The entry notices follow: the offerwall rubies and the check-in are asked for.
+    EXPECT_EQ(requests, (std::vector<std::string>{"end_tutorial2", "upruby", "attend"}));
     EXPECT_TRUE(storage.exists(vn::SaveMgr::SHOPGUIDE_FILE)) << "the shop-guide marker is written";
     for (const char* text : {"first", "second"}) {
         ASSERT_TRUE(box.visible());

@@ -110,9 +110,10 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
     vn::Assets::getGame();
     vn::Assets::getPopupGame2();
     vn::Assets::getPopupShop();
-    // A registered popup is closed by the change.
+    // A registered popup is closed by the change (the entry notices may have opened others).
+    const size_t open = g.customPops().size();
     g.popShop()->init();
-    ASSERT_EQ(g.customPops().size(), 1u);
+    ASSERT_EQ(g.customPops().size(), open + 1);
     const eng::Rect shop = g.popShop()->getBounds(nullptr);
     EXPECT_NEAR(shop.x + shop.width / 2, 240, 1) << "centred on the stage";
     EXPECT_NEAR(shop.y + shop.height / 2, 400, 1) << "centred on the stage";

@@ -21,8 +21,7 @@ constexpr const char* kTitle =
     "screenshot logo\n"
     "wait 104\n"
     "screenshot title\n";
-// New game, the profile form, a nickname typed into its field, OK; the room after the cover, first
-// under the check-in and new-games popups of the run's first entry, then with them closed.
+// New game, the profile form, a nickname typed into its field, OK; the room after the cover.
 constexpr const char* kNewPlayer =
     "tap 240 617\n"
     "wait 30\n"
@@ -35,23 +34,24 @@ constexpr const char* kNewPlayer =
     "tap 240 571\n"
     "wait 260\n"
     "screenshot cover\n"
-    "wait 100\n"
-    "screenshot entry_notices\n"
-    "tap 240 400\n"
-    "wait 10\n"
-    "tap 100 200\n"
-    "wait 10\n"
-    "screenshot room\n";
-// A touch anywhere on the title starts; the room after the cover and its entry popups.
+    "wait 100\n";
+// A touch anywhere on the title starts; the room after the cover.
 constexpr const char* kReturning =
     "tap 240 400\n"
     "wait 260\n"
     "screenshot cover\n"
-    "wait 100\n"
+    "wait 100\n";
+// The popups of the run's first entry, each closed in turn: the check-in on top, the new games
+// (closed at its top-right button), the image notice (at its picture's corner); then the room.
+constexpr const char* kEntryPopups =
     "screenshot entry_notices\n"
     "tap 240 400\n"
     "wait 10\n"
-    "tap 100 200\n"
+    "screenshot new_games\n"
+    "tap 452 72\n"
+    "wait 10\n"
+    "screenshot image_notice\n"
+    "tap 414 156\n"
     "wait 10\n"
     "screenshot room\n";
 
@@ -141,8 +141,8 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
         return result;
     }
     // One text, so a quit is reported at its line of the whole tour.
-    const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer) + kRoomTour +
-                                        kExitPopup);
+    const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer) + kEntryPopups +
+                                        kRoomTour + kExitPopup);
     const std::vector<eng::ScriptCommand> rest(whole.commands.begin() + static_cast<std::ptrdiff_t>(title.commands.size()),
                                                whole.commands.end());
     eng::ScriptRunResult more = runner_.run(rest, screenshotDir);

@@ -75,8 +75,21 @@ const char* const kDefaults = R"JSON({
     ]
   },
   "board": {
-    "notices": [],
-    "new_games": []
+    "notices": [
+      {"type": "notice_img", "desc_k": "notice_event_k.png", "desc_e": "notice_event_e.png", "data": "shop",
+       "ver_min": 0, "ver_max": 999}
+    ],
+    "new_games": [
+      {"code": "R0288", "title": "뷔비두 파티", "title_e": "Vuvidu Party", "url": "market://details?id=air.com.ulo.VuviduParty",
+       "app_id": "air.com.ulo.VuviduParty", "imgYN": "Y", "img_k": "new_r0288_k.png", "img_e": "new_r0288_e.png",
+       "img_j": "new_r0288_j.png", "new_score": 3, "fcode": "R0031"},
+      {"code": "R0289", "title": "뷔비두 오션", "title_e": "Vuvidu Ocean", "url": "market://details?id=air.com.ulo.VuviduOcean",
+       "app_id": "air.com.ulo.VuviduOcean", "imgYN": "Y", "img_k": "new_r0289_k.png", "img_e": "new_r0289_e.png",
+       "img_j": "", "new_score": 2, "fcode": "R0032"},
+      {"code": "R0290", "title": "뷔비두 스노우", "title_e": "Vuvidu Snow", "url": "market://details?id=air.com.ulo.VuviduSnow",
+       "app_id": "air.com.ulo.VuviduSnow", "imgYN": "Y", "img_k": "new_r0290_k.png", "img_e": "new_r0290_e.png",
+       "img_j": "new_r0290_j.png", "new_score": 1, "fcode": "R0033"}
+    ]
   },
   "rewards": {
     "install_ruby_per_unit": 10,

@@ -10,6 +10,7 @@
 #include "engine/input/TouchEvent.h"
 #include "net/ConnectMgr.h"
 #include "ui/PopAttend.h"
+#include "ui/PopImgNotice.h"
 #include "ui/PopNewGame.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
@@ -144,6 +145,8 @@ void GameHarness::closeEntryPopups() {
     if (!game_) return;
     for (vn::PopBase* p : {static_cast<vn::PopBase*>(game_->popAttend()), static_cast<vn::PopBase*>(game_->popNewGame())})
         if (p && p->visible()) p->hide();
+    // The image notices close one after another.
+    for (int i = 0; i < 20 && game_->popImgNotice() && game_->popImgNotice()->visible(); ++i) game_->popImgNotice()->hide();
 }
 
 void GameHarness::tapAt(double x, double y) {

@@ -15,6 +15,7 @@
 #include "objects/LoadImage.h"
 #include "ui/PopHelp.h"
 #include "ui/PopMsg.h"
+#include "ui/PopNewGame.h"
 #include "ui/PopSetup.h"
 
 namespace roomtest {
@@ -242,6 +243,9 @@ TEST_F(SettingsRequest, SwitchesAndLinks) {
 
     tapOn(*setup->newButton());
     EXPECT_TRUE(setup->visible()) << "the new-games popup opens over the settings";
+    ASSERT_TRUE(game->popNewGame()->visible());
+    tapOn(*game->popNewGame()->closeButton());
+    EXPECT_TRUE(setup->visible());
 
     tapOn(*setup->dataButton());
     advance(0.4);

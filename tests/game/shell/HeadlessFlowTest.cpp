@@ -27,6 +27,7 @@
 #include "ui/PopAttend.h"
 #include "ui/PopBase.h"
 #include "ui/PopNewGame.h"
+#include "ui/PopImgNotice.h"
 #include "ui/PopMsg.h"
 #include "ui/PopProfile.h"
 
@@ -111,6 +112,10 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     // The first entry's check-in and new-games popups lie over the room.
     for (vn::PopBase* p : {static_cast<vn::PopBase*>(g.popAttend()), static_cast<vn::PopBase*>(g.popNewGame())})
         if (p->visible()) p->hide();
+    // Under them the image notice of the default settings.
+    ASSERT_TRUE(g.popImgNotice()->visible());
+    g.popImgNotice()->hide();
+    EXPECT_FALSE(g.popImgNotice()->visible());
 
     run.tap(60, 663);   // the room's contest button opens the entry
     run.runFrames(30);

@@ -83,6 +83,12 @@ std::vector<std::pair<int, eng::Json>> PopNewGame::listed(const eng::Json& newLi
 }
 
 void PopNewGame::init() {
+    const auto entries = listed(BoardMgr::getInstance().getNewList(), Main::PLATFORM());
+    // Nothing to list: nothing shows, and the contents the host drew stay for the next opening.
+    if (entries.empty()) {
+        if (visible()) hide();
+        return;
+    }
     PopBase::init();  // drawn, on the popup stack, shown
     if (!xId_)
         xId_ = xBtn_->addEventListener(eng::events::Triggered, [this](eng::Event&) {
@@ -96,15 +102,11 @@ void PopNewGame::init() {
             setCheckPicture();
         });
     releaseRows();
-    for (const auto& [pos, e] : listed(BoardMgr::getInstance().getNewList(), Main::PLATFORM())) {
+    for (const auto& [pos, e] : entries) {
         auto* row = scSp_->adopt(std::make_unique<NewGameObj>(pos, eng::getText(e, "app_id"), eng::getText(e, "img_k"),
                                                               eng::getText(e, "img_e"), eng::getText(e, "img_j")));
         objs_.push_back(row);
         rows_.push_back(row);
-    }
-    if (objs_.empty()) {
-        hide();
-        return;
     }
     scSp_->initData(&rows_, eng::Rect{0, 0, LIST_W, LIST_H}, ScrollSprite::COL, NewGameObj::ROW_H);
     scSp_->init(true);

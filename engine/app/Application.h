@@ -71,6 +71,8 @@ public:
     void setBackHandler(BackHandler handler);
     void setActivateHandler(Callback handler);
     void setDeactivateHandler(Callback handler);
+    // Runs once, right after the first frame is drawn: start-up work that may wait until then.
+    void setFirstFrameHandler(Callback handler);
     // The focused text-input receiver (none: typed text is dropped and the platform's text input
     // is off).
     void setTextInputHandler(TextHandler handler);

@@ -262,8 +262,9 @@ void Application::step() {
     if (!m.firstFrameDrawn && m.stage->isRendering()) {
         m.firstFrameDrawn = true;
         logInfo("first frame drawn");
-        if (Callback handler = std::exchange(m.onFirstFrame, nullptr)) handler();
     }
+    // Also when nothing could be drawn (rendering paused from the start): the work must not wait forever.
+    if (Callback handler = std::exchange(m.onFirstFrame, nullptr)) handler();
 }
 
 void Application::requestQuit(int exitCode) {

@@ -253,14 +253,15 @@ TEST_F(HeadlessRunnerTest, FirstFrameHandlerRunsOnceAfterTheFirstDrawnFrame) {
     run.runFrames(3);
     EXPECT_EQ(order, (std::vector<std::string>{"hook", "first", "hook", "hook"}));
 
-    // While rendering is off no frame is drawn, so the handler waits for the first one that is.
+    // With rendering paused from the start nothing is drawn, and the handler still runs after the
+    // first frame rather than waiting for a picture that may never come.
     eng::Application paused;
     ASSERT_TRUE(start(paused, nullptr)) << paused.error();
     int calls = 0;
     paused.setFirstFrameHandler([&] { ++calls; });
     paused.setRendering(false);
     eng::HeadlessRunner(paused).runFrames(2);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 1);
     paused.setRendering(true);
     eng::HeadlessRunner(paused).runFrames(2);
     EXPECT_EQ(calls, 1);

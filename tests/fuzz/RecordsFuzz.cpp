@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -29,6 +30,10 @@ eng::Storage& storage() {
         fs::create_directories(dir);
         auto* s = new eng::Storage(dir);
         s->setSyncWrites(false);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(storage().root(), ec);
+        });
         return s;
     }();
     return *st;

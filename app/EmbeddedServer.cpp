@@ -30,6 +30,7 @@ bool EmbeddedServer::start(const std::string& serverUrl, const std::string& port
     srv::ServerOptions o;
     o.dataDir = dataDir;
     o.contentDir = contentDir;
+    o.generatedPortalDir = std::string(VN_ASSET_DIR) + "/portal";
     o.gameListen = "127.0.0.1:0";
     o.portalListen = "127.0.0.1:0";
     // A desktop game may lose its last moves on a power cut; it should not wait on the disk for each.

@@ -38,6 +38,7 @@
 #include "engine/services/Services.h"
 #include "engine/text/TextField.h"
 #include "gameManager/ScreenshotSaver.h"
+#include "util/PictureCache.h"
 
 namespace {
 
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
     services.urls.storeAddress = vn::Product::STORE_ADDRESS;
     services.externalFolders.emplace_back(vn::ScreenshotSaver::SAVE_FOLDER,
                                           std::filesystem::path(dataDir) / "external" / "VUVIDU_NUPA");
+    services.externalFolders.emplace_back(vn::PictureCache::EXTERNAL_ROOT,
+                                          std::filesystem::path(dataDir) / "external" / "dazudiruz_cache");
     services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
     // The offerwall services know the player by an id derived from the customer number, and credit
     // the game server under it; where to is known once the embedded server runs.

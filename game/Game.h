@@ -123,6 +123,8 @@ public:
     PopContest* popContest() const { return popContest_; }
     PopShop* popShop() const { return popShop_; }
     PopImgNotice* popImgNotice() const { return popImgNotice_; }
+    PopNewGame* popNewGame() const { return popNewGame_; }
+    PopAttend* popAttend() const { return popAttend_; }
     PopTrophy* popTrophy() const { return popTrophy_; }
     TopMsgPop* topMsgPop() const { return topMsgPop_; }
     TutorialSp* tutorialSp() const { return tutorialSp_; }

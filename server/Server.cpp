@@ -150,6 +150,7 @@ bool Server::start(std::string* error) {
     logInfo("contest content from " + m.routes.contentDir.string());
     m.routes.uploadDir = settingDir(m.settings, "upload_dir", dataDir / "fileupload");
     m.routes.portalDir = settingDir(m.settings, "portal_dir", dataDir / "portal");
+    m.routes.generatedPortalDir = m.options.generatedPortalDir;
     for (const auto& d : {m.routes.contentDir, m.routes.uploadDir, m.routes.portalDir}) fs::create_directories(d, ec);
 
     m.game = std::make_unique<Host>();

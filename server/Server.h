@@ -23,6 +23,7 @@ struct ServerOptions {
     std::string portalListen;
     std::string contentDir;         // contest archives and helper pictures; empty: setting or dataDir/content
     std::string generatedContentDir;  // served instead of dataDir/content while that holds no file
+    std::string generatedPortalDir;   // the default settings' pictures, for names the portal folder lacks
     std::function<int64_t()> clock; // server seconds; empty: the system clock
 };
 

@@ -16,18 +16,21 @@ namespace {
 volatile std::sig_atomic_t gStop = 0;
 void onSignal(int) { gStop = 1; }
 
-// The contest content generated with the program: installed beside it (PREFIX/bin and
-// PREFIX/share/vuvidu-nupa/contest), else in the build's asset folder.
-std::string generatedContent() {
+// What the asset generator made for the server (the contest content, the pictures of the default
+// settings): installed beside the program (PREFIX/bin and PREFIX/share/vuvidu-nupa/NAME), else in
+// the build's asset folder.
+std::string generatedFolder(const char* name, const char* built) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const auto self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const auto installed = self.parent_path().parent_path() / "share" / "vuvidu-nupa" / "contest";
+        const auto installed = self.parent_path().parent_path() / "share" / "vuvidu-nupa" / name;
         if (fs::is_directory(installed, ec)) return installed.string();
     }
-    return VN_BUILD_CONTEST_DIR;
+    return built;
 }
+
+std::string generatedContent() { return generatedFolder("contest", VN_BUILD_CONTEST_DIR); }
 
 void usage(FILE* out) {
     std::fputs(
@@ -79,6 +82,7 @@ void usage(FILE* out) {
 int main(int argc, char** argv) {
     srv::ServerOptions opt;
     opt.generatedContentDir = generatedContent();
+    opt.generatedPortalDir = generatedFolder("portal", VN_BUILD_PORTAL_DIR);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {

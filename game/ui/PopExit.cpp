@@ -8,21 +8,20 @@
 #include "Main.h"
 #include "engine/anim/Tweens.h"
 #include "engine/device/Device.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/display/SoftwareLayer.h"
 #include "engine/display/Stage.h"
 #include "engine/net/HttpClient.h"
 #include "engine/picture/PictureLoader.h"
 #include "manager/AdMgr.h"
+#include "manager/HouseAdMgr.h"
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
+#include "util/LinkOpener.h"
 #include "util/UloUtil.h"
 
 namespace vn {
 
 namespace {
-
-constexpr const char* kClickReport = "/minigame/house_icon_log.php";
 
 // A thumbnail is a path on the portal host; anything that could name another host is refused.
 bool safeThumbnail(const std::string& t) {
@@ -200,14 +199,8 @@ void PopExit::close() {
 void PopExit::clickIcon(size_t i) {
     if (i >= slots_.size()) return;
     const Slot& s = slots_[i];
-    if (eng::HttpClient* http = AppLinks::getInstance().http) {
-        const std::string url = ConnectMgr::getInstance().settings().portalHost + kClickReport + "?gid=" +
-                                eng::urlEncode(s.code) + "&c_type=icon&ran=" +
-                                eng::shortestDecimal(UloUtil::gameRandom().nextDouble());
-        // The report's answer is not read.
-        http->get(url, [](const eng::HttpResponse&) {}, lifetime_.ref());
-    }
-    if (eng::UrlOpener* u = AppLinks::getInstance().urls; u && !s.link.empty()) u->open(s.link);
+    HouseAdMgr::sendClickReport(s.code, "icon", lifetime_.ref());
+    LinkOpener::open(s.link);
 }
 
 std::vector<std::string> PopExit::shownCodes() const {

@@ -35,7 +35,12 @@ const char* const kDefaults = R"JSON({
     "version": 1.0,
     "ios_url": "https://store.example.com/app/vuvidu-nupa",
     "more_url": "{portal}/?LANG=en",
-    "housead_list": "",
+    "housead_list": [
+      {"code": "R0288", "url": "market://details?id=air.com.ulo.VuviduParty", "img": "house_r0288.png",
+       "title": "뷔비두 파티", "title_e": "Vuvidu Party", "score": 3},
+      {"code": "R0289", "url": "{portal}/?gid=R0289", "img": "house_r0289.png",
+       "title": "뷔비두 오션", "title_e": "Vuvidu Ocean", "score": 1}
+    ],
     "housead_path": "{portal}/minigame/housead/",
     "housead_time": 10,
     "housealert_prob": 0.0,

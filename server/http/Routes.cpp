@@ -44,11 +44,16 @@ bool readFile(const std::filesystem::path& p, std::string& out) {
     return static_cast<bool>(in) || in.eof();
 }
 
-void staticFolder(HttpRoutes& http, const std::string& prefix, const std::filesystem::path& root) {
+// fallback (may be empty): a second root for the names the first one lacks.
+void staticFolder(HttpRoutes& http, const std::string& prefix, const std::filesystem::path& root,
+                  const std::filesystem::path& fallback = {}) {
     const StaticFolder folder(prefix, root);
+    const std::optional<StaticFolder> second =
+        fallback.empty() ? std::nullopt : std::optional<StaticFolder>(StaticFolder(prefix, fallback));
     // Any path under the prefix reaches the handler; the raw target decides what is served.
-    http.getPrefix(prefix, [folder](const HttpRequest& req, HttpResponse& res) {
-        const auto r = folder.resolve(req.target);
+    http.getPrefix(prefix, [folder, second](const HttpRequest& req, HttpResponse& res) {
+        auto r = folder.resolve(req.target);
+        if (r.outcome == StaticFolder::Outcome::Missing && second) r = second->resolve(req.target);
         if (r.outcome == StaticFolder::Outcome::Refused) {
             res.status = 400;
             return;
@@ -136,10 +141,17 @@ void mountPortalHost(HttpRoutes& http, const RouteContext& ctx) {
         res.set(moreGamesPage(*ctx.store, lang), "text/html; charset=utf-8");
     });
 
-    staticFolder(http, "/minigame/housead/", ctx.portalDir / "housead");
-    staticFolder(http, "/minigame/vedevo/", ctx.portalDir / "vedevo");
-    staticFolder(http, "/minigame/icon/", ctx.portalDir / "icon");
-    staticFolder(http, "/upload/notice/", ctx.portalDir / "notice");
+    // The pictures of the default settings come from the generated folder until the portal's own
+    // folder holds a file of that name.
+    const auto& gen = ctx.generatedPortalDir;
+    const auto picture = [&](const char* prefix, const char* folder) {
+        staticFolder(http, prefix, ctx.portalDir / folder, gen.empty() ? gen : gen / folder);
+    };
+    picture("/minigame/housead/", "housead");
+    picture("/minigame/vedevo/", "vedevo");
+    picture("/minigame/icon/", "icon");
+    picture("/upload/notice/", "notice");
+    picture("/upload/ad_ulo/", "ad_ulo");
 }
 
 } // namespace srv

@@ -17,6 +17,7 @@ struct RouteContext {
     const Settings* settings = nullptr;
     std::function<int64_t()> clock;
     std::filesystem::path contentDir, uploadDir, portalDir;
+    std::filesystem::path generatedPortalDir;  // may be empty
 };
 
 // Action page, upload page, content folder, "/fileupload", the offerwall credit entry.

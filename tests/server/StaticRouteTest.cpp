@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
+#include "server/Server.h"
+#include "server/config/Settings.h"
+#include "server/http/BlockingHttpClient.h"
 #include "server/http/StaticFolder.h"
 
 using namespace srvtest;
@@ -35,6 +38,7 @@ protected:
         {false, "/android/nu/content/", "content"}, {false, "/fileupload/", "fileupload"},
         {true, "/minigame/housead/", "portal/housead"}, {true, "/minigame/vedevo/", "portal/vedevo"},
         {true, "/minigame/icon/", "portal/icon"},       {true, "/upload/notice/", "portal/notice"},
+        {true, "/upload/ad_ulo/", "portal/ad_ulo"},
     };
 };
 
@@ -108,6 +112,51 @@ TEST(StaticFolderNames, RelativeNameRules) {
         {"a b", false},             {"a:b", false},
     };
     for (const auto& c : cases) EXPECT_EQ(srv::StaticFolder::safeRelative(c.rel), c.ok) << c.rel;
+}
+
+} // namespace
+
+namespace {
+
+// The pictures the default settings name are the generated ones, served until the portal's own
+// folder holds a file of the same name.
+TEST(PortalPictures, DefaultSettingsPicturesAreServedFromTheGeneratedFolder) {
+    TempDir dir;
+    srv::ServerOptions o;
+    o.dataDir = dir.str();
+    o.generatedPortalDir = (fs::path(VN_ASSET_DIR) / "portal").string();
+    srv::Server server(o);
+    std::string err;
+    ASSERT_TRUE(server.start(&err)) << err;
+    const auto& d = srv::Settings::defaults();
+    std::vector<std::string> named;  // route + file name
+    const auto add = [&](const nlohmann::json& list, const char* route, std::initializer_list<const char*> keys) {
+        if (!list.is_array()) return;
+        for (const auto& e : list)
+            for (const char* k : keys)
+                if (e.contains(k) && e[k].is_string() && !e[k].get<std::string>().empty())
+                    named.push_back(route + e[k].get<std::string>());
+    };
+    add(d["portal"]["install_applist"], "/upload/ad_ulo/", {"img_vuvidu"});
+    add(d["portal"]["housead_list"], "/minigame/housead/", {"img"});
+    add(d["board"]["new_games"], "/minigame/vedevo/", {"img_k", "img_e", "img_j"});
+    nlohmann::json pictures = nlohmann::json::array();
+    for (const auto& n : d["board"]["notices"])
+        if (n.value("type", "") == "notice_img") pictures.push_back(n);
+    add(pictures, "/upload/notice/", {"desc_k", "desc_e"});
+    ASSERT_FALSE(named.empty());
+    srv::BlockingHttpClient portal(server.portalUrl());
+    for (const std::string& path : named) {
+        const auto r = portal.get(path);
+        EXPECT_EQ(r.status, 200) << path;
+        EXPECT_EQ(r.body.compare(0, 4, "\x89PNG"), 0) << path;
+    }
+    // The portal's own file of that name wins; the generated folder is never reached by traversal.
+    writeFile(dir.path() / "portal" / "ad_ulo" / "partner1.png", tinyPng());
+    EXPECT_EQ(portal.get("/upload/ad_ulo/partner1.png").body, tinyPng());
+    EXPECT_NE(portal.get("/upload/ad_ulo/../housead/house_r0288.png").status, 200);
+    EXPECT_EQ(portal.get("/upload/ad_ulo/none.png").status, 404);
+    server.stop();
 }
 
 } // namespace

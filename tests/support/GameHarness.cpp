@@ -73,7 +73,11 @@ void GameHarness::linkRun() {
     links.device = device.get();
     links.assetDir = VN_ASSET_DIR;
     if (standIns_) links.extensions = &extensions;
-    if (hosts_) connectTo(hosts_->first, hosts_->second);
+    // A copy: connectTo replaces hosts_ while it reads the addresses.
+    if (hosts_) {
+        const auto hosts = *hosts_;
+        connectTo(hosts.first, hosts.second);
+    }
     if (linkHttp_) linkHttp();
 }
 

@@ -25,6 +25,7 @@ bool writeEmbedIndex(const std::filesystem::path& out) {
         const std::filesystem::path rel = std::filesystem::relative(it->path(), out);
         const std::string name = rel.stem().string();
         if (rel == "embeds.json" || name.empty() || name[0] == '.') continue;
+        if (*rel.begin() == "portal") continue;  // served by the portal, not embedded
         auto [pos, inserted] = index.emplace(name, rel.generic_string());
         if (!inserted && pos->second != rel.generic_string())
             std::cerr << "assetgen: " << rel.generic_string() << " and " << pos->second << " share the name " << name
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs = {
         {"atlases", gen::generateAtlases, base},     {"sounds", gen::generateSounds, base},
         {"skeletons", gen::generateSkeletons, base}, {"particles", gen::generateParticles, base},
-        {"contest", gen::generateContest, base},
+        {"contest", gen::generateContest, base},     {"portal", gen::generatePortal, base},
     };
     // Modules write to separate folders, so they run side by side, each with its own context.
     std::vector<std::thread> threads;

@@ -63,12 +63,12 @@ TEST_F(VersionReplyTest, RepliesAreHandledInOrder) {
         EXPECT_EQ(connect().getMoreUrl(), "https://more.example.com/");
         vn::HouseAdMgr& house = vn::HouseAdMgr::getInstance();
         EXPECT_EQ(house.initialised(), tc.adSettings);
-        EXPECT_EQ(house.list().size(), tc.houseAds);
+        EXPECT_EQ(house.rows().size(), tc.houseAds);
         EXPECT_EQ(eng::getText(vn::AdMgr::getInstance().settings(), "ios_url"),
                   tc.adSettings ? "https://store.example.com/a" : "");
         if (std::string(tc.result).find("housead_time") != std::string::npos) {
-            EXPECT_EQ(house.time(), 7);
-            EXPECT_DOUBLE_EQ(house.alertProb(), 0.25);
+            EXPECT_EQ(house.bannerSeconds(), 7);
+            EXPECT_DOUBLE_EQ(house.alertProbability(), 0.25);
         }
         std::vector<std::string> flags;
         for (const Seen& s : host.seen()) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "gameManager/BoardMgr.h"
 #include "gameManager/ItemData.h"
 #include "gameManager/RoomMgr.h"
 #include "gameManager/SaveMgr.h"
@@ -36,6 +37,9 @@ class PopupRegistry : public ShellFixture {
 protected:
     PopupRegistry() : game(makeGame()) {
         for (vn::PopBase* p : game.roomPopups()) byLabel[p->label()] = p;
+        // The new-games popup opens only with a title to list.
+        vn::BoardMgr::getInstance().setNewList(
+            eng::Json::array({{{"app_id", "com.example.other"}, {"imgYN", "Y"}, {"img_e", "o.png"}}}));
     }
 
     // One step of a sequence:

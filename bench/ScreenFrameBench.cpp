@@ -35,6 +35,8 @@
 #include "objects/AngelObj.h"
 #include "screens/Intro.h"
 #include "server/Server.h"
+#include "ui/PopAttend.h"
+#include "ui/PopNewGame.h"
 #include "ui/PopProfile.h"
 
 namespace {
@@ -223,6 +225,11 @@ int main() {
             std::fprintf(stderr, "screen bench: the room did not come (screen %s)\n", g->nowScreen().c_str());
             return 1;
         }
+
+        // The first entry's check-in and new-games popups closed, as the player closes them.
+        for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame())})
+            if (p && p->visible()) p->hide();
+        run.runFrames(30);
 
         // Seven grown animals, as the room shows the player's own.
         vn::RoomMgr& room = vn::RoomMgr::getInstance();

@@ -22,11 +22,14 @@ std::string randomKey() {
 EmbeddedServer::EmbeddedServer() = default;
 EmbeddedServer::~EmbeddedServer() { stop(); }
 
-bool EmbeddedServer::start(const std::string& serverUrl, const std::string& portalUrl, const std::string& dataDir,
-                           const std::string& contentDir, std::string* error) {
+void EmbeddedServer::begin(const std::string& serverUrl, const std::string& portalUrl, const std::string& dataDir,
+                           const std::string& contentDir) {
+    stop();
     gameUrl_ = serverUrl;
     portalUrl_ = portalUrl;
-    if (!gameUrl_.empty() && !portalUrl_.empty()) return true;
+    started_ = true;
+    error_.clear();
+    if (!gameUrl_.empty() && !portalUrl_.empty()) return;
     srv::ServerOptions o;
     o.dataDir = dataDir;
     o.contentDir = contentDir;
@@ -40,13 +43,22 @@ bool EmbeddedServer::start(const std::string& serverUrl, const std::string& port
     o.settingsBase = {{"store", {{"sqlite_synchronous", "NORMAL"}}},
                       {"server", {{"io_threads", 1}, {"worker_threads", 2}, {"offerwall_credit_key", creditKey_}}}};
     server_ = std::make_unique<srv::Server>(std::move(o));
-    if (!server_->start(error)) {
-        server_.reset();
-        return false;
+    // Only this thread touches the server and error_ until finish() joins it.
+    starting_ = std::thread([this] { started_ = server_->start(&error_); });
+}
+
+bool EmbeddedServer::finish(std::string* error) {
+    if (starting_.joinable()) {
+        starting_.join();
+        if (!started_) {
+            server_.reset();
+        } else if (server_) {
+            if (gameUrl_.empty()) gameUrl_ = server_->gameUrl();
+            if (portalUrl_.empty()) portalUrl_ = server_->portalUrl();
+        }
     }
-    if (gameUrl_.empty()) gameUrl_ = server_->gameUrl();
-    if (portalUrl_.empty()) portalUrl_ = server_->portalUrl();
-    return true;
+    if (!started_ && error) *error = error_;
+    return started_;
 }
 
 std::string EmbeddedServer::creditUrl() const {
@@ -57,6 +69,7 @@ std::string EmbeddedServer::creditUrl() const {
 }
 
 void EmbeddedServer::stop() {
+    if (starting_.joinable()) starting_.join();
     if (server_) server_->stop();
     server_.reset();
 }

@@ -3,6 +3,7 @@
 // one started in this process on ephemeral loopback ports with its data under the game's folder.
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace srv {
 class Server;
@@ -12,13 +13,20 @@ class EmbeddedServer {
 public:
     EmbeddedServer();
     ~EmbeddedServer();
+    EmbeddedServer(const EmbeddedServer&) = delete;
+    EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
-    // serverUrl / portalUrl: remote base addresses, "" for the in-process one. False with a
-    // reason when the in-process server cannot start.
-    bool start(const std::string& serverUrl, const std::string& portalUrl, const std::string& dataDir,
-               const std::string& contentDir, std::string* error);
+    // serverUrl / portalUrl: remote base addresses, "" for the in-process one. The in-process server
+    // opens its database on a thread of its own (it takes longer than showing the start logo);
+    // finish() waits for it.
+    void begin(const std::string& serverUrl, const std::string& portalUrl, const std::string& dataDir,
+               const std::string& contentDir);
+    // False with a reason when the in-process server could not start. Waits once; later calls
+    // repeat the answer.
+    bool finish(std::string* error);
     void stop();
 
+    // Valid after finish().
     const std::string& gameUrl() const { return gameUrl_; }
     const std::string& portalUrl() const { return portalUrl_; }
     bool embedded() const { return server_ != nullptr; }
@@ -29,5 +37,8 @@ public:
 
 private:
     std::unique_ptr<srv::Server> server_;
+    std::thread starting_;
+    bool started_ = true;
+    std::string error_;
     std::string gameUrl_, portalUrl_, creditKey_;
 };

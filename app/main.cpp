@@ -237,20 +237,25 @@ int main(int argc, char** argv) {
         }));
 
     // The game's own server unless remote ones are named; the game reaches it over loopback only.
+    // It starts beside the logo and is waited for once the logo is drawn, before any frame that could
+    // send a request.
     EmbeddedServer servers;
-    std::string serverError;
-    if (!servers.start(opts.serverUrl, opts.portalUrl, (std::filesystem::path(dataDir) / "server").string(),
-                       std::string(VN_ASSET_DIR) + "/contest", &serverError)) {
-        eng::logWarn("the embedded game server did not start: " + serverError);
-    } else if (servers.embedded()) {
-        eng::logInfo("embedded game server " + servers.gameUrl() + ", portal " + servers.portalUrl());
-        *creditTo = {servers.creditUrl(), servers.creditKey()};
-    }
-    const auto trimmed = [](std::string url) {
-        while (!url.empty() && url.back() == '/') url.pop_back();
-        return url;
-    };
-    vn::ConnectMgr::getInstance().setSettings({trimmed(servers.gameUrl()), trimmed(servers.portalUrl())});
+    servers.begin(opts.serverUrl, opts.portalUrl, (std::filesystem::path(dataDir) / "server").string(),
+                  std::string(VN_ASSET_DIR) + "/contest");
+    app->setFirstFrameHandler([&servers, creditTo] {
+        std::string serverError;
+        if (!servers.finish(&serverError)) {
+            eng::logWarn("the embedded game server did not start: " + serverError);
+        } else if (servers.embedded()) {
+            eng::logInfo("embedded game server " + servers.gameUrl() + ", portal " + servers.portalUrl());
+            *creditTo = {servers.creditUrl(), servers.creditKey()};
+        }
+        const auto trimmed = [](std::string url) {
+            while (!url.empty() && url.back() == '/') url.pop_back();
+            return url;
+        };
+        vn::ConnectMgr::getInstance().setSettings({trimmed(servers.gameUrl()), trimmed(servers.portalUrl())});
+    });
 
     vn::AppLinks& links = vn::AppLinks::getInstance();
     links.app = app.get();

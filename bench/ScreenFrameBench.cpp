@@ -6,13 +6,11 @@
 // CPU time is this thread's own, so the embedded server's threads and other load count less.
 #include <time.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +23,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/DeviceBridge.h"
 #include "engine/app/HeadlessRunner.h"
-#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -35,9 +32,11 @@
 #include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
-#include "screens/InGame.h"
+#include "objects/AngelObj.h"
 #include "screens/Intro.h"
 #include "server/Server.h"
+#include "ui/PopAttend.h"
+#include "ui/PopNewGame.h"
 #include "ui/PopProfile.h"
 
 namespace {
@@ -48,19 +47,6 @@ double threadCpu() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Best of three runs of n frames each, in seconds per frame: the least disturbed run.
-template <class F>
-double perFrame(int n, F&& frame) {
-    for (int i = 0; i < 10; ++i) frame();   // uploads, caches
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const double t0 = threadCpu();
-        for (int i = 0; i < n; ++i) frame();
-        best = std::min(best, (threadCpu() - t0) / n);
-    }
-    return best;
-}
-
 struct Floors {
     double blended = 0, opaque = 0;
 };
@@ -68,35 +54,59 @@ struct Floors {
 // The floors go straight to the renderer, past the scene graph's own short cuts: the same
 // full-screen picture (opaque but for one pixel, as backgrounds are) once through SDL's blender and
 // once copied.
-Floors measureFloors() {
-    auto r = eng::SdlRenderer::createSoftware(480, 800);
-    Floors f;
-    if (!r) return f;
-    eng::Bitmap pic(480, 800, 0x6080A0FFu);
-    pic.set(0, 0, 0x6080A080u);
-    const auto tex = r->createTexture(pic);
-    const eng::Vertex quad[4] = {{0, 0, 0, 0}, {480, 0, 1, 0}, {0, 800, 0, 1}, {480, 800, 1, 1}};
-    const int indices[6] = {0, 1, 3, 0, 3, 2};
-    const auto copy = [&](eng::BlendMode mode) {
-        r->beginFrame(0x000000FFu);
-        r->drawTriangles(tex.get(), quad, indices, mode, nullptr);
-        r->endFrame();
-    };
-    f.blended = perFrame(100, [&] { copy(eng::BlendMode::Normal); });
-    f.opaque = perFrame(100, [&] { copy(eng::BlendMode::None); });
-    return f;
+class FloorRig {
+public:
+    FloorRig() : r_(eng::SdlRenderer::createSoftware(480, 800)) {
+        if (!r_) return;
+        eng::Bitmap pic(480, 800, 0x6080A0FFu);
+        pic.set(0, 0, 0x6080A080u);
+        tex_ = r_->createTexture(pic);
+    }
+    bool ok() const { return tex_ != nullptr; }
+    void copy(eng::BlendMode mode) {
+        const eng::Vertex quad[4] = {{0, 0, 0, 0}, {480, 0, 1, 0}, {0, 800, 0, 1}, {480, 800, 1, 1}};
+        const int indices[6] = {0, 1, 3, 0, 3, 2};
+        r_->beginFrame(0x000000FFu);
+        r_->drawTriangles(tex_.get(), quad, indices, mode, nullptr);
+        r_->endFrame();
+    }
+
+private:
+    std::unique_ptr<eng::SdlRenderer> r_;
+    std::unique_ptr<eng::GpuTexture> tex_;
+};
+
+template <class F>
+double timeFrames(int n, F&& frame) {
+    const double t0 = threadCpu();
+    for (int i = 0; i < n; ++i) frame();
+    return (threadCpu() - t0) / n;
 }
 
-std::string readText(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+struct Measured {
+    double sec = 1e9;
+    Floors floors{1e9, 1e9};
+};
+
+// Seconds per frame of the screen and of both floors, each the best of five runs taken in turn
+// (floor, floor, screen, ...), so a machine that slows down meanwhile slows all three alike.
+template <class F>
+Measured measure(FloorRig& rig, int n, F&& frame) {
+    for (int i = 0; i < 10; ++i) frame();   // uploads, caches
+    Measured m;
+    for (int run = 0; run < 5; ++run) {
+        m.floors.blended = std::min(m.floors.blended, timeFrames(40, [&] { rig.copy(eng::BlendMode::Normal); }));
+        m.floors.opaque = std::min(m.floors.opaque, timeFrames(40, [&] { rig.copy(eng::BlendMode::None); }));
+        m.sec = std::min(m.sec, timeFrames(n, frame));
+    }
+    return m;
 }
 
-void report(const char* what, double sec, const Floors& f, int drawCalls, double target) {
+void report(const char* what, const Measured& m, int drawCalls, double target) {
     std::printf("%-44s %7.3f ms/frame  %5.2f blended copies  %5.2f blend-off copies  %3d draw calls  (target <= %.0f)\n",
-                what, sec * 1e3, sec / f.blended, sec / f.opaque, drawCalls, target);
+                what, m.sec * 1e3, m.sec / m.floors.blended, m.sec / m.floors.opaque, drawCalls, target);
+    std::printf("  floors beside it: blended copy %.3f ms, blend-off copy %.3f ms\n", m.floors.blended * 1e3,
+                m.floors.opaque * 1e3);
 }
 
 } // namespace
@@ -104,9 +114,11 @@ void report(const char* what, double sec, const Floors& f, int drawCalls, double
 int main() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const Floors floors = measureFloors();
-    std::printf("floor: one full-screen blended copy %.3f ms, one blend-off copy %.3f ms (ratio %.2f)\n",
-                floors.blended * 1e3, floors.opaque * 1e3, floors.opaque / floors.blended);
+    FloorRig rig;
+    if (!rig.ok()) {
+        std::fprintf(stderr, "screen bench: no software renderer\n");
+        return 1;
+    }
 
     const auto dir = std::filesystem::temp_directory_path() / ("vn-screen-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -127,9 +139,18 @@ int main() {
         sc.dataDir = dir;
         sc.syncWrites = false;
         sc.device.headless = true;
+        // Full-screen ads close by themselves, as in the executable's headless runs.
+        sc.standIns.defaults.autoFinish = 2;
         auto platform = std::make_unique<eng::Services>(sc);
         eng::connectDevice(*app, platform->device());
-        app->addFrameHook([p = platform.get()](double dt) { p->poll(dt); });
+        // As in the game's headless runs: every request sent in one frame is answered by the next.
+        app->addFrameHook([p = platform.get()](double dt) {
+            for (int i = 0; i < 2000 && p->http().inFlight() > 0; ++i) {
+                p->http().wait(5);
+                p->http().poll();
+            }
+            p->poll(dt);
+        });
         vn::AppLinks& links = vn::AppLinks::getInstance();
         links.app = app.get();
         links.stage = &app->stage();
@@ -171,8 +192,8 @@ int main() {
             std::fprintf(stderr, "screen bench: the title screen did not come\n");
             return 1;
         }
-        const double title = perFrame(120, step);
-        report("title screen", title, floors, app->stage().lastDrawCalls(), 1);
+        const Measured title = measure(rig, 60, step);
+        report("title screen", title, app->stage().lastDrawCalls(), 1);
 
         run.tap(240, intro->newGameButton()->y() + intro->newGameButton()->height() / 2);
         run.runFrames(40);
@@ -181,10 +202,12 @@ int main() {
             std::fprintf(stderr, "screen bench: the profile form did not open\n");
             return 1;
         }
-        const double profile = perFrame(120, step);
-        report("profile form", profile, floors, app->stage().lastDrawCalls(), 2);
+        const Measured profile = measure(rig, 60, step);
+        report("profile form", profile, app->stage().lastDrawCalls(), 2);
 
-        // Into the room with a new account.
+        // Into the room with a new account. The room is built as on a device with a GPU, so its
+        // particle effects exist.
+        eng::Renderer::setDriverDescriptionOverride("OpenGL ES 3.0 (headless stand-in GPU)");
         const auto centre = [](const eng::DisplayObject& o) {
             const eng::Rect b = o.getBounds(nullptr);
             return std::pair{b.x + b.width / 2, b.y + b.height / 2};
@@ -196,68 +219,58 @@ int main() {
         run.runFrames(2);
         auto [cx, cy] = centre(*form->confirmButton());
         run.tap(cx, cy);
-        for (int i = 0; i < 2000 && connect.pending() == 0; ++i) run.runFrames(1);
         settle();
-        run.runFrames(350);
-        if (g->nowScreen() != "Game") {
+        run.runFrames(400);
+        if (g->nowScreen() != "Game" || g->changing()) {
             std::fprintf(stderr, "screen bench: the room did not come (screen %s)\n", g->nowScreen().c_str());
             return 1;
         }
 
+        // The first entry's check-in and new-games popups closed, as the player closes them.
+        for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame())})
+            if (p && p->visible()) p->hide();
+        run.runFrames(30);
+
         // Seven grown animals, as the room shows the player's own.
-        eng::Renderer::setDriverDescriptionOverride("OpenGL ES 3.0 (headless stand-in GPU)");
         vn::RoomMgr& room = vn::RoomMgr::getInstance();
         for (int i = 0; i < 7; ++i) {
             auto data = std::make_shared<vn::VuviduData>(9000 + i, std::nullopt, 0, 1 + i % 3, 25, 0, 1, 1, 1, 0, 0, 0);
             vn::VuviduMgr::getInstance().inputMyVuviduData(data);
             room.makeVuvidu(false, data);
         }
-        // The fever's angel, its particles and twelve falling coins, drawn by engine parts as the room
-        // would: the room on this build has no fever or coin drawing of its own yet.
-        eng::Random fx(3);
-        auto* fly = app->stage().rootObject() ? dynamic_cast<eng::Container*>(app->stage().rootObject()) : nullptr;
-        std::vector<eng::Image*> coins;
-        std::vector<eng::ParticleSystem*> effects;
-        eng::Juggler fxJuggler;
-        if (fly) {
-            auto angel = std::make_unique<eng::Image>(vn::Assets::getGame().texture("feverAngel0000"));
-            angel->setPosition(200, 260);
-            fly->addChild(std::move(angel));
-            for (int i = 0; i < 12; ++i) {
-                auto c = std::make_unique<eng::Image>(vn::Assets::getGame().texture(i % 2 ? "coinA0000" : "coinB0000"));
-                c->setPosition(60 + i * 30, 200 + (i * 37) % 200);
-                coins.push_back(fly->addChild(std::move(c)));
-            }
-            const std::string cfgDir = std::string(VN_ASSET_DIR) + "/particles/";
-            const char* cfgs[] = {"ParticleConfigFever.xml", "ParticleConfigEat.xml", "ParticleConfigBubble.xml"};
-            for (int i = 0; i < 3; ++i) {
-                auto ps = eng::ParticleSystem::fromXml(readText(cfgDir + cfgs[i]),
-                                                       vn::Assets::getParticle().texture("feverStarPS0000"), &fx);
-                if (!ps) continue;
-                ps->setPosition(120 + i * 120, 380);
-                eng::ParticleSystem* p = fly->addChild(std::move(ps));
-                p->start();
-                fxJuggler.add(*p, p->lifetimeRef());
-                effects.push_back(p);
-            }
+        // The fever angel crosses and is touched, as a player starts a fever.
+        room.makeAngel(vn::AngelObj::TYPE_FEVER);
+        room.initFeverAngel();
+        run.runFrames(60);
+        if (vn::AngelObj* angel = room.getFeverAngel(); angel && angel->body()) {
+            const eng::MovieClip& body = *angel->body();
+            const eng::Point at = body.localToGlobal({body.quadWidth() / 2, body.quadHeight() / 2});
+            run.tap(at.x, at.y);
         }
+        if (room.feverCount() <= 0) {
+            std::fprintf(stderr, "screen bench: the fever did not start\n");
+            return 1;
+        }
+        // Coins keep falling as the fever's taps throw them.
         int frameNo = 0;
-        const double roomFrame = perFrame(120, [&] {
-            ++frameNo;
-            for (size_t i = 0; i < coins.size(); ++i) {
-                const double y = std::fmod(200 + static_cast<double>(i) * 37 + frameNo * 4.0, 420);
-                coins[i]->setPosition(coins[i]->x(), 200 + y);
-                coins[i]->setRotation(frameNo * 0.1 + static_cast<double>(i));
-            }
-            fxJuggler.advanceTime(1.0 / 60);
+        const auto roomStep = [&] {
+            if (++frameNo % 20 == 0) room.makeCoin(120 + (frameNo * 37) % 240, 330, 200);
             app->step();
-        });
+        };
+        const Measured roomFrame = measure(rig, 40, roomStep);
+        const int roomCalls = app->stage().lastDrawCalls();
+        report("room: 7 grown animals, fever, coins, particles", roomFrame, roomCalls, 4);
         size_t particles = 0;
-        for (auto* p : effects) particles += p->numParticles();
-        report("room: 7 grown animals, fever, coins, particles", roomFrame, floors, app->stage().lastDrawCalls(), 4);
-        std::printf("  room animals on this build: %zu actors, %zu live particles\n",
-                    vn::VuviduMgr::getInstance().getMyVuviduAni().size(), particles);
-        std::printf("  room draw calls %d (target <= 30)\n", app->stage().lastDrawCalls());
+        const std::function<void(const eng::DisplayObject&)> count = [&](const eng::DisplayObject& o) {
+            if (const auto* ps = dynamic_cast<const eng::ParticleSystem*>(&o)) particles += ps->numParticles();
+            if (const auto* c = dynamic_cast<const eng::Container*>(&o))
+                for (size_t i = 0; i < c->numChildren(); ++i) count(*c->getChildAt(i));
+        };
+        if (app->stage().rootObject()) count(*app->stage().rootObject());
+        std::printf("  room on this build: %zu animals, fever %s, %zu coins falling or lying, %zu live particles\n",
+                    vn::VuviduMgr::getInstance().getMyVuviduAni().size(), room.feverCount() > 0 ? "on" : "over",
+                    room.activeCoins().size(), particles);
+        std::printf("  room draw calls %d (target <= 30)\n", roomCalls);
         eng::Renderer::setDriverDescriptionOverride("");
         main.reset();
         app.reset();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "engine/anim/Juggler.h"
 #include "engine/app/FramePacer.h"
@@ -28,7 +29,7 @@ struct Application::Impl {
     DisplayObject* root = nullptr;
 
     BackHandler onBack;
-    Callback onActivate, onDeactivate;
+    Callback onActivate, onDeactivate, onFirstFrame;
     TextHandler onText;
     TextKeyHandler onTextKey;
     std::map<HookId, FrameHook> frameHooks;
@@ -262,6 +263,8 @@ void Application::step() {
         m.firstFrameDrawn = true;
         logInfo("first frame drawn");
     }
+    // Also when nothing could be drawn (rendering paused from the start): the work must not wait forever.
+    if (Callback handler = std::exchange(m.onFirstFrame, nullptr)) handler();
 }
 
 void Application::requestQuit(int exitCode) {
@@ -279,6 +282,7 @@ DisplayObject* Application::root() const { return impl_->root; }
 void Application::setBackHandler(BackHandler handler) { impl_->onBack = std::move(handler); }
 void Application::setActivateHandler(Callback handler) { impl_->onActivate = std::move(handler); }
 void Application::setDeactivateHandler(Callback handler) { impl_->onDeactivate = std::move(handler); }
+void Application::setFirstFrameHandler(Callback handler) { impl_->onFirstFrame = std::move(handler); }
 void Application::setTextKeyHandler(TextKeyHandler handler) { impl_->onTextKey = std::move(handler); }
 void Application::setTextInputHandler(TextHandler handler) {
     impl_->onText = std::move(handler);

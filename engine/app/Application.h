@@ -71,6 +71,9 @@ public:
     void setBackHandler(BackHandler handler);
     void setActivateHandler(Callback handler);
     void setDeactivateHandler(Callback handler);
+    // Runs once, at the end of the next frame (the first, when set before the loop), after it is
+    // drawn: start-up work that may wait until the first picture is out.
+    void setFirstFrameHandler(Callback handler);
     // The focused text-input receiver (none: typed text is dropped and the platform's text input
     // is off).
     void setTextInputHandler(TextHandler handler);

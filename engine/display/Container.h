@@ -10,6 +10,7 @@ class Container : public DisplayObject {
 public:
     Container();
     ~Container() override;
+    Container* asContainer() override { return this; }
 
     template <class T>
     T* addChild(std::unique_ptr<T> child) {

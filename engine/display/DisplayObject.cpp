@@ -121,16 +121,24 @@ DisplayObject::ListenerId DisplayObject::addEventListener(const std::string& typ
     if (disposed_ || !fn) return 0;
     const ListenerId id = nextListenerId_++;
     listeners_.push_back({id, type, std::make_shared<std::function<void(Event&)>>(std::move(fn))});
+    if (type == events::EnterFrame) ++enterFrameListeners_;
     return id;
 }
 
 void DisplayObject::removeEventListener(const std::string& type, ListenerId id) {
     std::erase_if(listeners_, [&](const Listener& l) { return l.id == id && l.type == type; });
+    countEnterFrameListeners();
 }
 
 void DisplayObject::removeEventListeners(const std::string& type) {
     if (type.empty()) listeners_.clear();
     else std::erase_if(listeners_, [&](const Listener& l) { return l.type == type; });
+    countEnterFrameListeners();
+}
+
+void DisplayObject::countEnterFrameListeners() {
+    enterFrameListeners_ = static_cast<int>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.type == events::EnterFrame; }));
 }
 
 bool DisplayObject::hasEventListener(const std::string& type) const {
@@ -203,6 +211,7 @@ void DisplayObject::dispose() {
     if (disposed_) return;
     disposed_ = true;
     listeners_.clear();
+    enterFrameListeners_ = 0;
     lifetime_.kill();
 }
 

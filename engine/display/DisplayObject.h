@@ -96,6 +96,10 @@ public:
     void dispatchEventWith(const std::string& type, bool bubbles = false);
     // Dispatches a non-bubbling event to this object and its whole subtree.
     void broadcastEvent(Event& e);
+    // Counted as listeners come and go: the stage asks it of every object once a frame.
+    bool hasEnterFrameListener() const { return enterFrameListeners_ > 0; }
+    // The object as a container, without a cast (null for a leaf).
+    virtual Container* asContainer() { return nullptr; }
 
     // Detaches from the parent. The object is then destroyed at the end of the frame (disposed
     // first when dispose is true). To keep it, use Container::removeChild(obj, false).
@@ -124,6 +128,7 @@ private:
         std::shared_ptr<std::function<void(Event&)>> fn;
     };
     void invokeListeners(Event& e);
+    void countEnterFrameListeners();
 
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, touchable_ = true, desaturated_ = false, disposed_ = false;
@@ -132,6 +137,7 @@ private:
     std::string name_;
     Container* parent_ = nullptr;
     std::vector<Listener> listeners_;
+    int enterFrameListeners_ = 0;
     ListenerId nextListenerId_ = 1;
     Lifetime lifetime_;
 };

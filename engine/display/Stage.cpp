@@ -51,8 +51,8 @@ void Stage::advanceTime(double dt) {
     while (!todo.empty()) {
         DisplayObject* o = todo.back();
         todo.pop_back();
-        if (o->hasEventListener(events::EnterFrame)) listeners.emplace_back(o, o->lifetimeRef());
-        if (auto* c = dynamic_cast<Container*>(o))
+        if (o->hasEnterFrameListener()) listeners.emplace_back(o, o->lifetimeRef());
+        if (Container* c = o->asContainer())
             for (size_t i = c->numChildren(); i-- > 0;) todo.push_back(c->getChildAt(i));
     }
     for (auto& [o, ref] : listeners) {

@@ -1,5 +1,7 @@
 #include "engine/json/Json.h"
 
+#include "common/JsonDepth.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,7 @@
 namespace eng {
 
 std::optional<Json> parseJson(std::string_view text) {
+    if (!vn::wire::nestingWithin(text)) return std::nullopt;
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return j;

@@ -1,5 +1,5 @@
 #pragma once
-// JSON without exceptions: parsing gives none on bad text; getters tolerate numbers sent as text
+// JSON without exceptions: parsing gives none on bad text (or text nested past vn::wire::kMaxJsonDepth); getters tolerate numbers sent as text
 // and missing members (the server and old files are not always consistent).
 #include <cstdint>
 #include <optional>

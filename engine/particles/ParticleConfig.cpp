@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace eng {
@@ -14,20 +15,26 @@ double ParticleConfig::effectiveEmissionRate() const {
 
 namespace {
 
+// A number of the file; "nan", "inf" and overflowing ones keep the fallback.
+double real(const pugi::xml_attribute& a, double fallback) {
+    const double v = a.as_double(fallback);
+    return std::isfinite(v) ? v : fallback;
+}
+
 void readPair(const pugi::xml_node& root, const char* el, const char* a, double& v, const char* b, double& var) {
     auto n = root.child(el);
     if (!n) return;
-    v = n.attribute(a).as_double(v);
-    var = n.attribute(b).as_double(var);
+    v = real(n.attribute(a), v);
+    var = real(n.attribute(b), var);
 }
 
 void readColor(const pugi::xml_node& root, const char* el, ColorF& c) {
     auto n = root.child(el);
     if (!n) return;
-    c.r = n.attribute("r").as_double(c.r);
-    c.g = n.attribute("g").as_double(c.g);
-    c.b = n.attribute("b").as_double(c.b);
-    c.a = n.attribute("a").as_double(c.a);
+    c.r = real(n.attribute("r"), c.r);
+    c.g = real(n.attribute("g"), c.g);
+    c.b = real(n.attribute("b"), c.b);
+    c.a = real(n.attribute("a"), c.a);
 }
 
 void writeColor(std::ostringstream& o, const char* el, const ColorF& c) {
@@ -47,10 +54,10 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml, std:
     ParticleConfig c;
     c.type = std::string(root.attribute("type").as_string("gravity")) == "radial" ? Type::Radial : Type::Gravity;
     c.maxParticles = std::clamp(root.attribute("maxParticles").as_int(c.maxParticles), 0, 10000);
-    c.lifespan = std::max(0.0, root.attribute("lifespan").as_double(c.lifespan));
-    c.lifespanVariance = root.attribute("lifespanVariance").as_double(0);
-    c.emissionRate = std::max(0.0, root.attribute("emissionRate").as_double(0));
-    c.duration = root.attribute("duration").as_double(-1);
+    c.lifespan = std::max(0.0, real(root.attribute("lifespan"), c.lifespan));
+    c.lifespanVariance = real(root.attribute("lifespanVariance"), 0);
+    c.emissionRate = std::max(0.0, real(root.attribute("emissionRate"), 0));
+    c.duration = real(root.attribute("duration"), -1);
     c.additive = std::string(root.attribute("blend").as_string("normal")) == "add";
     readPair(root, "SourceVariance", "x", c.sourceVarianceX, "y", c.sourceVarianceY);
     readPair(root, "Angle", "value", c.angle, "variance", c.angleVariance);

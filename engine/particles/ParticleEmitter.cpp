@@ -121,9 +121,16 @@ void ParticleEmitter::advance(double dt) {
             const double interval = 1.0 / rate;
             frameTime_ += step;
             // Fixed steps do not add up exactly: a hair short of the interval counts as reached.
+            const size_t cap = static_cast<size_t>(std::max(0, config_.maxParticles));
+            size_t due = 0;
             while (frameTime_ >= interval - 1e-9) {
+                // More due in one step than the cap holds: the rest would be dropped anyway.
+                if (due++ > cap) {
+                    frameTime_ = std::fmod(frameTime_, interval);
+                    break;
+                }
                 frameTime_ -= interval;
-                if (particles_.size() < static_cast<size_t>(std::max(0, config_.maxParticles))) emitOne();
+                if (particles_.size() < cap) emitOne();
             }
         }
         if (emitLeft_ > 0) {

@@ -29,6 +29,20 @@ std::optional<PictureInfo> probePng(std::span<const uint8_t> b) {
     return PictureInfo{PictureFormat::Png, static_cast<int>(w), static_cast<int>(h)};
 }
 
+// Every chunk lies within the bytes and IEND closes them. The decoder's reader takes a short read
+// at the end of a truncated file for data and loops there without end.
+bool pngChunksWhole(std::span<const uint8_t> b) {
+    size_t pos = 8;
+    while (pos + 12 <= b.size()) {
+        const uint32_t len = be32(b.data() + pos);
+        if (len > b.size() - pos - 12) return false;
+        const bool end = std::memcmp(b.data() + pos + 4, "IEND", 4) == 0;
+        pos += 12 + size_t{len};
+        if (end) return true;
+    }
+    return false;
+}
+
 std::optional<PictureInfo> probeJpeg(std::span<const uint8_t> b) {
     if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
     size_t i = 2;
@@ -133,10 +147,18 @@ std::optional<Bitmap> decodePicture(std::span<const uint8_t> bytes, const Decode
         logWarn("picture: refused, larger than the pixel limit");
         return std::nullopt;
     }
+    if (info->format == PictureFormat::Png && !pngChunksWhole(bytes)) {
+        logWarn("picture: refused, PNG cut short");
+        return std::nullopt;
+    }
     initImage();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    SurfaceRef raw(IMG_LoadTyped_RW(rw, 1, info->format == PictureFormat::Png ? "PNG" : "JPG"));
+    // The format's own loader: the typed one sniffs content first and would hand bytes that
+    // contain "<svg" to the SVG parser.
+    SDL_Surface* loaded = info->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    SurfaceRef raw(loaded);
     if (!raw.s) return std::nullopt;
     if (raw.s->w != info->width || raw.s->h != info->height) return std::nullopt;
     SurfaceRef rgba(SDL_ConvertSurfaceFormat(raw.s, SDL_PIXELFORMAT_RGBA32, 0));

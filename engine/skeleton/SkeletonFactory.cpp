@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Image.h"
+#include "engine/picture/PictureCodec.h"
 #include "engine/texture/BitmapIO.h"
 
 #include <cmath>
@@ -12,6 +13,9 @@
 namespace eng {
 
 namespace {
+
+// An atlas picture: far above what a contest set needs, far below what would exhaust memory.
+const DecodeLimits kAtlasPictureLimits{64ull << 20, 4096ull * 4096, 4096};
 constexpr int kMaxNesting = 8;   // guards against armatures that contain themselves
 
 std::optional<std::string> readText(const std::string& path) {
@@ -50,7 +54,8 @@ bool SkeletonFactory::addSkeleton(const std::string& skeletonXml, const Bitmap& 
 
 bool SkeletonFactory::addSkeleton(const std::string& skeletonXml, std::span<const uint8_t> pictureBytes,
                                   const std::string& atlasXml) {
-    auto bmp = decodeImage(pictureBytes);
+    // Downloaded content: PNG or JPEG only, sizes checked before anything is allocated.
+    auto bmp = decodePicture(pictureBytes, kAtlasPictureLimits);
     if (!bmp) {
         logWarn("skeleton factory: the atlas picture cannot be decoded");
         return false;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "common/JsonDepth.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -123,7 +124,9 @@ std::optional<fs::path> Storage::pathOf(std::string_view name) const {
 std::optional<nlohmann::json> Storage::readRecord(std::string_view name) const {
     auto bytes = readBytes(name);
     if (!bytes) return std::nullopt;
-    auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!vn::wire::nestingWithin(text)) return std::nullopt;
+    auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return j;
 }

@@ -33,7 +33,7 @@ public:
     // Sub-folders a name may start with; "content/" by default.
     void allowFolder(std::string folder);
 
-    // None when absent, unreadable, not JSON or the name is refused.
+    // None when absent, unreadable, not JSON (or nested past vn::wire::kMaxJsonDepth) or the name is refused.
     std::optional<nlohmann::json> readRecord(std::string_view name) const;
     // Replaces the whole file atomically (temp file + rename). False when it did not happen.
     bool writeRecord(std::string_view name, const nlohmann::json& record);

@@ -6,10 +6,15 @@
 #include <pugixml.hpp>
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace eng {
+
+namespace {
+constexpr double kMaxFrame = 8192;
+} // namespace
 
 std::unique_ptr<TextureAtlas> TextureAtlas::load(const Bitmap& png, const std::string& xml, double scale) {
     return load(Bitmap(png), xml, scale);
@@ -51,13 +56,21 @@ std::unique_ptr<TextureAtlas> TextureAtlas::load(std::shared_ptr<TextureSource> 
         const double x = n.attribute("x").as_double(), y = n.attribute("y").as_double();
         const double w = n.attribute("width").as_double(), h = n.attribute("height").as_double();
         r.rect = r.rotated ? Rect{x, y, h, w} : Rect{x, y, w, h};
-        if (w <= 0 || h <= 0 || x < 0 || y < 0 || r.rect.right() > iw || r.rect.bottom() > ih) {
+        // Written so that a NaN ("nan" parses as a number) fails every test.
+        if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && r.rect.right() <= iw && r.rect.bottom() <= ih)) {
             logWarn("atlas: sub-texture outside the picture: " + name);
             continue;
         }
         const double fw = n.attribute("frameWidth").as_double(0), fh = n.attribute("frameHeight").as_double(0);
-        if (fw > 0 && fh > 0)
-            r.frame = Rect{n.attribute("frameX").as_double(0), n.attribute("frameY").as_double(0), fw, fh};
+        const double fx = n.attribute("frameX").as_double(0), fy = n.attribute("frameY").as_double(0);
+        if (fw > 0 && fh > 0) {
+            // A frame is drawn out whole, so it stays within what a picture can be.
+            if (!(fw <= kMaxFrame && fh <= kMaxFrame && std::fabs(fx) <= kMaxFrame && std::fabs(fy) <= kMaxFrame)) {
+                logWarn("atlas: sub-texture frame out of range: " + name);
+                continue;
+            }
+            r.frame = Rect{fx, fy, fw, fh};
+        }
         atlas->regions_[name] = r;
     }
     atlas->source_ = std::move(source);

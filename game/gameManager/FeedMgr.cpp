@@ -11,6 +11,7 @@
 #include "gameManager/SaveMgr.h"
 #include "manager/SoundMgr.h"
 #include "util/Saturate.h"
+#include "util/StoredTime.h"
 
 namespace vn {
 
@@ -22,8 +23,12 @@ eng::Json FeedSaveObj::toJson() const {
 
 std::optional<FeedSaveObj> FeedSaveObj::fromJson(const eng::Json& j) {
     if (!j.is_object()) return std::nullopt;
-    return FeedSaveObj{eng::getInt(j, "feedStartT"), eng::getInt(j, "feedEndT"), eng::getInt(j, "makingFeed"),
-                       eng::getInt(j, "makedFeed")};
+    const FeedSaveObj o{eng::getInt(j, "feedStartT"), eng::getInt(j, "feedEndT"), eng::getInt(j, "makingFeed"),
+                        eng::getInt(j, "makedFeed")};
+    // Times beyond any clock, or negative amounts, are a damaged record: none.
+    if (!plausibleStoredTime(o.feedStartT) || !plausibleStoredTime(o.feedEndT) || o.makingFeed < 0 || o.makedFeed < 0)
+        return std::nullopt;
+    return o;
 }
 
 void FeedMgr::setSaveObj(const std::optional<FeedSaveObj>& obj) {

@@ -17,6 +17,7 @@
 #include "manager/SoundMgr.h"
 #include "gameManager/RoomView.h"
 #include "util/EncDec.h"
+#include "util/Saturate.h"
 
 namespace vn {
 
@@ -181,10 +182,12 @@ bool SaveMgr::loadNewGameLocal() const {
     const eng::Json* ti = rec ? eng::member(*rec, "ti") : nullptr;
     if (!ti) return true;
     const auto stored = eng::integerOf(*ti);
-    if (!stored) return true;
+    // A time no clock can reach (a damaged file) counts as no dismissal.
+    int64_t storedMs = 0;
+    if (!stored || __builtin_mul_overflow(*stored, int64_t{1000}, &storedMs)) return true;
     // Only the day of the month is compared, as the promotion always did.
     const int64_t now = BoardMgr::getInstance().getSvrTime();
-    return eng::localDate(*stored * 1000).day != eng::localDate(now * 1000).day;
+    return eng::localDate(storedMs).day != eng::localDate(satMul(now, 1000)).day;
 }
 
 bool SaveMgr::saveNewGameLoacal(bool keepAway) {

@@ -18,6 +18,7 @@
 #include "objects/ani/VuviduAni.h"
 #include "events/MsgPort.h"
 #include "gameManager/RoomView.h"
+#include "util/StoredTime.h"
 
 namespace vn {
 
@@ -43,7 +44,9 @@ void VuviduMgr::initMyVuviduData(const eng::Json& rows) {
         for (const auto& o : local)
             if (eng::getInt(o, "idx", -1) == v->idx()) {
                 v->setExp(num(o, "exp"));
-                v->setGoldT(eng::getInt(o, "goldT"));
+                // A time no clock reaches counts as never collected.
+                const int64_t goldT = eng::getInt(o, "goldT");
+                v->setGoldT(plausibleStoredTime(goldT) ? goldT : 0);
                 break;
             }
     const int64_t now = BoardMgr::getInstance().getSvrTime();

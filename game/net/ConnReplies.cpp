@@ -17,6 +17,17 @@ bool isTrueText(const eng::Json& res, const char* key) {
 
 } // namespace
 
+std::optional<ConnReply> decodeReply(std::string_view body) {
+    const auto json = eng::parseJson(body);
+    const eng::Json* info = json ? eng::member(*json, "info") : nullptr;
+    if (!info || !info->is_object()) return std::nullopt;
+    ConnReply reply;
+    reply.flag = eng::getText(*info, "flag");
+    reply.errcode = eng::getText(*info, "errcode");
+    if (const eng::Json* res = eng::member(*json, "result"); res && res->is_object()) reply.result = *res;
+    return reply;
+}
+
 eng::Json listOf(const eng::Json& result, const char* key) {
     const eng::Json* v = eng::member(result, key);
     return v && v->is_array() ? *v : eng::Json::array();

@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "net/ConnRequest.h"
 
 namespace vn {
 
 class EvolView;
+
+// The envelope of a reply body: a JSON object with an `info` object, its flag and code, and
+// the `result` object when there is one. None for anything else (a network failure).
+std::optional<ConnReply> decodeReply(std::string_view body);
 
 // A list member of a reply; empty when missing or not a list.
 eng::Json listOf(const eng::Json& result, const char* key);

@@ -125,16 +125,12 @@ void ConnectMgr::complete(uint64_t key, const eng::HttpResponse& response) {
         fail(p, std::string(eng::httpErrorName(response.error)) + " (" + std::to_string(response.status) + ")");
         return;
     }
-    const auto json = eng::parseJson(response.text());
-    const eng::Json* info = json ? eng::member(*json, "info") : nullptr;
-    if (!json || !json->is_object() || !info || !info->is_object()) {
+    auto decoded = decodeReply(response.text());
+    if (!decoded) {
         fail(p, "reply without an envelope");
         return;
     }
-    ConnReply reply;
-    reply.flag = eng::getText(*info, "flag");
-    reply.errcode = eng::getText(*info, "errcode");
-    if (const eng::Json* res = eng::member(*json, "result"); res && res->is_object()) reply.result = *res;
+    ConnReply& reply = *decoded;
     reply.context = std::move(p.context);
     if (p.handler) p.handler(reply);
 }

@@ -1,5 +1,6 @@
 #include "server/http/RequestDecoder.h"
 
+#include "common/JsonDepth.h"
 #include "server/http/FormText.h"
 #include "server/http/MultipartReader.h"
 
@@ -11,7 +12,7 @@ std::optional<nlohmann::json> myObject(const HttpRequest& http) {
     // Only the body's form member counts; the "?ran=" style query parameters are ignored.
     if (http.header("Content-Type").find("application/x-www-form-urlencoded") == std::string::npos) return std::nullopt;
     const auto text = formValue(parseForm(http.body), "myObject");
-    if (!text) return std::nullopt;
+    if (!text || !vn::wire::nestingWithin(*text)) return std::nullopt;
     auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     return j;

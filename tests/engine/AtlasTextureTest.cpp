@@ -99,6 +99,18 @@ TEST(Atlas, RejectsBrokenDescriptions) {
     EXPECT_TRUE(partial->has("ok"));
     EXPECT_FALSE(partial->has("outside"));
     EXPECT_FALSE(partial->has("negative"));
+    // "nan" reads as a number and fails no comparison; such regions, and frames too large to
+    // draw out, are left out like any other bad region.
+    auto odd = TextureAtlas::load(png, R"(<TextureAtlas>
+        <SubTexture name="nanSize" x="0" y="0" width="4" height="nan"/>
+        <SubTexture name="nanPlace" x="nan" y="0" width="4" height="4"/>
+        <SubTexture name="infFrame" x="0" y="0" width="4" height="4" frameWidth="inf" frameHeight="4"/>
+        <SubTexture name="hugeFrame" x="0" y="0" width="4" height="4" frameWidth="4" frameHeight="1e9"/>
+        <SubTexture name="nanFrame" x="0" y="0" width="4" height="4" frameX="nan" frameWidth="6" frameHeight="6"/>
+        <SubTexture name="framed" x="0" y="0" width="4" height="4" frameX="-1" frameWidth="6" frameHeight="6"/>
+        </TextureAtlas>)");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->getNames(), std::vector<std::string>{"framed"});
 }
 
 TEST(Atlas, DisposedAtlasKeepsPixelsWhileAnImageShowsThem) {

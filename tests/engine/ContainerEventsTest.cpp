@@ -123,6 +123,40 @@ TEST(EnterFrame, AttachDetachAndOnlyOnStage) {
     EXPECT_EQ(ta, 2);
 }
 
+// The stage asks each object only whether it counts enter-frame listeners, so every way of adding
+// and removing one must keep that count right; other listeners do not count.
+TEST(EnterFrame, CountFollowsEveryWayListenersComeAndGo) {
+    struct Case {
+        const char* what;
+        std::function<void(DisplayObject&, DisplayObject::ListenerId first)> change;
+        int framesAfter;   // frames the remaining listeners get from one advance
+    };
+    const Case cases[] = {
+        {"nothing removed", [](DisplayObject&, DisplayObject::ListenerId) {}, 2},
+        {"one removed by id", [](DisplayObject& o, DisplayObject::ListenerId id) { o.removeEventListener(events::EnterFrame, id); }, 1},
+        {"an id of another type removed", [](DisplayObject& o, DisplayObject::ListenerId id) { o.removeEventListener("ping", id); }, 2},
+        {"the other type's listeners removed", [](DisplayObject& o, DisplayObject::ListenerId) { o.removeEventListeners("ping"); }, 2},
+        {"all enter-frame listeners removed", [](DisplayObject& o, DisplayObject::ListenerId) { o.removeEventListeners(events::EnterFrame); }, 0},
+        {"every listener removed", [](DisplayObject& o, DisplayObject::ListenerId) { o.removeEventListeners(""); }, 0},
+        {"disposed", [](DisplayObject& o, DisplayObject::ListenerId) { o.dispose(); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage;
+        auto* box = stage.addChild(std::make_unique<Sprite>());
+        auto* leaf = box->addChild(std::make_unique<Quad>(1, 1));
+        int frames = 0;
+        const auto first = leaf->addEventListener(events::EnterFrame, [&](Event&) { ++frames; });
+        leaf->addEventListener("ping", [](Event&) {});
+        leaf->addEventListener(events::EnterFrame, [&](Event&) { ++frames; });
+        c.change(*leaf, first);
+        EXPECT_EQ(leaf->hasEnterFrameListener(), c.framesAfter > 0);
+        EXPECT_EQ(leaf->hasEnterFrameListener(), leaf->hasEventListener(events::EnterFrame));
+        stage.advanceTime(0.1);
+        EXPECT_EQ(frames, c.framesAfter);
+    }
+}
+
 TEST(Dispose, HandlerRemovesItsOwnObjectSafely) {
     Stage stage;
     auto* box = stage.addChild(std::make_unique<Sprite>());

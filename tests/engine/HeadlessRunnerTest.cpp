@@ -241,6 +241,32 @@ TEST_F(HeadlessRunnerTest, FramesAdvanceTheFixedClockAndTheMainJuggler) {
     EXPECT_EQ(secondCalls, 3);   // removed by the first hook in the fourth frame, before it ran
 }
 
+// Start-up work deferred past the first picture runs once, after that frame is drawn and before the
+// next frame's clock, juggler and hooks.
+TEST_F(HeadlessRunnerTest, FirstFrameHandlerRunsOnceAfterTheFirstDrawnFrame) {
+    eng::Application app;
+    ASSERT_TRUE(start(app, nullptr)) << app.error();
+    std::vector<std::string> order;
+    app.addFrameHook([&](double) { order.push_back("hook"); });
+    app.setFirstFrameHandler([&] { order.push_back("first"); });
+    eng::HeadlessRunner run(app);
+    run.runFrames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"hook", "first", "hook", "hook"}));
+
+    // With rendering paused from the start nothing is drawn, and the handler still runs after the
+    // first frame rather than waiting for a picture that may never come.
+    eng::Application paused;
+    ASSERT_TRUE(start(paused, nullptr)) << paused.error();
+    int calls = 0;
+    paused.setFirstFrameHandler([&] { ++calls; });
+    paused.setRendering(false);
+    eng::HeadlessRunner(paused).runFrames(2);
+    EXPECT_EQ(calls, 1);
+    paused.setRendering(true);
+    eng::HeadlessRunner(paused).runFrames(2);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(HeadlessRunnerTest, RootIsTheStagesFirstChild) {
     TargetScene scene;
     eng::Application app;

@@ -40,3 +40,15 @@ TEST(Json, ShortestDecimal) {
     EXPECT_EQ(eng::shortestDecimal(-3.0), "-3");
     EXPECT_EQ(eng::shortestDecimal(0.1), "0.1");
 }
+
+// Deep documents would overflow the stack of the library's recursive copy and writer.
+TEST(Json, NestingPastTheCapIsRefused) {
+    const auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<size_t>(depth), open) + std::string(static_cast<size_t>(depth), close);
+    };
+    EXPECT_TRUE(eng::parseJson(nested(64, '[', ']')));
+    EXPECT_FALSE(eng::parseJson(nested(65, '[', ']')));
+    EXPECT_FALSE(eng::parseJson("{\"info\":{},\"result\":{\"a\":" + nested(200000, '[', ']') + "}}"));
+    // Brackets inside texts are not nesting.
+    EXPECT_TRUE(eng::parseJson("{\"a\":\"" + std::string(500, '[') + "\\\"{\"}"));
+}

@@ -136,6 +136,24 @@ TEST(Picture, CameraSizedPhotosDecodeAndOversizedHeadersAreRefused) {
         EXPECT_FALSE(eng::decodePicture(junk));
 }
 
+// Downloaded bytes reach only the PNG and JPEG decoders, and only whole PNGs reach the first:
+// the decoder loops for ever at the end of a file cut inside a chunk.
+TEST(Picture, CutShortPngsAndOtherFormatsAreRefused) {
+    const auto png = *eng::encodePng(fixture());
+    for (const size_t keep : {size_t{33}, size_t{45}, png.size() - 1}) {
+        const std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(keep));
+        EXPECT_FALSE(eng::decodePicture(cut)) << keep;
+    }
+    std::vector<uint8_t> trailing = png;
+    trailing.insert(trailing.end(), {1, 2, 3});
+    EXPECT_TRUE(eng::decodePicture(trailing));
+    // JPEG markers around an SVG document: refused as a JPEG, never parsed as SVG.
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>";
+    std::vector<uint8_t> sneaky{0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x04, 0x00, 0x04, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xFE};
+    sneaky.insert(sneaky.end(), svg.begin(), svg.end());
+    EXPECT_FALSE(eng::decodePicture(sneaky));
+}
+
 TEST(PictureLoader, LoadsKeepsPlaceholderOnFailureAndDropsAfterDispose) {
     test::LoopbackServer srv;
     const auto png = *eng::encodePng(fixture());

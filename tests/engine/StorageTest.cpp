@@ -24,6 +24,9 @@ TEST(Storage, RecordRoundTripAndAbsentOrUnreadable) {
         std::ofstream(dir.path() / "com.ulo.nu.bad") << junk;
         EXPECT_FALSE(s.readRecord("com.ulo.nu.bad")) << junk;
     }
+    // So does one nested too deep to copy safely.
+    std::ofstream(dir.path() / "com.ulo.nu.deep") << "{\"gold\":" << std::string(100000, '[') << std::string(100000, ']') << "}";
+    EXPECT_FALSE(s.readRecord("com.ulo.nu.deep"));
     // A folder where a file should be is unreadable too.
     std::filesystem::create_directory(dir.path() / "com.ulo.nu.dir");
     EXPECT_FALSE(s.readRecord("com.ulo.nu.dir"));

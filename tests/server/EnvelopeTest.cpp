@@ -179,6 +179,22 @@ TEST_F(EnvelopeTest, MultipartMissingAndMistypedFields) {
     EXPECT_EQ(longNick.errcode(), "E9004");
 }
 
+// The version check copies its `value`: a document nested deep enough to overflow that copy
+// (it once took the whole server down) is refused as malformed, at any depth past the cap.
+TEST_F(EnvelopeTest, DeeplyNestedRequestsAreRefusedAndTheServerKeepsServing) {
+    const char* form = "application/x-www-form-urlencoded";
+    for (const size_t depth : {65, 80000}) {
+        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+        auto version = server.raw(true, "/minigame/game_action8.php",
+                                  "myObject={\"info\":{\"flag\":\"verchk\"},\"value\":{\"a\":" + deep + "}}", form);
+        EXPECT_EQ(version.errcode(), "E9001") << depth;
+        auto flat = server.raw(false, kAction, "myObject={\"flag\":\"chk_user_db\",\"device_id\":" + deep + "}", form);
+        EXPECT_EQ(flat.errcode(), "E9001") << depth;
+    }
+    auto ok = server.action({{"flag", "chk_user_db"}, {"device_id", "d"}});
+    EXPECT_EQ(ok.errcode(), "TRUE");
+}
+
 TEST_F(EnvelopeTest, OversizedBodiesAreRefusedAndTheServerKeepsServing) {
     const std::string big(server.server().settings().maxBodyBytes() + 10, 'a');
     auto r = server.raw(false, kAction, "myObject=" + big, "application/x-www-form-urlencoded");

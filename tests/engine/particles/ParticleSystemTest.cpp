@@ -136,6 +136,24 @@ TEST(ParticleConfig, ParsesEveryFieldAndRejectsOtherDocuments) {
     EXPECT_FALSE(ParticleConfig::parse("<<", &err));
 }
 
+// Numbers that are not finite keep their defaults; a rate far above what a frame can hold
+// emits up to the cap and returns instead of looping on a step it cannot subtract.
+TEST(ParticleEmitter, NonFiniteAndHugeRatesStayBounded) {
+    const auto inf = ParticleConfig::parse(
+        R"(<Particles maxParticles="20" lifespan="nan" emissionRate="inf"><Speed value="-inf"/></Particles>)");
+    ASSERT_TRUE(inf);
+    EXPECT_EQ(inf->emissionRate, 0);
+    EXPECT_EQ(inf->lifespan, 1);
+    EXPECT_EQ(inf->speed, 100);
+    const auto huge = ParticleConfig::parse(R"(<Particles maxParticles="20" lifespan="2" emissionRate="1e300"/>)");
+    ASSERT_TRUE(huge);
+    Random r(3);
+    ParticleEmitter e(*huge, r);
+    e.start();
+    for (int i = 0; i < 3; ++i) e.advance(1.0 / 60);
+    EXPECT_EQ(e.numParticles(), 20u);
+}
+
 TEST(ParticleSystem, RunsOnTheAnimationClockAndDrawsOneQuadPerParticle) {
     Random r(5);
     auto ps = ParticleSystem::fromXml(kGravity, Texture(), &r);

@@ -1,6 +1,7 @@
 // Armatures built from a small skeleton: poses at known frames, events per loop, child armatures, bone
 // displays, the skeletal clock and the factory's life cycle.
 #include "engine/display/Image.h"
+#include "engine/picture/PictureCodec.h"
 #include "engine/skeleton/SkeletonClock.h"
 #include "engine/skeleton/SkeletonFactory.h"
 
@@ -262,6 +263,22 @@ TEST_F(ArmatureRun, FactoryTakesSeveralSetsAndCanBeRebuilt) {
     EXPECT_NE(o->getBone("f")->childArmature(), nullptr);   // a child from another set
     EXPECT_FALSE(factory.addSkeleton("<Skeleton><Armature name=\"x\"><Bone name=\"b\" parent=\"none\"/></Armature></Skeleton>", atlas()));
     EXPECT_FALSE(factory.addSkeleton("not xml", atlas()));
+    EXPECT_EQ(factory.numSets(), 2u);
+    // A downloaded atlas picture whose (well-formed) header claims 30000 x 30000 is refused
+    // before anything is allocated for it.
+    std::vector<uint8_t> huge = *encodePng(Bitmap(4, 4, 0xFFFFFFFF));
+    const auto be = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) huge[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    be(16, 30000);
+    be(20, 30000);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= huge[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    be(29, ~crc);
+    EXPECT_FALSE(factory.addSkeleton(other, huge, "<TextureAtlas/>"));
     EXPECT_EQ(factory.numSets(), 2u);
 
     factory.dispose();

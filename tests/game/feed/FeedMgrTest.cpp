@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/anim/Juggler.h"
@@ -261,6 +262,13 @@ TEST_F(FeedMgrTest, RestoreKeepsAStartOfZeroOutAndFillsMissingFieldsWithZero) {
     feed().setSaveObj(std::nullopt);
     EXPECT_EQ(feed().getSaveObj(), (FeedSaveObj{500, 1000, 0, 0}));
     EXPECT_FALSE(FeedSaveObj::fromJson(eng::Json::array()));
+    // A damaged purse file: times no clock reaches (whose spans would overflow) or negative feed.
+    const int64_t big = std::numeric_limits<int64_t>::max(), small = std::numeric_limits<int64_t>::min();
+    for (const auto& bad : {eng::Json{{"feedStartT", small}, {"feedEndT", 1000}},
+                            eng::Json{{"feedStartT", 0}, {"feedEndT", big}},
+                            eng::Json{{"feedEndT", 1000}, {"makingFeed", -5}},
+                            eng::Json{{"feedEndT", 1000}, {"makedFeed", small}}})
+        EXPECT_FALSE(FeedSaveObj::fromJson(bad)) << bad.dump();
 }
 
 } // namespace

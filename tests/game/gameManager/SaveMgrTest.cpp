@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "gameManager/DataMgr.h"
@@ -294,6 +295,11 @@ TEST_F(SaveMgrTest, NewGamePromotionComparesTheDayOfTheMonthInLocalTime) {
     EXPECT_TRUE(s.saveNewGameLoacal(false));
     EXPECT_FALSE(storage().exists(SaveMgr::NEWGAME_FILE));
     EXPECT_TRUE(s.loadNewGameLocal());
+    // A damaged file's time beyond any clock is no dismissal (and no overflow on the way).
+    for (const int64_t ti : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+        put(SaveMgr::NEWGAME_FILE, {{"ti", ti}});
+        EXPECT_TRUE(s.loadNewGameLocal()) << ti;
+    }
 }
 
 TEST_F(SaveMgrTest, AccountHeldInMemory) {

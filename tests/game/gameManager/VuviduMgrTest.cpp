@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/anim/Juggler.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
@@ -97,8 +99,10 @@ TEST_F(VuviduMgrTest, LoginLoadMergesTheLocalAnimalFile) {
     BoardMgr::getInstance().setSvrTime(9000);
     ItemMgr::getInstance().initItemData(eng::Json::array(
         {{{"idx", 70}, {"itemcode", 12}, {"grade", 1}, {"lv", 1}, {"p_num", 5}, {"e_num", 6}, {"s_num", 7}}}));
+    // Animal 3's time is beyond any clock (a damaged file): it counts as never collected.
     put(SaveMgr::VUVIDU_FILE, {{"vuvidu_data", {{{"idx", 2}, {"exp", 3}, {"goldT", 4000}},
-                                                {{"idx", 99}, {"exp", 1}, {"goldT", 1}}}}});
+                                                {{"idx", 99}, {"exp", 1}, {"goldT", 1}},
+                                                {{"idx", 3}, {"goldT", std::numeric_limits<int64_t>::min()}}}}});
     VuviduMgr& m = VuviduMgr::getInstance();
     m.initMyVuviduData(eng::Json::array(
         {{{"idx", 1}, {"item_idx", 70}, {"skin", 2}, {"lv", "12"}, {"p_num", 10}, {"e_num", 11}, {"s_num", 12},

@@ -9,6 +9,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/display/Button.h"
+#include "engine/display/DisplayRef.h"
 #include "engine/display/Sprite.h"
 #include "gameManager/FeedView.h"
 
@@ -56,23 +57,11 @@ public:
     eng::Button* arrowRight() const { return arrowR_.get(); }
 
 private:
-    // A piece owned by the display tree, seen through its lifetime.
-    template <class T>
-    struct Piece {
-        T* p = nullptr;
-        eng::LifetimeRef alive;
-        void set(T* obj) {
-            p = obj;
-            alive = obj ? obj->lifetimeRef() : eng::LifetimeRef{};
-        }
-        T* get() const { return p && alive.alive() ? p : nullptr; }
-    };
-
     eng::Lifetime built_;
-    Piece<NeedObj> needObj_;
-    Piece<FeedControls> controls_;
-    Piece<FeedFlights> flights_;
-    Piece<eng::Button> arrowL_, arrowR_;
+    eng::DisplayRef<NeedObj> needObj_;
+    eng::DisplayRef<FeedControls> controls_;
+    eng::DisplayRef<FeedFlights> flights_;
+    eng::DisplayRef<eng::Button> arrowL_, arrowR_;
     eng::DisplayObject::ListenerId leftId_ = 0, rightId_ = 0;
 };
 

@@ -66,7 +66,8 @@ const char* const kDefaults = R"JSON({
     "free_draw_g1": 1,
     "free_draw_g2": 0,
     "free_draw_r1": 0,
-    "nick_max_chars": 12
+    "nick_max_chars": 12,
+    "tutorial": true
   },
   "content": {
     "species": [

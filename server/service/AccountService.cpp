@@ -45,6 +45,7 @@ NewAccountResult AccountService::create(Tx& tx, const NewAccountInput& in, int64
     a.freeDrawG1 = s.integer("new_account", "free_draw_g1");
     a.freeDrawG2 = s.integer("new_account", "free_draw_g2");
     a.freeDrawR1 = s.integer("new_account", "free_draw_r1");
+    a.gdTuto = a.udTuto = s.integer("new_account", "tutorial") ? "Y" : "N";
     a.createdAt = a.updatedAt = a.lastVisit = now;
     if (in.png) {
         auto thumb = pictures_.store(*in.png, s.maxUploadBytes(), kMaxPictureSide);

@@ -46,7 +46,7 @@ Outcome UpkeepService::resetUser(Tx& tx, Account& a, int64_t now) {
     a.toyLv = fresh.toyLv;
     a.feedMakerLv = fresh.feedMakerLv;
     a.goldMakerLv = fresh.goldMakerLv;
-    a.gdTuto = a.udTuto = "Y";
+    a.gdTuto = a.udTuto = s.integer("new_account", "tutorial") ? "Y" : "N";
     a.tutoReply.reset();
     a.upGold = a.upFeed = 0;
     a.doublePending = false;

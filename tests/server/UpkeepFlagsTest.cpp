@@ -190,6 +190,27 @@ VN_BOTH_BACKENDS(UpkeepFlagsTest);
 
 namespace {
 
+// Test data may turn the tutorial off for new players, so that their paths start in the room.
+class NoTutorialTest : public GameFlagTest {
+protected:
+    nlohmann::json patch() const override { return {{"new_account", {{"tutorial", false}}}}; }
+};
+
+TEST_P(NoTutorialTest, NewAndResetAccountsStartPastTheTutorial) {
+    auto info = call("gameinfo", {{"platform", "android"}});
+    EXPECT_EQ(info.result()["user_info"]["gd_tuto"], "N");
+    EXPECT_EQ(info.result()["user_info"]["ud_tuto"], "N");
+    EXPECT_EQ(call("reset_user").errcode(), "TRUE");
+    EXPECT_EQ(account().gdTuto, "N");
+    EXPECT_EQ(account().udTuto, "N");
+}
+
+VN_BOTH_BACKENDS(NoTutorialTest);
+
+} // namespace
+
+namespace {
+
 class DataCodeAddressLimitTest : public GameFlagTest {
 protected:
     nlohmann::json patch() const override { return {{"data_code", {{"attempts_per_hour_per_address", 4}}}}; }

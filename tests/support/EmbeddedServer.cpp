@@ -7,6 +7,11 @@ namespace test {
 EmbeddedServer::EmbeddedServer(srv::ServerOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty() || options_.dataDir == ".") options_.dataDir = (dir_.path() / "data").string();
     if (options_.contentDir.empty()) options_.contentDir = (dir_.path() / "content").string();
+    // New players skip the guided tutorial unless a test asks for it (its patch comes later).
+    if (options_.settingsBase.is_null()) options_.settingsBase = nlohmann::json::object();
+    auto& fresh = options_.settingsBase["new_account"];
+    if (!fresh.is_object()) fresh = nlohmann::json::object();
+    if (!fresh.contains("tutorial")) fresh["tutorial"] = false;
 }
 
 EmbeddedServer::~EmbeddedServer() { stop(); }

@@ -16,7 +16,8 @@ namespace test {
 
 class EmbeddedServer {
 public:
-    // Empty data and content folders in `options` become folders of its own.
+    // Empty data and content folders in `options` become folders of its own. New accounts start
+    // without the guided tutorial unless the options' settings turn "new_account.tutorial" on.
     explicit EmbeddedServer(srv::ServerOptions options = {});
     ~EmbeddedServer();
     EmbeddedServer(const EmbeddedServer&) = delete;

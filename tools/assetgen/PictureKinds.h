@@ -21,6 +21,8 @@ void addRaceKinds(KindTable& table);
 void addSlamKinds(KindTable& table);
 // Kinds of the contest result popup: place badge, trophy slots (ResultKinds.cpp).
 void addResultKinds(KindTable& table);
+// The guided tutorial's caption banner (TutorialKinds.cpp).
+void addTutorialKinds(KindTable& table);
 
 // The rounded plate of a menu button (shadow, rim, body), filling w x h.
 void menuPlate(cairo_t* cr, double w, double h, const Colour& colour);

@@ -321,9 +321,11 @@ void VuviduAni::frameEvent(const std::string& label) {
 }
 
 bool VuviduAni::chkHit(eng::Point p) const {
-    const eng::Rect r = touchSp->getBounds(nullptr);
+    const eng::Rect r = touchArea();
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
+
+eng::Rect VuviduAni::touchArea() const { return touchSp->getBounds(nullptr); }
 
 // --- teardown
 

@@ -94,6 +94,8 @@ public:
     bool isSelling() const { return sellBox != nullptr || !_actFlag; }
     // Inside the touch area.
     bool chkHit(eng::Point stagePoint) const;
+    // The touch area in stage points.
+    eng::Rect touchArea() const;
     bool getMakerFlag() const { return makerFlag; }
     int getMakerType() const { return makerType; }
     void setMakerWork(bool working, int type) {

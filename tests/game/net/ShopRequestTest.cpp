@@ -210,12 +210,14 @@ TEST_F(ShopRequest, TabsKeepTheirRowsAndTheGuideShowsOnce) {
     EXPECT_FALSE(storage.exists(vn::SaveMgr::SHOPGUIDE_FILE)) << "nor the upgrade tab's button";
     shop->hide();
     ASSERT_TRUE(tutorial);
-    const int steps = tutorial->openCount();
+    EXPECT_FALSE(tutorial->visible());
     game->showCustomPopup(PopShop::SHOP_UPGRADE);
     EXPECT_TRUE(storage.exists(vn::SaveMgr::SHOPGUIDE_FILE));
-    EXPECT_EQ(tutorial->openCount(), steps + 1);
+    EXPECT_TRUE(tutorial->visible());
     EXPECT_EQ(tutorial->step(), "tuto_16");
-    tutorial->hide();
+    // The guide covers the shop until one tap anywhere.
+    tapAt(240, 400);
+    EXPECT_FALSE(tutorial->visible());
 
     // A buy effect still shown stays when the shop opens again on the same tab.
     data().setUserGold(1'000'000);
@@ -226,7 +228,7 @@ TEST_F(ShopRequest, TabsKeepTheirRowsAndTheGuideShowsOnce) {
     EXPECT_EQ(sentCount("upruby"), 0u) << "no offerwall was opened since the last fetch";
     game->showCustomPopup(PopShop::SHOP_UPGRADE);
     EXPECT_TRUE(shop->rows()[0]->effect()->visible());
-    EXPECT_EQ(tutorial->openCount(), steps + 1) << "the guide shows once";
+    EXPECT_FALSE(tutorial->visible()) << "the guide shows once";
     tapOn(*shop->tabButton(PopShop::SHOP_FEED));
     tapOn(*shop->tabButton(PopShop::SHOP_UPGRADE));
     EXPECT_FALSE(shop->rows()[0]->effect()->visible()) << "filling a row hides its effect";

@@ -26,7 +26,7 @@
 #include "objects/RoomStatusObj.h"
 #include "objects/ani/VuviduAni.h"
 #include "screens/InGame.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/game/tutorial/TutorialFixture.h"
 #include "ui/PopImgNotice.h"
 #include "ui/PopMsg.h"
 #include "ui/TopInter.h"
@@ -37,19 +37,8 @@ namespace {
 
 using vn::InGame;
 
-class RoomHooksTest : public shelltest::ShellFixture {
+class RoomHooksTest : public tutotest::TutorialFixture {
 protected:
-    void SetUp() override {
-        eng::Juggler::main().purge();
-        settings().platform = vn::Main::ANDROID;
-        settings().lang = "en";
-        vn::ConnectMgr::getInstance().setRequestTap(
-            [this](const std::string& flag, const eng::Json&) { sent_.push_back(flag); });
-        game_ = &makeGame();
-        game_->tutorialSp()->setCanGuide(true);
-    }
-    void TearDown() override { eng::Juggler::main().purge(); }
-    int sent(const std::string& flag) const { return static_cast<int>(std::count(sent_.begin(), sent_.end(), flag)); }
     void go(const char* id, eng::DisplayObject* from) {
         vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {id, true}, true);
         from->dispatchEvent(nav);
@@ -63,9 +52,6 @@ protected:
     static void closeMessages() {
         for (int i = 0; i < 5 && vn::PopMsg::getInstance().visible(); ++i) vn::PopMsg::getInstance().destroy();
     }
-
-    vn::Game* game_ = nullptr;
-    std::vector<std::string> sent_;
 };
 
 TEST_F(RoomHooksTest, EntryNoticesOncePerRunAndTheFreeRubyButtonAtEveryEntry) {

@@ -27,6 +27,7 @@
 #include "ui/PopShop.h"
 #include "ui/PopTrophy.h"
 #include "ui/PopUpgrade.h"
+#include "ui/TopInter.h"
 #include "ui/TopMsgPop.h"
 #include "ui/TutorialSp.h"
 
@@ -321,16 +322,22 @@ TEST_F(PopupRegistry, ImageNoticesQueueThenShowAndSurviveAReset) {
 TEST_F(PopupRegistry, TutorialBannerAndOverlay) {
     vn::TopMsgPop* banner = game.topMsgPop();
     vn::TutorialSp* overlay = game.tutorialSp();
-    game.showTopMsg("tuto_feed");
+    EXPECT_DOUBLE_EQ(banner->x(), 240);
+    game.showTopMsg("tuto_12");
     EXPECT_TRUE(banner->visible());
-    EXPECT_EQ(banner->key(), "tuto_feed");
+    EXPECT_EQ(banner->text(), "Now let's enter the animal contest!");
     game.hideTopMsg();
+    advance(0.35);
     EXPECT_FALSE(banner->visible());
-    game.showTutorial("next", 3);
+    game.showTutorial("tuto_16");
     EXPECT_TRUE(overlay->visible());
-    EXPECT_EQ(overlay->step(), "next");
-    EXPECT_EQ(*std::any_cast<int>(&overlay->data()), 3);
+    EXPECT_EQ(overlay->step(), "tuto_16");
     EXPECT_TRUE(game.customPops().empty()) << "neither registers";
+    // Above the overlay: the reveal popup, the message box and the banner stay touchable.
+    const auto index = [this](const eng::DisplayObject* o) { return game.getChildIndex(o); };
+    EXPECT_LT(index(overlay), index(banner));
+    EXPECT_LT(index(overlay), index(&vn::PopMsg::getInstance()));
+    EXPECT_GT(index(overlay), index(game.topInter()));
 }
 
 } // namespace

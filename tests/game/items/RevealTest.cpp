@@ -235,6 +235,7 @@ TEST_F(Reveal, TheRedrawAsksTheDrawPopupForOneMoreOfItsLottery) {
 
 TEST_F(Reveal, DuringTheTutorialSharesAreSilentNoRedrawAndClosingMovesTheTutorialOn) {
     room->tutoFlag = true;
+    game->showTutorial("tuto_9_3");
     game->showCustomPopup(PopNewInfo::NEW_ITEM_GOLD1, items({0}));
     toCard();
     EXPECT_EQ(reveal->buttonSet(), PopNewInfo::BTN_CARD);
@@ -245,7 +246,7 @@ TEST_F(Reveal, DuringTheTutorialSharesAreSilentNoRedrawAndClosingMovesTheTutoria
     tapOn(*reveal->button(PopNewInfo::OK));
     EXPECT_FALSE(reveal->visible());
     ASSERT_TRUE(tutorial());
-    EXPECT_EQ(tutorial()->step(), "next");
+    EXPECT_EQ(tutorial()->step(), "tuto_10") << "the drawn item's reveal ends its step";
     room->tutoFlag = false;
 }
 

@@ -29,6 +29,8 @@ protected:
         shop = game->popShop();
         ASSERT_TRUE(shop);
         settings().platform = "android";
+        // The first visit's guide covers the shop until a tap; one test looks at it.
+        vn::SaveMgr::getInstance().isShopGuide();
     }
     // A press on a row's price button, wherever the list stands.
     void pressRow(int i) { shop->rows().at(static_cast<size_t>(i))->buyButton()->dispatchEventWith(eng::events::Triggered); }
@@ -204,6 +206,7 @@ TEST_F(ShopRequest, APackIsBoughtForRubiesFromTheServer) {
 
 TEST_F(ShopRequest, TabsKeepTheirRowsAndTheGuideShowsOnce) {
     vn::TutorialSp* tutorial = game->tutorialSp();
+    ASSERT_TRUE(storage.remove(vn::SaveMgr::SHOPGUIDE_FILE));
     game->showCustomPopup(PopShop::SHOP_GOLD);
     EXPECT_FALSE(storage.exists(vn::SaveMgr::SHOPGUIDE_FILE)) << "another tab does not use the guide up";
     tapOn(*shop->tabButton(PopShop::SHOP_UPGRADE));

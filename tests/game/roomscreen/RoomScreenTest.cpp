@@ -13,8 +13,10 @@
 #include "objects/ani/VuviduAni.h"
 #include "tests/game/net/RoomFixture.h"
 #include "tests/support/GoldenPicture.h"
+#include "ui/TutorialSp.h"
 #include "ui/PopBase.h"
 #include "ui/PopMsg.h"
+#include "ui/TutorialSp.h"
 #include "ui/PopNewInfo.h"
 
 namespace roomscreentest {
@@ -159,6 +161,13 @@ TEST_F(RoomScreenTest, EveryMenuButtonOpensItsPopupByKey) {
         advance(0.5);
         EXPECT_EQ(pop->openCount(), opened + 1);
         EXPECT_TRUE(pop->visible());
+        if (std::string(c.popup) == "shop") {
+            // The first visit's guide covers the shop until one tap.
+            ASSERT_TRUE(game->tutorialSp()->visible());
+            EXPECT_EQ(game->tutorialSp()->step(), "tuto_16");
+            tapAt(240, 400);
+            EXPECT_FALSE(game->tutorialSp()->visible());
+        }
         pop->hide();
         advance(0.5);
     }

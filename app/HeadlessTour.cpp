@@ -68,7 +68,7 @@ constexpr const char* kEntryPopups =
     "screenshot room\n";
 
 // The room's second menu page and its adoption offer (cancelled), the shop (its first-visit guide
-// closed, then back), the settings from the top bar and the help from there (closed), ending in
+// closed by a touch beside the caption banner, which takes the banner's rise to clear, then back), the settings from the top bar and the help from there (closed), ending in
 // the room.
 constexpr const char* kRoomTour =
     "tap 448 664\n"
@@ -84,8 +84,8 @@ constexpr const char* kRoomTour =
     "tap 162 667\n"
     "wait 40\n"
     "screenshot shop\n"
-    "tap 100 40\n"
-    "wait 10\n"
+    "tap 476 300\n"
+    "wait 30\n"
     "tap 40 115\n"
     "wait 30\n"
     "tap 456 24\n"

@@ -53,11 +53,13 @@ constexpr const char* kReturning =
     "wait 260\n"
     "screenshot cover\n"
     "wait 100\n";
-// The popups of the run's first entry, each closed in turn: the check-in on top, the new games
-// (closed at its top-right button), the image notice (at its picture's corner); then the room.
+// The popups of the run's first entry, each closed in turn: the check-in on top with its premium
+// partner panel (closed at its button), the new games (at its top-right button), the image notice
+// (at its picture's corner); then the room, whose partner event button opens the partner's ad
+// (closed at its picture's corner).
 constexpr const char* kEntryPopups =
-    "screenshot entry_notices\n"
-    "tap 240 400\n"
+    "screenshot check_in\n"
+    "tap 428 47\n"
     "wait 10\n"
     "screenshot new_games\n"
     "tap 452 72\n"
@@ -65,7 +67,12 @@ constexpr const char* kEntryPopups =
     "screenshot image_notice\n"
     "tap 414 156\n"
     "wait 10\n"
-    "screenshot room\n";
+    "screenshot room\n"
+    "tap 55 450\n"
+    "wait 30\n"
+    "screenshot partner_ad\n"
+    "tap 418 142\n"
+    "wait 10\n";
 
 // The room's second menu page and its adoption offer (cancelled), the shop (its first-visit guide
 // closed by a touch beside the caption banner, which takes the banner's rise to clear, then back), the settings from the top bar and the help from there (closed), ending in

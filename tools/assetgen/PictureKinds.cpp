@@ -395,6 +395,7 @@ bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& fra
         addSlamKinds(t);
         addResultKinds(t);
         addTutorialKinds(t);
+        addAttendKinds(t);
         return t;
     }();
     auto it = kinds.find(recipe.kind);

@@ -84,6 +84,35 @@ constexpr const char* kRoomTour =
     "screenshot help\n"
     "tap 434 100\n"
     "wait 30\n";
+// The item draw and its first lottery, free for a new player: the box, then the card of the item
+// (OK), back to the room.
+constexpr const char* kItemDraw =
+    "tap 264 663\n"
+    "wait 30\n"
+    "screenshot item_draw\n"
+    "tap 128 282\n"
+    "wait 90\n"
+    "screenshot reveal_box\n"
+    "wait 300\n"
+    "screenshot reveal_card\n"
+    "tap 98 600\n"
+    "wait 30\n"
+    "tap 38 113\n"
+    "wait 30\n";
+// My items with the first item chosen, its enhancement (closed), back to the room.
+constexpr const char* kMyItems =
+    "tap 364 663\n"
+    "wait 30\n"
+    "tap 56 438\n"
+    "wait 30\n"
+    "screenshot my_items\n"
+    "tap 201 356\n"
+    "wait 40\n"
+    "screenshot enhance\n"
+    "tap 429 121\n"
+    "wait 30\n"
+    "tap 37 96\n"
+    "wait 30\n";
 // The contest: its entry popup over the room; then, since a new player has no animal old enough
 // to enter, a contest handed over directly (an entrant of the own species against two rivals),
 // its versus card, and the race some seconds after the card is touched.
@@ -142,7 +171,7 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
     }
     // One text, so a quit is reported at its line of the whole tour.
     const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer) + kEntryPopups +
-                                        kRoomTour + kExitPopup);
+                                        kRoomTour + (returning ? "" : kItemDraw) + kMyItems + kExitPopup);
     const std::vector<eng::ScriptCommand> rest(whole.commands.begin() + static_cast<std::ptrdiff_t>(title.commands.size()),
                                                whole.commands.end());
     eng::ScriptRunResult more = runner_.run(rest, screenshotDir);

@@ -326,6 +326,8 @@ void PopEvol::compHandler() {
     std::shared_ptr<VuviduData> evolved = target_;
     stopAni();
     if (game_ && evolved) game_->showCustomPopup(PopNewInfo::EVOL_VUVIDU, std::vector<std::shared_ptr<VuviduData>>{evolved});
+    // The evolution remade the animal's actor in its grown form: that one sparkles.
+    if (VuviduAni* actor = VuviduMgr::getInstance().getVuviduAniAsData(evolved.get())) actor->afterEvol();
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_EVOL_3);
     hide();
 }

@@ -126,6 +126,8 @@ public:
     const eng::MovieClip* goldBubble() const { return getPop; }
     const eng::MovieClip* equipment() const { return itemEqp; }
     const VuviduBarObj* levelBar() const { return barObj; }
+    // None without hardware rendering.
+    const eng::ParticleSystem* evolSparkle() const { return evolPS; }
     bool boxTimerShown() const;
     int64_t boxMinutes() const;
     int64_t boxSeconds() const;

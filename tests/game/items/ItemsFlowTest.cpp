@@ -7,6 +7,10 @@
 #include <string>
 
 #include "custom/InGameConst.h"
+#include "engine/particles/GpuCheck.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
 #include "gameManager/RoomMgr.h"
 #include "ui/InterLoading.h"
 #include "objects/NumObj.h"
@@ -115,6 +119,45 @@ TEST_F(ItemsFlow, TwoAnimalsOfLevelTenEvolveIntoOneOfLevelEleven) {
     EXPECT_EQ(reveal->starMark()->currentFrame(), 0);
     frames(62);
     EXPECT_EQ(dismissAll(), 1);
+}
+
+TEST_F(ItemsFlow, TheEvolvedAnimalSparklesInTheRoomAfterTheAnimation) {
+    // The sparkle exists only with a renderer that is not a software one.
+    eng::NullRenderer gpu(480, 800);
+    eng::setActiveRenderer(&gpu);
+    eng::Renderer::setDriverDescriptionOverride("Fake GPU 1.0");
+    struct Restore {
+        ~Restore() {
+            eng::Renderer::setDriverDescriptionOverride("");
+            eng::setActiveRenderer(nullptr);
+        }
+    } restore;
+    const int64_t target = addAnimal(10);
+    const int64_t material = addAnimal(10);
+    relogin();
+    vn::VuviduAni* actor = vn::RoomMgr::getInstance().makeVuvidu(false, animal(target));
+    vn::VuviduAni* other = vn::RoomMgr::getInstance().makeVuvidu(false, animal(material));
+    ASSERT_NE(actor->evolSparkle(), nullptr);
+    ASSERT_NE(other->evolSparkle(), nullptr);
+    game->showCustomPopup("evol", actor);
+    frames(20);
+    tapOn(*evol->evolButton());
+    settle();
+    expectSettled();
+    ASSERT_TRUE(evol->animating());
+    // The reply remade the actor in its grown form; it waits for the animation to end.
+    vn::VuviduAni* grown = vn::VuviduMgr::getInstance().getVuviduAniAsData(animal(target).get());
+    ASSERT_NE(grown, nullptr);
+    ASSERT_NE(grown->evolSparkle(), nullptr);
+    EXPECT_FALSE(grown->evolSparkle()->isEmitting());
+    ASSERT_TRUE(advanceUntil([&] { return reveal->visible(); }, 6));
+    ASSERT_EQ(vn::VuviduMgr::getInstance().getVuviduAniAsData(animal(target).get()), grown);
+    EXPECT_TRUE(grown->evolSparkle()->isEmitting());
+    // It sparkles for 30 s.
+    advance(29);
+    EXPECT_TRUE(grown->evolSparkle()->isEmitting());
+    advance(1.5);
+    EXPECT_FALSE(grown->evolSparkle()->isEmitting());
 }
 
 TEST_F(ItemsFlow, TheShopOpenedDuringTheEvolutionAnimationEndsItWithoutAReveal) {

@@ -1,14 +1,17 @@
 // The room screen driven by touches on the real screen host against the real server on loopback:
 // adopting at the table's price, the box opening, collecting gold through the coins, selling; the
-// buttons and the popups they open, the menu pages and the status modes; and the room with its two
-// menu pages as the software renderer draws it in each language.
+// buttons and the popups they open, the menu pages and the status modes; a fever started by a tap
+// on the crossing angel and paid by its taps; and the room with its two menu pages as the software
+// renderer draws it in each language.
 #include <algorithm>
 
 #include "custom/InGameConst.h"
 #include "engine/render/SdlRenderer.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/RoomMgr.h"
+#include "objects/AngelObj.h"
 #include "objects/CoinObj.h"
+#include "objects/FeverObj.h"
 #include "objects/NumObj.h"
 #include "objects/ani/VuviduAni.h"
 #include "tests/game/net/RoomFixture.h"
@@ -227,6 +230,82 @@ TEST_F(RoomScreenTest, PagesAndStatusModesFollowTheSelection) {
     enterRoom();
     EXPECT_DOUBLE_EQ(room->lowMenu()->x(), vn::InGame::LOW_MENU_LEFT_X);
     EXPECT_EQ(room->statusMode(), RoomMgr::ROOM_MODE);
+}
+
+TEST_F(RoomScreenTest, ATapOnTheCrossingAngelStartsAFeverThatEndsAfterItsTimeAndPaysWhatTheTapsThrew) {
+    addAnimal(20);
+    addAnimal(25);
+    // Angels visit only once the tutorial is over.
+    edit([](srv::Account& a) { a.gdTuto = a.udTuto = "N"; });
+    relogin();
+    enterRoom();
+    RoomMgr& rm = RoomMgr::getInstance();
+    vn::AngelObj* angel = rm.getFeverAngel();
+    ASSERT_NE(angel, nullptr);
+    const int64_t gold0 = data().getUserGold(), feed0 = data().getUserFeed();
+    const auto angelAt = [angel] {
+        const eng::MovieClip* b = angel->body();
+        return b->localToGlobal({b->quadWidth() / 2, b->quadHeight() / 2});
+    };
+    // The animals stand mid-room, apart from the angel's path near either side.
+    const auto stepAside = [this] {
+        for (VuviduAni* a : animals().getMyVuviduAni()) a->setPosition(240, 260);
+    };
+
+    // Its wait run out, the angel crosses; a second in, a tap on it starts the fever.
+    rm.initFeverAngel();
+    advance(1.0);
+    stepAside();
+    EXPECT_FALSE(room->feverRunning());
+    const eng::Point start = angelAt();
+    tapAt(start.x, start.y);
+    ASSERT_TRUE(room->feverRunning());
+    ASSERT_NE(room->feverObj(), nullptr);
+    EXPECT_TRUE(room->feverObj()->running());
+    EXPECT_EQ(rm.feverCount(), RoomMgr::FEVER_TIME);
+    for (VuviduAni* a : animals().getMyVuviduAni()) EXPECT_TRUE(a->inFever());
+    EXPECT_EQ(rm.feverFeed(), 116);   // average level 22
+    EXPECT_EQ(rm.feverGold(), 52);
+
+    // The overlay takes every tap: the low menu does not react, a tap beside the angel throws
+    // nothing, one on it throws one or two drops.
+    vn::PopBase* contest = game->getCustomPopup("contest");
+    const int contests = contest->openCount();
+    tapOn(*room->contestBtn());
+    EXPECT_EQ(contest->openCount(), contests);
+    int hits = 0;
+    while (rm.feverCount() > 20) {
+        advance(10 * test::kFrame);
+        const eng::Point at = angelAt();
+        const int before = rm.feverThrown().drops;
+        tapAt(at.x < 240 ? 450 : 30, 200);
+        EXPECT_EQ(rm.feverThrown().drops, before);
+        tapAt(at.x, at.y);
+        ++hits;
+        EXPECT_GT(rm.feverThrown().drops, before);
+    }
+    const RoomMgr::FeverThrow thrown = rm.feverThrown();
+    EXPECT_GE(thrown.drops, hits);
+    EXPECT_LE(thrown.drops, 2 * hits);
+    EXPECT_EQ(thrown.gold / 52 + thrown.feed / 116, thrown.drops);
+
+    // It ends after its 480 frames; the angel flies off and the animals stop dancing.
+    advance(rm.feverCount() * test::kFrame + 0.05);
+    EXPECT_EQ(rm.feverCount(), 0);
+    EXPECT_FALSE(room->feverRunning());
+    EXPECT_FALSE(room->feverObj()->running());
+    for (VuviduAni* a : animals().getMyVuviduAni()) EXPECT_FALSE(a->inFever());
+    advance(1.2);
+    EXPECT_TRUE(angel->x() <= -100 || angel->x() >= 580);
+    tapOn(*room->contestBtn());
+    advance(0.5);
+    EXPECT_EQ(contest->openCount(), contests + 1);
+    contest->hide();
+
+    // The drops lie, fly to the counters and are credited: exactly what the taps threw.
+    advance(20);
+    EXPECT_EQ(data().getUserGold(), gold0 + thrown.gold);
+    EXPECT_EQ(data().getUserFeed(), feed0 + thrown.feed);
 }
 
 class RoomScreenPicture : public RoomScreenTest, public ::testing::WithParamInterface<const char*> {

@@ -86,6 +86,14 @@ void AdMgr::init(const eng::Json& settings, Main* main, PopupPort* game) {
     if (android()) {
         // Without a list the exit popup keeps its empty slots.
         if (!_admob_exit_house.is_null()) exitPort().loadIcon(_admob_exit_house);
+        if (const eng::Json* list = eng::member(settings, "install_applist"); list && !list->is_null()) {
+            _install_applist = *list;
+            const eng::Json* rewards = eng::member(settings, "install_rewardlist");
+            _install_rewardlist = rewards ? *rewards : eng::Json();
+        }
+        if (eng::getText(settings, "install_click") == "TRUE") _roZevChkClickInstallFlag = true;
+        if (const eng::Json* list = eng::member(settings, "premium_applist"); list && !list->is_null())
+            premium_.init(*list, Main::LANG(), ConnectMgr::getInstance().settings().portalHost);
         videoValueUnity_ = weightOf(settings, "video_value_unityads");
         videoValueAdmob_ = weightOf(settings, "video_value_rew_admob");
     }
@@ -163,11 +171,5 @@ bool AdMgr::havePreload() const {
     return AdMobExt::getInstance().isInterstitialReady();
 }
 
-bool AdMgr::isRozev() {
-    calls_.push_back("isRozev");
-    if (rozevAsked_ || !android() || !Main::adFlag()) return false;
-    rozevAsked_ = true;
-    return false;
-}
 
 } // namespace vn

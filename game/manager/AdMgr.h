@@ -12,16 +12,20 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
+#include "manager/AdPremium.h"
 #include "net/ConnectMgr.h"
 
 namespace eng {
+class Button;
 class Container;
-}
+class ParticleSystem;
+} // namespace eng
 
 namespace vn {
 
 class Main;
 class PopupPort;
+class RoZevImage;
 
 class AdMgr {
 public:
@@ -80,10 +84,26 @@ public:
     const std::string& callType() const { return _callType; }
     const std::any& lastVideoData() const { return _videoData; }
 
-    // The partner offers' hooks (their ads are not run yet).
-    void activeRoZev() { calls_.push_back("activeRoZev"); }
-    void setAdfreeBtn(eng::Container* box) { adfreeBox_ = box; }
+    // The premium partner of the run (Android; never premium elsewhere).
+    bool isPremium() const { return premium_.isPremium(); }
+    const std::string& premiumRewardApp() const { return premium_.rewardApp(); }
+    const std::string& premiumImgUrl() const { return premium_.imgUrl(); }
+    const std::string& premiumLinkUrl() const { return premium_.linkUrl(); }
+
+    // The partner-install offer (Android): the room's event button, its popup and the reward
+    // effects built in the host's layer; the run's one choice of an offer at the room's entry
+    // (true when offered); the install check at each return to the foreground.
+    void setAdfreeBtn(eng::Container* box);
     bool isRozev();
+    void roZevChkInstallFlag(bool on) { _roZevChkInstallFlag = on; }
+    void activeRoZev();
+    bool installCheckArmed() const { return _roZevChkInstallFlag; }
+    int installRewardType() const { return _install_reward_type; }
+    int installSelectedApp() const { return _install_select_app; }
+    int64_t installRewardBig() const { return _install_reward_big; }
+    eng::Button* rozevButton() const;
+    RoZevImage* rozevImage() const;
+    eng::ParticleSystem* rozevBurst() const;
 
     // What the manager was asked, in order, for checks ("showFullBanner", "saveVideoDelay", ...).
     const std::vector<std::string>& calls() const { return calls_; }
@@ -109,10 +129,14 @@ private:
     void onAdmobClosed();
     void onUnityEvent(const std::string& event);
     void askReward(const std::string& videoType);
+    void onRozevButton();
+    void rewardInstall();
+    bool layerAlive() const { return adfreeBox_ && adfreeAlive_.alive(); }
 
     Main* main_ = nullptr;
     PopupPort* game_ = nullptr;
     eng::Container* adfreeBox_ = nullptr;
+    eng::LifetimeRef adfreeAlive_;
     eng::Json settings_ = eng::Json::object();
     bool started_ = false;
 
@@ -133,7 +157,21 @@ private:
     bool _videoRewardConn = false;
     int64_t videoLimit_ = 0;
 
-    bool rozevAsked_ = false;
+    AdPremium premium_;
+
+    eng::Json _install_applist;
+    eng::Json _install_rewardlist;
+    bool _roZevChkClickInstallFlag = false;
+    bool _rozevBtnViewFlag = true;
+    int _install_reward_type = 0;
+    int _install_select_app = -1;
+    int64_t _install_reward_big = 0;
+    bool _roZevChkInstallFlag = false;
+    eng::Button* _rozevBtn = nullptr;
+    eng::ParticleSystem* _rozevBtnSp = nullptr;
+    RoZevImage* _roZevInstallSp = nullptr;
+    eng::ParticleSystem* _rozevRemPs = nullptr;
+    eng::Lifetime burst_;
     std::vector<std::string> calls_;
     eng::Lifetime lifetime_;
 };

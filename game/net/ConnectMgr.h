@@ -105,7 +105,8 @@ public:
     void getGameInfo();
 
     // Check-in, animals, shop and feed.
-    void connAttend();
+    // The premium state and reward app are the ad manager's; the server pays the bonus only for a listed app.
+    void connAttend(bool premium = false, const std::string& rewardApp = "");
     void buyVuvidu(int64_t price);
     // The room actor is kept with the request for its box to open on success.
     void openVuviduBoxRuby(const ConnAnimal* data, std::any actor);

@@ -16,13 +16,12 @@ int num(const eng::Json& res, const char* key) { return sat32(eng::getInt(res, k
 
 } // namespace
 
-void ConnectMgr::connAttend() {
+void ConnectMgr::connAttend(bool premium, const std::string& rewardApp) {
     ConnRequest req = flat(flag::kAttend);
-    // The premium partner check belongs to the ad manager; without it no premium app is installed.
-    req.body["premium_flag"] = false;
+    req.body["premium_flag"] = premium;
     req.body["gcode"] = GameIdentity::GAME_ID;
     req.body["adid"] = RunSettings::current().adId;
-    req.body["reward_app"] = "";
+    req.body["reward_app"] = rewardApp;
     req.failKey = "network_err_continue";
     req.handler = [this](ConnReply& r) { onAttend(r); };
     send(std::move(req));

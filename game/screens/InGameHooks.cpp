@@ -57,7 +57,8 @@ void InGame::chkNotice() {
                 game_->showCustomPopup("notice_img_data", n.descFor(lang), n.data);
             game_->showCustomPopup("notice_img");
         }
-        conn.connAttend();
+        const AdMgr& ads = AdMgr::getInstance();
+        conn.connAttend(ads.isPremium(), ads.premiumRewardApp());
         _firstPopFlag = false;
     }
     if (Main::PLATFORM() == Main::ANDROID && !AdMgr::getInstance().isRozev() && freerubyBtn_) freerubyBtn_->setVisible(true);

@@ -24,9 +24,8 @@ PopShopObj::PopShopObj(PopShop* shop) : _popShop(shop) {
     const bool ja = Main::LANG() == "ja";
     const std::string font = ja ? "" : "Verdana";
 
-    auto back = std::make_unique<eng::Image>(atlas.texture("shopObjBg0000"));
-    back->setTouchable(false);
-    bg = addChild(std::move(back));
+    // The background takes the touches that scroll the list; the rest of the row lets them through.
+    bg = addChild(std::make_unique<eng::Image>(atlas.texture("shopObjBg0000")));
     auto glowClip = std::make_unique<eng::MovieClip>(atlas.getTextures("shopEffBg"), 4);
     glowClip->setPivot(glowClip->width() / 2, glowClip->height() / 2);
     glowClip->setPosition(IMG_X, IMG_Y);

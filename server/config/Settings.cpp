@@ -54,7 +54,11 @@ const char* const kDefaults = R"JSON({
     ],
     "install_rewardlist": [],
     "install_click": "FALSE",
-    "premium_applist": [],
+    "premium_applist": [
+      {"active_lang": ["ko", "en", "ja"], "app_id": "com.example.partner.keyboard", "app_type": "keyboard",
+       "img_row_k": "premium_k.png", "img_row_e": "premium_e.png", "img_row_j": "premium_j.png", "img_j": "Y",
+       "install_link": ""}
+    ],
     "video_value_unityads": 1,
     "video_value_rew_admob": 1
   },

@@ -152,6 +152,7 @@ void mountPortalHost(HttpRoutes& http, const RouteContext& ctx) {
     picture("/minigame/icon/", "icon");
     picture("/upload/notice/", "notice");
     picture("/upload/ad_ulo/", "ad_ulo");
+    picture("/upload/ad_premium/", "ad_premium");
 }
 
 } // namespace srv

@@ -38,7 +38,7 @@ protected:
         {false, "/android/nu/content/", "content"}, {false, "/fileupload/", "fileupload"},
         {true, "/minigame/housead/", "portal/housead"}, {true, "/minigame/vedevo/", "portal/vedevo"},
         {true, "/minigame/icon/", "portal/icon"},       {true, "/upload/notice/", "portal/notice"},
-        {true, "/upload/ad_ulo/", "portal/ad_ulo"},
+        {true, "/upload/ad_ulo/", "portal/ad_ulo"},     {true, "/upload/ad_premium/", "portal/ad_premium"},
     };
 };
 
@@ -138,6 +138,7 @@ TEST(PortalPictures, DefaultSettingsPicturesAreServedFromTheGeneratedFolder) {
                     named.push_back(route + e[k].get<std::string>());
     };
     add(d["portal"]["install_applist"], "/upload/ad_ulo/", {"img_vuvidu"});
+    add(d["portal"]["premium_applist"], "/upload/ad_premium/", {"img_row_k", "img_row_e", "img_row_j"});
     add(d["portal"]["housead_list"], "/minigame/housead/", {"img"});
     add(d["board"]["new_games"], "/minigame/vedevo/", {"img_k", "img_e", "img_j"});
     nlohmann::json pictures = nlohmann::json::array();

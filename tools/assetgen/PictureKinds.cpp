@@ -394,6 +394,7 @@ bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& fra
         addItemKinds(t);
         addSlamKinds(t);
         addResultKinds(t);
+        addAttendKinds(t);
         return t;
     }();
     auto it = kinds.find(recipe.kind);

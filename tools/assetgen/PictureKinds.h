@@ -22,6 +22,10 @@ void addSlamKinds(KindTable& table);
 // Kinds of the contest result popup: place badge, trophy slots (ResultKinds.cpp).
 void addResultKinds(KindTable& table);
 
+// Kinds of the daily check-in and the partner offers: day card, premium panel, partner tile,
+// event badge (AttendKinds.cpp).
+void addAttendKinds(KindTable& table);
+
 // The rounded plate of a menu button (shadow, rim, body), filling w x h.
 void menuPlate(cairo_t* cr, double w, double h, const Colour& colour);
 

@@ -1,5 +1,6 @@
 // The pictures the portal serves for the default settings (recipes/portal.json): house-ad banners,
-// new-game banners, the partner image ad and the image notices, under portal/<folder>/<name>.
+// new-game banners, the partner image ad, the premium partner's banners and the image notices,
+// under portal/<folder>/<name>.
 #include "Modules.h"
 #include "Painter.h"
 #include "Recipe.h"
@@ -164,6 +165,40 @@ void poster(Canvas& c, const Title& t, int lang, const std::vector<std::string>&
     frame(cr, w, h, 22, {0.95, 0.7, 0.3, 1});
 }
 
+// The premium partner's banner of the check-in: a keyboard app's keys beside the creature, its
+// name and the daily bonus ruby.
+void premiumBanner(Canvas& c, const Title& t, int lang, const std::vector<std::string>& lines) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundedRect(cr, 0, 0, w, h, 14);
+    cairo_clip(cr);
+    scene(cr, w, h, t, h * 0.78);
+    sparkles(cr, w, h, 6, 6);
+    // A small keyboard: a plate with three rows of keys.
+    const double kx = 12, ky = h * 0.2, kw = h * 1.25, kh = h * 0.62;
+    roundedRect(cr, kx, ky, kw, kh, 8);
+    fillVertical(cr, ky, ky + kh, {0.35, 0.35, 0.45, 1}, {0.2, 0.2, 0.3, 1});
+    const int cols[] = {6, 5, 4};
+    for (int r = 0; r < 3; ++r) {
+        const double kwid = (kw - 10) / 6 - 3, y = ky + 6 + r * (kh - 10) / 3;
+        const double x0 = kx + 6 + (6 - cols[r]) * (kwid + 3) / 2;
+        for (int k = 0; k < cols[r]; ++k) {
+            roundedRect(cr, x0 + k * (kwid + 3), y, kwid, (kh - 10) / 3 - 3, 3);
+            cairo_set_source_rgb(cr, r == 1 && k == 2 ? 1.0 : 0.95, r == 1 && k == 2 ? 0.75 : 0.95, r == 1 && k == 2 ? 0.2 : 0.98);
+            cairo_fill(cr);
+        }
+    }
+    drawCreature(cr, kx + kw + h * 0.32, h * 0.62, h * 0.26, t.creature, 0);
+    const double tx = kx + kw + h * 0.65;
+    drawText(cr, textIn(lines, lang), lang, tx, h * 0.1, w - tx - h * 0.95, h * 0.46, kWhite, kInk, 2.5);
+    drawText(cr, lang == 0 ? "매일 보너스 루비!" : lang == 2 ? "毎日ボーナスルビー!" : "Daily bonus ruby!", lang, tx, h * 0.56,
+             w - tx - h * 0.95, h * 0.3, t.sky.darker(0.6), kWhite, 1.5, false);
+    softEllipse(cr, w - h * 0.48, h * 0.48, h * 0.42, h * 0.42, kGold, 0.7, 0.3);
+    drawGlyph(cr, "ruby", w - h * 0.48, h * 0.48, h * 0.6, {0.9, 0.15, 0.35, 1});
+    cairo_reset_clip(cr);
+    frame(cr, w, h, 14, {0.6, 0.35, 0.9, 1});
+}
+
 } // namespace
 
 bool generatePortal(GenContext& ctx) {
@@ -190,6 +225,7 @@ bool generatePortal(GenContext& ctx) {
         else if (kind == "newGame") newGame(canvas, t, lang);
         else if (kind == "partner") poster(canvas, t, lang, lines, true);
         else if (kind == "notice") poster(canvas, t, lang, lines, false);
+        else if (kind == "premium") premiumBanner(canvas, t, lang, lines);
         else {
             ctx.fail(name + ": unknown portal picture kind '" + kind + "'");
             continue;

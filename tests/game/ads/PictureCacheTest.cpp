@@ -60,6 +60,7 @@ const vn::PictureCache kCaches[] = {
     vn::PictureCache::inPrivate("com.ulo.notice."),
     vn::PictureCache::inExternal("com.ulo.housead/.img/", "", vn::PictureCache::Encoding::Png),
     vn::PictureCache::inExternal("com.ulo.nu/.img/", "com.ulo.newgame.", vn::PictureCache::Encoding::Jpeg90),
+    vn::PictureCache::inPrivate("com.ulo.rozev."),
 };
 
 TEST(PictureCache, HostileNamesStayInsideTheirCacheFolder) {

@@ -246,5 +246,29 @@ TEST_F(ShopRequest, TabsKeepTheirRowsAndTheGuideShowsOnce) {
     EXPECT_FALSE(shop->freeButton(0)->visible());
 }
 
+TEST_F(ShopRequest, ADragOverTheRowsScrollsTheListToTheMakers) {
+    data().setUserGold(100000);
+    game->showCustomPopup(PopShop::SHOP_UPGRADE);
+    advance(0.5);
+    const vn::PopShopObj* goldMaker = shop->rows().at(static_cast<size_t>(ShopUpgrades::GOLD_MAKER));
+    const eng::Rect b = goldMaker->buyButton()->getBounds(nullptr);
+    const eng::Point buy{b.x + b.width / 2, b.y + b.height / 2};
+    EXPECT_FALSE(goldMaker->buyButton()->hitTestStagePoint(buy)) << "below the list's window at first";
+    // The finger starts on a row's text, away from its button, and moves up the list.
+    stage.handleTouch(0, eng::TouchPhase::Began, 200, 600);
+    for (int i = 1; i <= 20; ++i) {
+        advance(test::kFrame);
+        stage.handleTouch(0, eng::TouchPhase::Moved, 200, 600 - 22.5 * i);
+    }
+    stage.handleTouch(0, eng::TouchPhase::Ended, 200, 150);
+    advance(1);
+    EXPECT_LT(shop->list()->position(), -300);
+    const eng::Rect moved = goldMaker->buyButton()->getBounds(nullptr);
+    const eng::Point inView{moved.x + moved.width / 2, moved.y + moved.height / 2};
+    ASSERT_TRUE(goldMaker->buyButton()->hitTestStagePoint(inView));
+    tapAt(inView.x, inView.y);
+    EXPECT_EQ(data().getGoldMakerLv(), 1);
+}
+
 } // namespace
 } // namespace roomtest

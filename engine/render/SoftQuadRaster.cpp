@@ -243,6 +243,31 @@ inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, __m1
     r = _mm_packs_epi32(r, r);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(r, r)));
 }
+
+// The texel pairs read for two out pixels of one row, each pair's channels interleaved (first
+// texel, second texel) as the across step wants them: a0 a1 of each channel, then b0 b1.
+inline __m128i pairsOfTwo(const uint8_t* row, int ia, int ib) {
+    __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + ia * 4));
+    __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + ib * 4));
+    a = _mm_unpacklo_epi8(a, _mm_srli_si128(a, 4));
+    b = _mm_unpacklo_epi8(b, _mm_srli_si128(b, 4));
+    return _mm_unpacklo_epi64(a, b);
+}
+
+// bilinear() for two out pixels at once, with the same sums: both pixels in 8 bytes.
+inline __m128i bilinearTwo(const uint8_t* top, const uint8_t* bottom, int ia, int ib, uint32_t wa, uint32_t wb,
+                           __m128i wTop, __m128i wBottom) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = pairsOfTwo(top, ia, ib), b = pairsOfTwo(bottom, ia, ib);
+    const __m128i va = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), wTop),
+                                     _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wBottom));
+    const __m128i vb = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), wTop),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wBottom));
+    const __m128i ra = _mm_srli_epi32(_mm_madd_epi16(va, _mm_set1_epi32(static_cast<int>(wa))), 14);
+    const __m128i rb = _mm_srli_epi32(_mm_madd_epi16(vb, _mm_set1_epi32(static_cast<int>(wb))), 14);
+    const __m128i r = _mm_packs_epi32(ra, rb);
+    return _mm_packus_epi16(r, r);
+}
 #else
 inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, int fh) {
     uint32_t out = 0;
@@ -302,8 +327,48 @@ void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
 // SDL's blitter into the other channel order (mirrored pictures pass through it): red and blue
 // packed in one word, each d + ((s - d) * a >> 8) with the borrow between them, green alike,
 // alpha a + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
+#if defined(__SSE2__)
+// The low 32 bits of each lane's product, as SSE2 has no such multiply.
+inline __m128i mulLow32(__m128i a, __m128i b) {
+    const __m128i even = _mm_mul_epu32(a, b);
+    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+    return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+// Red and blue trade places in each pixel word.
+inline __m128i swapRedBlue(__m128i v) {
+    const __m128i low = _mm_set1_epi32(0xFF);
+    return _mm_or_si128(_mm_and_si128(v, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_slli_epi32(_mm_and_si128(v, low), 16)));
+}
+#endif
+
 void blendRowSwapped(uint8_t* out, const uint32_t* src, int n) {
-    for (int x = 0; x < n; ++x, out += 4) {
+    int x = 0;
+#if defined(__SSE2__)
+    // The same word arithmetic four pixels at a time, wrap-around and borrow included.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    const __m128i rbMask = _mm_set1_epi32(0x00FF00FF), gMask = _mm_set1_epi32(0xFF00);
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i sw = swapRedBlue(s), dw = swapRedBlue(d);
+        const __m128i s1 = _mm_and_si128(sw, rbMask), d1 = _mm_and_si128(dw, rbMask);
+        const __m128i rb = _mm_and_si128(
+            _mm_add_epi32(d1, _mm_srli_epi32(mulLow32(_mm_sub_epi32(s1, d1), a), 8)), rbMask);
+        const __m128i sg = _mm_and_si128(sw, gMask), dg = _mm_and_si128(dw, gMask);
+        const __m128i g = _mm_and_si128(_mm_add_epi32(dg, _mm_srli_epi32(mulLow32(_mm_sub_epi32(sg, dg), a), 8)), gMask);
+        const __m128i kept = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(dw, 24), _mm_xor_si128(a, full)), 8);
+        __m128i r = swapRedBlue(_mm_or_si128(_mm_or_si128(rb, g), _mm_slli_epi32(_mm_add_epi32(a, kept), 24)));
+        r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), r),
+                         _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
+    }
+#endif
+    for (; x < n; ++x, out += 4) {
         uint32_t s = src[x];
         const uint32_t a = s >> 24;
         if (a == 0) continue;
@@ -358,15 +423,25 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
 #endif
         uint32_t* px = line.data();
         const int w = s.dst.width;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 2 <= w; x += 2) {
+            const Tap& a = cols[static_cast<size_t>(x)];
+            const Tap& b = cols[static_cast<size_t>(x) + 1];
+            const auto weights = [](const Tap& c) { return (uint32_t(c.frac) << 16) | uint32_t(128 - c.frac); };
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(px + x),
+                             bilinearTwo(top, bottom, a.index, b.index, weights(a), weights(b), wTop, wBottom));
+        }
+#endif
+        for (; x < w; ++x) {
             const Tap& ct = cols[static_cast<size_t>(x)];
 #if defined(__SSE2__)
-            const uint32_t v = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
+            px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
 #else
-            const uint32_t v = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, rt.frac);
+            px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, rt.frac);
 #endif
-            px[s.flipX ? w - 1 - x : x] = v;
         }
+        if (s.flipX) std::reverse(px, px + w);
         uint8_t* out = at(dst.pixels, dst.pitch, s.dst.x, s.dst.y + y);
         if (mode == BlendMode::None) std::memcpy(out, px, static_cast<size_t>(w) * 4);
         else if (s.flipX || s.flipY) blendRowSwapped(out, px, w);

@@ -255,10 +255,18 @@ inline __m128i pairsOfTwo(const uint8_t* row, int ia, int ib) {
 }
 
 // bilinear() for two out pixels at once, with the same sums: both pixels in 8 bytes.
+// forBlending: where all eight texels are clear (the margins of most pictures) the pixels come out
+// clear, their colour left unworked, as blending skips them.
 inline __m128i bilinearTwo(const uint8_t* top, const uint8_t* bottom, int ia, int ib, uint32_t wa, uint32_t wb,
-                           __m128i wTop, __m128i wBottom) {
+                           __m128i wTop, __m128i wBottom, bool forBlending) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i t = pairsOfTwo(top, ia, ib), b = pairsOfTwo(bottom, ia, ib);
+    if (forBlending) {
+        // Each pixel's eight bytes end with its texels' alphas.
+        const int alphaBytes = static_cast<int>(0xFFFF0000u);
+        const __m128i alphas = _mm_and_si128(_mm_or_si128(t, b), _mm_set_epi32(alphaBytes, 0, alphaBytes, 0));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, zero)) == 0xFFFF) return zero;
+    }
     const __m128i va = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), wTop),
                                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wBottom));
     const __m128i vb = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), wTop),
@@ -280,6 +288,31 @@ inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, int 
 }
 #endif
 
+#if defined(__SSE2__)
+// Four pixels at a time while four remain: clear ones leave d, opaque ones replace it, the rest
+// take mix(s, d, a). Returns how many were done.
+template <class Mix>
+int blendFours(uint8_t* out, const uint32_t* src, int n, Mix mix) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    int x = 0;
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mix(s, d, a)),
+                                       _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
+    }
+    return x;
+}
+#endif
+
 // SDL's blitter between pictures of one layout: each colour (s * a >> 8) + (d * (255 - a) >> 8),
 // alpha (a * 255 >> 8) + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
 void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
@@ -288,25 +321,17 @@ void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
     const __m128i all = _mm_set1_epi16(0xFF);
-    const __m128i full = _mm_set1_epi32(255);
     const auto half = [&](__m128i s, __m128i d) {
         __m128i a = _mm_shufflelo_epi16(s, 0xFF);
         a = _mm_shufflehi_epi16(a, 0xFF);
         const __m128i sa = _mm_or_si128(a, alphaLane), ia = _mm_xor_si128(a, all);
         return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sa), 8), _mm_srli_epi16(_mm_mullo_epi16(d, ia), 8));
     };
-    for (; x + 4 <= n; x += 4, out += 16) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i a = _mm_srli_epi32(s, 24);
-        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
-        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                                     half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-        r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), r),
-                         _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
-    }
+    x = blendFours(out, src, n, [&](__m128i s, __m128i d, __m128i) {
+        return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    });
+    out += 4 * x;
 #endif
     for (; x < n; ++x, out += 4) {
         const uint32_t s = src[x], a = s >> 24;
@@ -346,27 +371,20 @@ inline __m128i swapRedBlue(__m128i v) {
 void blendRowSwapped(uint8_t* out, const uint32_t* src, int n) {
     int x = 0;
 #if defined(__SSE2__)
-    // The same word arithmetic four pixels at a time, wrap-around and borrow included.
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    // The same word arithmetic, wrap-around and borrow included.
+    const __m128i full = _mm_set1_epi32(255);
     const __m128i rbMask = _mm_set1_epi32(0x00FF00FF), gMask = _mm_set1_epi32(0xFF00);
-    for (; x + 4 <= n; x += 4, out += 16) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i a = _mm_srli_epi32(s, 24);
-        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
-        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    x = blendFours(out, src, n, [&](__m128i s, __m128i d, __m128i a) {
         const __m128i sw = swapRedBlue(s), dw = swapRedBlue(d);
-        const __m128i s1 = _mm_and_si128(sw, rbMask), d1 = _mm_and_si128(dw, rbMask);
-        const __m128i rb = _mm_and_si128(
-            _mm_add_epi32(d1, _mm_srli_epi32(mulLow32(_mm_sub_epi32(s1, d1), a), 8)), rbMask);
-        const __m128i sg = _mm_and_si128(sw, gMask), dg = _mm_and_si128(dw, gMask);
-        const __m128i g = _mm_and_si128(_mm_add_epi32(dg, _mm_srli_epi32(mulLow32(_mm_sub_epi32(sg, dg), a), 8)), gMask);
+        // d + ((s - d) * a >> 8) on the channels under mask, in whole words.
+        const auto part = [&](__m128i mask) {
+            const __m128i sp = _mm_and_si128(sw, mask), dp = _mm_and_si128(dw, mask);
+            return _mm_and_si128(_mm_add_epi32(dp, _mm_srli_epi32(mulLow32(_mm_sub_epi32(sp, dp), a), 8)), mask);
+        };
         const __m128i kept = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(dw, 24), _mm_xor_si128(a, full)), 8);
-        __m128i r = swapRedBlue(_mm_or_si128(_mm_or_si128(rb, g), _mm_slli_epi32(_mm_add_epi32(a, kept), 24)));
-        r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), r),
-                         _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
-    }
+        return swapRedBlue(_mm_or_si128(_mm_or_si128(part(rbMask), part(gMask)), _mm_slli_epi32(_mm_add_epi32(a, kept), 24)));
+    });
+    out += 4 * x;
 #endif
     for (; x < n; ++x, out += 4) {
         uint32_t s = src[x];
@@ -430,7 +448,8 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
             const Tap& b = cols[static_cast<size_t>(x) + 1];
             const auto weights = [](const Tap& c) { return (uint32_t(c.frac) << 16) | uint32_t(128 - c.frac); };
             _mm_storel_epi64(reinterpret_cast<__m128i*>(px + x),
-                             bilinearTwo(top, bottom, a.index, b.index, weights(a), weights(b), wTop, wBottom));
+                             bilinearTwo(top, bottom, a.index, b.index, weights(a), weights(b), wTop, wBottom,
+                                         mode != BlendMode::None));
         }
 #endif
         for (; x < w; ++x) {

@@ -36,6 +36,7 @@
 #include "screens/Intro.h"
 #include "server/Server.h"
 #include "ui/PopAttend.h"
+#include "ui/PopImgNotice.h"
 #include "ui/PopNewGame.h"
 #include "ui/PopProfile.h"
 
@@ -239,10 +240,13 @@ int main() {
             return 1;
         }
 
-        // The first entry's check-in and new-games popups closed, as the player closes them.
-        for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame())})
+        // The first entry's check-in, new-games and image-notice popups closed, each in turn as the
+        // player closes them (the next one opens as the last one goes).
+        for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame()),
+                               static_cast<vn::PopBase*>(g->popImgNotice())}) {
             if (p && p->visible()) p->hide();
-        run.runFrames(30);
+            run.runFrames(30);
+        }
 
         // Seven grown animals, as the room shows the player's own.
         vn::RoomMgr& room = vn::RoomMgr::getInstance();

@@ -104,7 +104,7 @@ Measured measure(FloorRig& rig, int n, F&& frame) {
     return m;
 }
 
-// VN_BENCH_ONLY=title or =profile: that screen alone for 3000 frames, nothing measured, for a
+// VN_BENCH_ONLY=title, =profile or =room: that screen alone for 3000 frames, nothing measured, for a
 // sampling profiler.
 template <class F>
 bool profileOnly(const char* screen, F&& frame) {
@@ -274,6 +274,7 @@ int main() {
             if (++frameNo % 20 == 0) room.makeCoin(120 + (frameNo * 37) % 240, 330, 200);
             app->step();
         };
+        if (profileOnly("room", roomStep)) return 0;
         const Measured roomFrame = measure(rig, 40, roomStep);
         const int roomCalls = app->stage().lastDrawCalls();
         report("room: 7 grown animals, fever, coins, particles", roomFrame, roomCalls, 4);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "HeadlessTourTutorial.h"
+
 #include "Game.h"
 #include "Main.h"
 #include "custom/InGameConst.h"
@@ -75,11 +77,12 @@ constexpr const char* kEntryPopups =
     "wait 10\n";
 
 // The room's second menu page and its adoption offer (cancelled), the shop (its first-visit guide
-// closed by a touch beside the caption banner, which takes the banner's rise to clear, then back), the settings from the top bar and the help from there (closed), ending in
-// the room.
+// closed by a touch beside the caption banner, which takes the banner's rise to clear, then back),
+// the settings from the top bar and the help from there (closed), ending in the room. Paging the
+// menu and leaving the shop may show a full-screen ad, which closes by itself after 2 s.
 constexpr const char* kRoomTour =
     "tap 448 664\n"
-    "wait 30\n"
+    "wait 150\n"
     "screenshot room_page2\n"
     "tap 107 663\n"
     "wait 30\n"
@@ -87,14 +90,14 @@ constexpr const char* kRoomTour =
     "tap 300 478\n"
     "wait 20\n"
     "tap 31 664\n"
-    "wait 30\n"
+    "wait 150\n"
     "tap 162 667\n"
     "wait 40\n"
     "screenshot shop\n"
     "tap 476 300\n"
     "wait 30\n"
     "tap 40 115\n"
-    "wait 30\n"
+    "wait 150\n"
     "tap 456 24\n"
     "wait 40\n"
     "screenshot setup\n"
@@ -236,25 +239,28 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
         result.error = "the tour expected the title and found " + found;
         return result;
     }
-    // One text, so a quit is reported at its line of the whole tour.
-    const auto whole = eng::parseScript(std::string(kTitle) + (returning ? kReturning : kNewPlayer) + kEntryPopups +
-                                        kRoomTour + (returning ? "" : kItemDraw) + kMyItems + kExitPopup);
-    const std::vector<eng::ScriptCommand> rest(whole.commands.begin() + static_cast<std::ptrdiff_t>(title.commands.size()),
-                                               whole.commands.end());
-    eng::ScriptRunResult more = runner_.run(rest, screenshotDir);
-    result.screenshots.insert(result.screenshots.end(), more.screenshots.begin(), more.screenshots.end());
-    result.quit = more.quit;
-    result.quitLine = more.quitLine;
-    if (!more.ok) {
-        result.ok = false;
-        result.error = more.error;
-    } else if (!more.quit) {
+    // A new player is guided through the tutorial first; the run's entry popups come after it.
+    if (!returning) {
+        if (!run(result, kNewPlayer, screenshotDir)) return result;
+        vn::Game* game = main_.game();
         if (std::string found = roomState(); !found.empty()) {
             result.ok = false;
             result.error = "the tour expected the room and found " + found;
-        } else if (makersAndFever(result, screenshotDir)) {
-            contest(result, screenshotDir);
+            return result;
         }
+        const auto part = [&](const std::string& text) { return run(result, text, screenshotDir); };
+        if (game->room()->tutoFlag && !HeadlessTourTutorial(part, *game, result).play()) return result;
+    } else if (!run(result, kReturning, screenshotDir)) {
+        return result;
+    }
+    if (!run(result, std::string(kEntryPopups) + kRoomTour + (returning ? "" : kItemDraw) + kMyItems + kExitPopup,
+             screenshotDir))
+        return result;
+    if (std::string found = roomState(); !found.empty()) {
+        result.ok = false;
+        result.error = "the tour expected the room and found " + found;
+    } else if (makersAndFever(result, screenshotDir)) {
+        contest(result, screenshotDir);
     }
     return result;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The built-in headless run: what a player does on the game's server, one screenshot a step.
-// On a folder without an account the title, New game, a nickname and the room; on one with an
-// account the title's touch to start and the room; then the room's menus, items, makers and fever,
-// the contest entry popup and a race.
+// On a folder without an account the title, New game, a nickname and the guided tutorial, then the
+// entry popups and the room; on one with an account the title's touch to start and the room; then
+// the room's menus, items, makers and fever, the contest entry popup and a race.
 #include <string>
 
 #include "engine/app/HeadlessRunner.h"

@@ -124,6 +124,7 @@ public:
     PopShop* popShop() const { return popShop_; }
     PopImgNotice* popImgNotice() const { return popImgNotice_; }
     PopNewGame* popNewGame() const { return popNewGame_; }
+    PopNewInfo* popNewInfo() const { return popNewInfo_; }
     PopAttend* popAttend() const { return popAttend_; }
     PopTrophy* popTrophy() const { return popTrophy_; }
     TopMsgPop* topMsgPop() const { return topMsgPop_; }

@@ -22,7 +22,6 @@
 #include "objects/ani/VuviduAni.h"
 #include "screens/InGame.h"
 #include "ui/PopMsg.h"
-#include "ui/TutorialSp.h"
 
 namespace vn {
 
@@ -94,7 +93,7 @@ void InGame::chkEntryFlow() {
     DataMgr& data = DataMgr::getInstance();
     if (tutoFlag) {
         endTutorial();
-    } else if ((data.getTutoAct() == 1 || data.getTutoAct() == 2) && game_ && game_->tutorialSp()->canGuide()) {
+    } else if (data.getTutoAct() == 1 || data.getTutoAct() == 2) {
         data.setUserGold(3000, true);
         data.setUserFeed(4000, true);
         if (data.getTutoAct() == 1) startTutorial();

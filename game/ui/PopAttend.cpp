@@ -42,7 +42,7 @@ std::unique_ptr<eng::TextField> htmlField(double w, double h, int size, bool bol
 
 } // namespace
 
-PopAttend::PopAttend() : PopBase(nullptr, "PopAttend", false) {}
+PopAttend::PopAttend() : PopBase(nullptr, false) {}
 
 int PopAttend::slotOf(int64_t count) { return static_cast<int>(((count % DAYS) + DAYS) % DAYS); }
 

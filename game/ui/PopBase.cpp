@@ -5,38 +5,17 @@
 #include "Assets.h"
 #include "Game.h"
 #include "engine/display/Quad.h"
-#include "engine/input/TouchEvent.h"
-#include "engine/text/TextField.h"
 
 namespace vn {
 
-PopBase::PopBase(Game* game, std::string label, bool registers, Reopen reopen)
-    : game_(game), label_(std::move(label)), registers_(registers), reopen_(reopen) {
+PopBase::PopBase(Game* game, bool registers, Reopen reopen) : game_(game), registers_(registers), reopen_(reopen) {
     setVisible(false);
     addEventListener(eng::events::AddedToStage, [this](eng::Event&) {
         if (!drawn_ && destroyCount_ == 0) drawScreen();
     });
 }
 
-void PopBase::drawScreen() {
-    if (drawn_) return;
-    drawn_ = true;
-    ++drawCount_;
-    // A plain panel with the popup's name until its own pictures come, around the pivot (the
-    // stage centre for the centred popups, the origin for those that centre themselves).
-    auto panel = std::make_unique<eng::Quad>(400, 500, 0xfff4dc);
-    panel->setPosition(pivotX() - 200, pivotY() - 250);
-    panel->addEventListener(eng::events::Touch, [this](eng::Event& e) {
-        auto* te = dynamic_cast<eng::TouchEvent*>(&e);
-        if (te && te->phase() == eng::TouchPhase::Ended) standInTapped();
-    });
-    addChild(std::move(panel));
-    auto text = std::make_unique<eng::TextField>(380, 60, label_, "Verdana", 22, 0x5a3a1a, true);
-    text->setPosition(pivotX() - 190, pivotY() - 230);
-    text->setHAlign(eng::HAlign::Center);
-    text->setTouchable(false);
-    addChild(std::move(text));
-}
+void PopBase::drawScreen() { markDrawn(true); }
 
 void PopBase::markDrawn(bool drawn) {
     if (drawn == drawn_) return;

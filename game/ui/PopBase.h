@@ -20,8 +20,7 @@ public:
     // None: closing never reopens; Flag: it passes the hide flag on; Always: it always reopens.
     enum class Reopen { None, Flag, Always };
 
-    // label: what a stand-in panel shows while the real popup is not built yet.
-    PopBase(Game* game, std::string label, bool registers, Reopen reopen = Reopen::None);
+    PopBase(Game* game, bool registers, Reopen reopen = Reopen::None);
 
     eng::LifetimeRef viewLifetime() const override { return lifetimeRef(); }
 
@@ -35,17 +34,14 @@ public:
     // How often it was opened and closed.
     int openCount() const { return openCount_; }
     int closeCount() const { return closeCount_; }
-    // What a stand-in was asked to do besides opening and closing, in order.
+    // The steps it took that show nothing by themselves (a refresh, a request asked), in order.
     const std::vector<std::string>& calls() const { return calls_; }
 
     // How often the contents were built and released (tests follow the host's order with it).
     int drawCount() const { return drawCount_; }
     int destroyCount() const { return destroyCount_; }
-    const std::string& label() const { return label_; }
 
 protected:
-    // A tap on the stand-in panel: it closes, so the player is never held by a popup not built yet.
-    virtual void standInTapped() { hide(); }
     void note(std::string call) { calls_.push_back(std::move(call)); }
     // For popups that build their own contents: keeps isDrawn and the counts in step.
     void markDrawn(bool drawn);
@@ -66,15 +62,14 @@ protected:
     Game* game_;
 
 private:
-    std::string label_;
     bool registers_;
     Reopen reopen_;
     int openCount_ = 0;
     int closeCount_ = 0;
-    std::vector<std::string> calls_;
     bool drawn_ = false;
     int drawCount_ = 0;
     int destroyCount_ = 0;
+    std::vector<std::string> calls_;
 };
 
 } // namespace vn

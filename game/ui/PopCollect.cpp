@@ -21,7 +21,7 @@ std::unique_ptr<eng::Button> tab(const std::string& stem, double x, double y) {
 }
 } // namespace
 
-PopCollect::PopCollect(Game* game) : PopBase(game, "PopCollect", true) {}
+PopCollect::PopCollect(Game* game) : PopBase(game, true) {}
 
 void PopCollect::drawScreen() {
     if (isDrawn()) return;

@@ -58,7 +58,7 @@ const char* const kNoHelper[3] = {
 } // namespace
 
 PopContest::PopContest(Game* game, InContest* contest)
-    : PopBase(game, "PopContest", true, Reopen::Flag), contest_(contest) {}
+    : PopBase(game, true, Reopen::Flag), contest_(contest) {}
 
 PopContest::~PopContest() = default;
 

@@ -29,7 +29,7 @@ const char* const kBuyTypes[2] = {"power3", "power10"};
 
 } // namespace
 
-PopContestShop::PopContestShop(Game* game) : PopBase(game, "PopContestShop", true, Reopen::Flag) {}
+PopContestShop::PopContestShop(Game* game) : PopBase(game, true, Reopen::Flag) {}
 
 PopContestShop::~PopContestShop() = default;
 

@@ -58,7 +58,7 @@ const std::string& PopDataCode::description(const std::string& mode, const std::
     return byLang(lang, inKo, inEn, inJa);
 }
 
-PopDataCode::PopDataCode(Game* game) : PopBase(game, "PopDataCode", true) {}
+PopDataCode::PopDataCode(Game* game) : PopBase(game, true) {}
 
 PopDataCode* PopDataCode::of(Game* game) {
     return game ? dynamic_cast<PopDataCode*>(game->getCustomPopup("data_code")) : nullptr;

@@ -85,7 +85,7 @@ std::string PopDrawItem::refusal(const std::string& kind, int held, int max, int
     return "";
 }
 
-PopDrawItem::PopDrawItem(Game* game, InGame* room) : PopBase(game, "PopDrawItem", true, Reopen::Flag), room_(room) {}
+PopDrawItem::PopDrawItem(Game* game, InGame* room) : PopBase(game, true, Reopen::Flag), room_(room) {}
 
 void PopDrawItem::drawScreen() {
     if (isDrawn()) return;

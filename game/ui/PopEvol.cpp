@@ -43,7 +43,7 @@ std::unique_ptr<eng::MovieClip> labelAt(double cx, double cy) {
 }
 } // namespace
 
-PopEvol::PopEvol(Game* game) : PopBase(game, "PopEvol", true) { taps_.fill(TapFilter(TapFilter::Measure::AlongX)); }
+PopEvol::PopEvol(Game* game) : PopBase(game, true) { taps_.fill(TapFilter(TapFilter::Measure::AlongX)); }
 
 std::string PopEvol::noPartnerText(int lv, const std::string& lang) {
     const std::string n = std::to_string(lv);

@@ -18,7 +18,7 @@ constexpr double kFrameX = 22, kFrameY = 90, kFrameW = 436, kFrameH = 600;
 
 } // namespace
 
-PopHelp::PopHelp(Game* game) : PopBase(game, "PopHelp", true) {}
+PopHelp::PopHelp(Game* game) : PopBase(game, true) {}
 
 void PopHelp::drawScreen() {
     if (isDrawn()) return;

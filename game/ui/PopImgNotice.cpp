@@ -14,7 +14,7 @@
 namespace vn {
 
 PopImgNotice::PopImgNotice(Game* game, eng::Texture closeBtn, std::string openSound, std::string closeSound)
-    : PopBase(game, "PopImgNotice", false), closeTex_(std::move(closeBtn)), openSound_(std::move(openSound)),
+    : PopBase(game, false), closeTex_(std::move(closeBtn)), openSound_(std::move(openSound)),
       closeSound_(std::move(closeSound)) {
     // Built at once and kept, not drawn on the stage's arrival.
     markDrawn(true);

@@ -20,7 +20,7 @@ constexpr double kFrameX = -6, kFrameY = 60, kFrameW = 492, kFrameH = 694;
 constexpr double kBoxX = 22, kBoxY = 100, kBoxW = 436, kBoxH = 590;
 } // namespace
 
-PopNewGame::PopNewGame(Game* game) : PopBase(game, "PopNewGame", true) {}
+PopNewGame::PopNewGame(Game* game) : PopBase(game, true) {}
 
 void PopNewGame::drawScreen() {
     if (isDrawn()) return;

@@ -100,7 +100,7 @@ void stopChild(eng::Armature* arm, const char* bone, const std::string& anim) {
 }
 } // namespace
 
-PopNewInfo::PopNewInfo(Game* game) : PopBase(game, "PopNewInfo", true) {}
+PopNewInfo::PopNewInfo(Game* game) : PopBase(game, true) {}
 
 std::unique_ptr<eng::Armature> PopNewInfo::armature(const std::string& name, double x, double y, double scale) {
     eng::SkeletonFactory* f = AniMgr::getInstance().getMyFactory();

@@ -28,7 +28,7 @@ constexpr double kButtonsY = 656;
 
 } // namespace
 
-PopRank::PopRank(Game* game) : PopBase(game, "PopRank", true) {}
+PopRank::PopRank(Game* game) : PopBase(game, true) {}
 
 PopRank::~PopRank() = default;
 

@@ -80,7 +80,7 @@ double rankScale(int64_t rank) { return rank < 1000 ? 1 : rank < 10000 ? 0.8 : 0
 } // namespace
 
 PopResult::PopResult(Game* game, std::function<void()> endContest)
-    : PopBase(game, "PopResult", false), endContest_(std::move(endContest)) {
+    : PopBase(game, false), endContest_(std::move(endContest)) {
     setPivot(240, 400);
     setPosition(240, 400);
     conn_url_ = ConnectMgr::getInstance().settings().gameHost + "/fileupload";

@@ -48,7 +48,7 @@ std::string notiFrame() {
 }
 } // namespace
 
-PopSetup::PopSetup(Game* game) : PopBase(game, "PopSetup", true) {}
+PopSetup::PopSetup(Game* game) : PopBase(game, true) {}
 
 PopSetup::~PopSetup() = default;
 

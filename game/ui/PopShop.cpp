@@ -53,7 +53,7 @@ void setLook(eng::Button* btn, const eng::Texture& tex) {
 }
 } // namespace
 
-PopShop::PopShop(Game* game, InGame* room) : PopBase(game, "PopShop", true, Reopen::Always), room_(room) {}
+PopShop::PopShop(Game* game, InGame* room) : PopBase(game, true, Reopen::Always), room_(room) {}
 
 void PopShop::drawScreen() {
     if (isDrawn()) return;

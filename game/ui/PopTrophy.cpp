@@ -23,7 +23,7 @@ eng::Image* centredAt(eng::Image* img, double y) {
 }
 } // namespace
 
-PopTrophy::PopTrophy() : PopBase(nullptr, "PopTrophy", false) {}
+PopTrophy::PopTrophy() : PopBase(nullptr, false) {}
 
 PopTrophy::~PopTrophy() = default;
 

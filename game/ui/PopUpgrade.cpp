@@ -53,7 +53,7 @@ std::unique_ptr<eng::ParticleSystem> particles(const char* config, const char* t
 }
 } // namespace
 
-PopUpgrade::PopUpgrade(Game* game) : PopBase(game, "PopUpgrade", true) {}
+PopUpgrade::PopUpgrade(Game* game) : PopBase(game, true) {}
 
 void PopUpgrade::drawScreen() {
     if (isDrawn()) return;

@@ -56,7 +56,7 @@ std::unique_ptr<eng::Button> button(const eng::Texture& tex, double x, double y,
 } // namespace
 
 PopVuviduInfo::PopVuviduInfo(Game* game, InGame* room)
-    : PopBase(game, "PopVuviduInfo", true, Reopen::Flag), room_(room) {}
+    : PopBase(game, true, Reopen::Flag), room_(room) {}
 
 void PopVuviduInfo::drawScreen() {
     if (isDrawn()) return;

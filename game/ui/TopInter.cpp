@@ -39,7 +39,7 @@ std::unique_ptr<eng::MovieClip> stillClip(const std::vector<eng::Texture>& frame
 }
 } // namespace
 
-TopInter::TopInter(Game* game) : PopBase(game, "TopInter", false) { DataMgr::getInstance().addPurseListener(this); }
+TopInter::TopInter(Game* game) : PopBase(game, false) { DataMgr::getInstance().addPurseListener(this); }
 
 int64_t TopInter::balance(int type) {
     const DataMgr& d = DataMgr::getInstance();

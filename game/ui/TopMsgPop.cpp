@@ -34,6 +34,7 @@ void TopMsgPop::draw() {
 void TopMsgPop::init(const std::string& key) {
     draw();
     setVisible(true);
+    setTouchable(true);
     // A hide still under way is taken back: the new caption drops the banner in again.
     const bool leaving = hideCall_.active();
     hideCall_.cancel();
@@ -49,6 +50,9 @@ void TopMsgPop::init(const std::string& key) {
 }
 
 void TopMsgPop::hide() {
+    // On its way out it no longer stops touches: the control that the next step points at may lie
+    // under it (the my-items popup's back button).
+    setTouchable(false);
     eng::Tweens::to(*this, MOVE_S, {.y = HIDDEN_Y}, eng::Easing::backIn);
     hideCall_.cancel();
     hideCall_ = eng::Tweens::delayedCall(MOVE_S, [this] { setVisible(false); }, lifetimeRef());

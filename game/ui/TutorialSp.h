@@ -73,10 +73,6 @@ public:
     VuviduAni* animalB() const { return animalB_.get(); }
     // A timed step is waiting.
     bool pausing() const { return pause_.active(); }
-    // Whether a fresh account's room entry starts the tutorial (off until every path that makes
-    // a fresh account is ready for it).
-    bool canGuide() const { return canGuide_; }
-    void setCanGuide(bool v) { canGuide_ = v; }
 
 private:
     void draw();
@@ -95,7 +91,6 @@ private:
     ArrowObj* arrow_ = nullptr;
     bool listen_ = false;
     eng::CallHandle pause_;
-    bool canGuide_ = false;
 };
 
 } // namespace vn

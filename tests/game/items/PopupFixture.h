@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "tests/support/PopupName.h"
 #include "Game.h"
 #include "engine/anim/Juggler.h"
 #include "engine/json/Json.h"
@@ -41,7 +42,7 @@ protected:
     template <class T>
     T* popup(const std::string& label) {
         for (vn::PopBase* p : game->roomPopups())
-            if (p->label() == label) return dynamic_cast<T*>(p);
+            if (test::popupName(p) == label) return dynamic_cast<T*>(p);
         return nullptr;
     }
     vn::TutorialSp* tutorial() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppLinks.h"
+#include "tests/support/PopupName.h"
 #include "Assets.h"
 #include "RoomFixture.h"
 #include "engine/native/PhotoLibrary.h"
@@ -259,7 +260,7 @@ TEST_F(SettingsRequest, SwitchesAndLinks) {
     EXPECT_FALSE(setup->visible());
     vn::PopHelp* help = nullptr;
     for (vn::PopBase* p : game->roomPopups())
-            if (p->label() == "PopHelp") help = dynamic_cast<vn::PopHelp*>(p);
+            if (test::popupName(p) == "PopHelp") help = dynamic_cast<vn::PopHelp*>(p);
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->visible());
     EXPECT_FALSE(help->topic().has_value());

@@ -100,16 +100,6 @@ TEST_F(RoomHooksTest, TutorialStartsWithItsAnimalAndHoldsTheNoticesBack) {
     EXPECT_FALSE(room.freerubyBtn()->visible());
 }
 
-TEST_F(RoomHooksTest, WithoutAnOverlayThatGuidesTheRoomEntersAsWithoutTheTutorial) {
-    vn::DataMgr::getInstance().setTutoAct(1);
-    game_->tutorialSp()->setCanGuide(false);
-    InGame& room = enter();
-    EXPECT_FALSE(room.tutoFlag);
-    EXPECT_EQ(vn::DataMgr::getInstance().getTutoAct(), 1);
-    EXPECT_EQ(sent("attend"), 1);
-    EXPECT_EQ(sent("end_tutorial2"), 0);
-}
-
 TEST_F(RoomHooksTest, TutorialProductionAndFeedingStepsMoveOnAtTheFirstRefusal) {
     vn::DataMgr::getInstance().setTutoAct(1);
     InGame& room = enter();

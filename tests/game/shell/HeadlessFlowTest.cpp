@@ -49,6 +49,8 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     // The game's own server on loopback, as the executable starts it.
     srv::ServerOptions so;
     so.dataDir = (dir.path() / "server").string();
+    // This player starts in the room past the guided tutorial.
+    so.settingsPatch = {{"new_account", {{"tutorial", false}}}};
     so.contentDir = (dir.path() / "content").string();
     srv::Server server(so);
     std::string serverError;

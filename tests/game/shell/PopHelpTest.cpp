@@ -1,6 +1,7 @@
 // The help popup: ten topics in the player's language, the topic an opener names open and the
 // others closed, bars that toggle on a tap but not on a drag, and the list laid out anew.
 #include "ShellFixture.h"
+#include "tests/support/PopupName.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,7 +21,7 @@ protected:
 
     vn::PopBase* findHelp() {
         for (vn::PopBase* p : game.roomPopups())
-            if (p->label() == "PopHelp") return p;
+            if (test::popupName(p) == "PopHelp") return p;
         return nullptr;
     }
     std::vector<bool> opened() const {

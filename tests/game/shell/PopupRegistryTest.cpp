@@ -2,6 +2,7 @@
 // the room's angel pause after every step; popups and screens by key; the arguments that reach
 // the popups; the free-ruby offerwall choice; the tutorial's banner and overlay.
 #include "ShellFixture.h"
+#include "tests/support/PopupName.h"
 
 #include <map>
 #include <set>
@@ -37,7 +38,7 @@ namespace {
 class PopupRegistry : public ShellFixture {
 protected:
     PopupRegistry() : game(makeGame()) {
-        for (vn::PopBase* p : game.roomPopups()) byLabel[p->label()] = p;
+        for (vn::PopBase* p : game.roomPopups()) byLabel[test::popupName(p)] = p;
         // The new-games popup opens only with a title to list.
         vn::BoardMgr::getInstance().setNewList(
             eng::Json::array({{{"app_id", "com.example.other"}, {"imgYN", "Y"}, {"img_e", "o.png"}}}));
@@ -88,13 +89,13 @@ protected:
     }
     static std::string labels(const std::vector<vn::PopBase*>& list) {
         std::string s;
-        for (vn::PopBase* p : list) s += (s.empty() ? "" : " ") + p->label();
+        for (vn::PopBase* p : list) s += (s.empty() ? "" : " ") + test::popupName(p);
         return s;
     }
     // Labels in a fixed order, to compare what shows with what is registered.
     static std::set<std::string> sorted(const std::vector<vn::PopBase*>& list) {
         std::set<std::string> s;
-        for (vn::PopBase* p : list) s.insert(p->label());
+        for (vn::PopBase* p : list) s.insert(test::popupName(p));
         return s;
     }
     std::set<std::string> shown() const {
@@ -249,7 +250,7 @@ TEST_F(PopupRegistry, PopupsAndScreensByKey) {
     };
     for (const auto& [key, expected] : popups) EXPECT_EQ(game.getCustomPopup(key), expected) << key;
     ASSERT_NE(game.getCustomPopup("data_code"), nullptr);
-    EXPECT_EQ(game.getCustomPopup("data_code")->label(), "PopDataCode");
+    EXPECT_EQ(test::popupName(game.getCustomPopup("data_code")), "PopDataCode");
     EXPECT_NE(dynamic_cast<vn::PopAttend*>(game.getCustomPopup("attend")), nullptr);
 
     EXPECT_EQ(game.getScreen("game"), static_cast<eng::Sprite*>(game.room()));

@@ -2,6 +2,7 @@
 // arrival at 0.7 s, the cover gone at 1.65 s; interstitials parking a change; requests that come
 // while a change runs.
 #include "ShellFixture.h"
+#include "tests/support/PopupName.h"
 
 #include "Assets.h"
 #include "gameManager/AniMgr.h"
@@ -106,7 +107,7 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
     advance(2);
     ASSERT_EQ(g.nowScreen(), "Game");
     ASSERT_EQ(g.roomPopups().size(), 13u);
-    for (vn::PopBase* p : g.roomPopups()) EXPECT_TRUE(p->isDrawn()) << p->label();
+    for (vn::PopBase* p : g.roomPopups()) EXPECT_TRUE(p->isDrawn()) << test::popupName(p);
     vn::Assets::getGame();
     vn::Assets::getPopupGame2();
     vn::Assets::getPopupShop();
@@ -123,7 +124,7 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
     advance(0.25);
     EXPECT_TRUE(g.customPops().empty());
     EXPECT_FALSE(g.popShop()->visible());
-    for (vn::PopBase* p : g.roomPopups()) EXPECT_FALSE(p->isDrawn()) << p->label();
+    for (vn::PopBase* p : g.roomPopups()) EXPECT_FALSE(p->isDrawn()) << test::popupName(p);
     for (const char* pic : {"AtlasTextureGame1", "AtlasTexturePopupGame", "AtlasTexturePopupGame2", "AtlasTexturePopupShop"})
         EXPECT_FALSE(vn::Assets::isBuilt(pic)) << pic;
     EXPECT_EQ(g.room()->disposeCount(), 1);
@@ -143,9 +144,9 @@ TEST_F(ScreenChange, LeavingTheRoomReleasesItsPopupsAndAtlasesAndReturningRebuil
     EXPECT_EQ(g.contest()->disposeCount(), 1);
     EXPECT_NE(vn::AniMgr::getInstance().getMyFactory(), nullptr);
     for (vn::PopBase* p : g.roomPopups()) {
-        EXPECT_TRUE(p->isDrawn()) << p->label();
-        EXPECT_EQ(p->destroyCount(), 1) << p->label();
-        EXPECT_EQ(p->drawCount(), 2) << p->label();
+        EXPECT_TRUE(p->isDrawn()) << test::popupName(p);
+        EXPECT_EQ(p->destroyCount(), 1) << test::popupName(p);
+        EXPECT_EQ(p->drawCount(), 2) << test::popupName(p);
     }
     EXPECT_EQ(g.getBgObj()->level(), 1);
 }

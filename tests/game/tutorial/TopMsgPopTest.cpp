@@ -39,6 +39,7 @@ TEST_F(TopMsg, DropsInSlidesTheTextAndRises) {
     EXPECT_DOUBLE_EQ(b.caption()->alpha(), 1);
     EXPECT_DOUBLE_EQ(b.y(), vn::TopMsgPop::SHOWN_Y);
     b.hide();
+    EXPECT_FALSE(b.touchable()) << "a leaving banner lets touches through to what lies under it";
     advance(0.35);
     EXPECT_FALSE(b.visible());
     EXPECT_DOUBLE_EQ(b.y(), vn::TopMsgPop::HIDDEN_Y);
@@ -52,6 +53,7 @@ TEST_F(TopMsg, ANewCaptionTakesBackAHideUnderWay) {
     b.hide();
     advance(0.05);
     b.init("tuto_11");
+    EXPECT_TRUE(b.touchable());
     advance(0.5);
     EXPECT_TRUE(b.visible()) << "the pending hide does not take the new caption away";
     EXPECT_DOUBLE_EQ(b.y(), vn::TopMsgPop::SHOWN_Y);

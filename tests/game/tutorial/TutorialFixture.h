@@ -32,7 +32,6 @@ protected:
         vn::ConnectMgr::getInstance().setRequestTap(
             [this](const std::string& flag, const eng::Json&) { sent_.push_back(flag); });
         game_ = &makeGame();
-        game_->tutorialSp()->setCanGuide(true);
     }
     void TearDown() override {
         vn::ConnectMgr::getInstance().setRequestTap(nullptr);

@@ -13,6 +13,9 @@
 #include "extensions/TnkANE.h"
 #include "tests/game/ads/AdPhone.h"
 #include "tests/game/ads/PortalPictures.h"
+#include "events/NavigationEvent.h"
+#include "net/ConnectMgr.h"
+#include "screens/Intro.h"
 #include "ui/PopAttend.h"
 
 namespace {
@@ -252,6 +255,44 @@ TEST(CheckIn, AMissingPictureKeepsThePlaceholderAndALateOneIsDropped) {
     phone.advance(0.5);
     EXPECT_FALSE(phone.pop().partnerLoaded());
     EXPECT_EQ(phone.pop().numChildren(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The room's first entry sends the check-in with the premium state and the partner app, as the
+// ad manager decided them.
+TEST(CheckIn, TheRequestCarriesThePremiumPartner) {
+    struct Case {
+        const char* name;
+        bool installed;
+        const char* ime;
+        bool premium;
+    };
+    const Case cases[] = {
+        {"keyboard not installed", false, "com.p.kb/.Ime", false},
+        {"installed, another input method", true, "com.other/.Ime", false},
+        {"installed and the input method", true, "com.p.kb/.Ime", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AttendPhone phone;
+        if (c.installed) phone.installed({"com.p.kb"});
+        phone.keyboard(c.ime);
+        phone.premiumList(eng::Json::array({entry("com.p.kb", {"en"}, "keyboard")}));
+        phone.ads().setAdfree(true);   // no interstitial on the way into the room
+        std::vector<eng::Json> attend;
+        vn::ConnectMgr::getInstance().setRequestTap([&](const std::string& flag, const eng::Json& body) {
+            if (flag == "attend") attend.push_back(body);
+        });
+        vn::NavigationEvent nav(vn::NavigationEvent::CHANGE_SCREEN, {"introToGame", true}, true);
+        phone.game->intro()->dispatchEvent(nav);
+        phone.advance(1.8);
+        ASSERT_EQ(attend.size(), 1u);
+        EXPECT_EQ(attend[0].at("premium_flag"), c.premium);
+        EXPECT_EQ(attend[0].at("reward_app"), "com.p.kb");
+    }
 }
 
 } // namespace

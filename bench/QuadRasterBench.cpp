@@ -68,6 +68,8 @@ double perPixel(Renderer& r, const Texture& tex, int count, double angle, BlendM
 int main() {
     auto r = SdlRenderer::createSoftware(480, 800);
     if (!r) return 1;
+    // Upright pictures by SDL's own blitter, as the floor; turned ones still by the rasteriser.
+    r->setOwnBlits(false);
     const double turn = std::numbers::pi / 7;
     struct Size {
         const char* what;

@@ -51,13 +51,14 @@ struct Floors {
     double blended = 0, opaque = 0;
 };
 
-// The floors go straight to the renderer, past the scene graph's own short cuts: the same
-// full-screen picture (opaque but for one pixel, as backgrounds are) once through SDL's blender and
-// once copied.
+// The floors go straight to SDL's blitters, past the scene graph's and the renderer's own short
+// cuts: the same full-screen picture (opaque but for one pixel, as backgrounds are) once through
+// SDL's blender and once copied.
 class FloorRig {
 public:
     FloorRig() : r_(eng::SdlRenderer::createSoftware(480, 800)) {
         if (!r_) return;
+        r_->setOwnBlits(false);
         eng::Bitmap pic(480, 800, 0x6080A0FFu);
         pic.set(0, 0, 0x6080A080u);
         tex_ = r_->createTexture(pic);
@@ -100,6 +101,16 @@ Measured measure(FloorRig& rig, int n, F&& frame) {
         m.sec = std::min(m.sec, timeFrames(n, frame));
     }
     return m;
+}
+
+// VN_BENCH_ONLY=title or =profile: that screen alone for 3000 frames, nothing measured, for a
+// sampling profiler.
+template <class F>
+bool profileOnly(const char* screen, F&& frame) {
+    const char* only = std::getenv("VN_BENCH_ONLY");
+    if (!only || std::string(only) != screen) return false;
+    for (int i = 0; i < 3000; ++i) frame();
+    return true;
 }
 
 void report(const char* what, const Measured& m, int drawCalls, double target) {
@@ -192,6 +203,7 @@ int main() {
             std::fprintf(stderr, "screen bench: the title screen did not come\n");
             return 1;
         }
+        if (profileOnly("title", step)) return 0;
         const Measured title = measure(rig, 60, step);
         report("title screen", title, app->stage().lastDrawCalls(), 1);
 
@@ -202,6 +214,7 @@ int main() {
             std::fprintf(stderr, "screen bench: the profile form did not open\n");
             return 1;
         }
+        if (profileOnly("profile", step)) return 0;
         const Measured profile = measure(rig, 60, step);
         report("profile form", profile, app->stage().lastDrawCalls(), 2);
 

@@ -42,10 +42,14 @@ int main() {
     const std::string dir = std::string(VN_ASSET_DIR) + "/skeletons/";
     auto renderer = SdlRenderer::createSoftware(480, 800);
 
+    // The floor by SDL's own blitter.
+    auto sdlOnly = SdlRenderer::createSoftware(480, 800);
+    if (!renderer || !sdlOnly) return 1;
+    sdlOnly->setOwnBlits(false);
     Stage floorStage(480, 800);
     const Texture full = Texture::fromBitmap(Bitmap(480, 800, 0x80A0C0FFu));
     for (int i = 0; i < 4; ++i) floorStage.addChild(std::make_unique<Image>(full));
-    const double floor = secondsPerRun([&] { floorStage.render(*renderer); }, 100);
+    const double floor = secondsPerRun([&] { floorStage.render(*sdlOnly); }, 100);
 
     Stage stage(480, 800);
     SkeletonFactory factory;

@@ -68,14 +68,17 @@ int main() {
         return 1;
     }
 
-    // Floor: four full-screen opaque copies.
+    // Floor: four full-screen opaque copies, by SDL's own blitter.
     double floor = 0;
     {
+        auto sdlOnly = SdlRenderer::createSoftware(480, 800);
+        if (!sdlOnly) return 1;
+        sdlOnly->setOwnBlits(false);
         Stage stage;
         Bitmap full(480, 800, 0x4060A0FF);
         Texture tex = Texture::fromBitmap(full);
         for (int i = 0; i < 4; ++i) stage.addChild(std::make_unique<Image>(tex));
-        floor = timeFrames(stage, *renderer, frames, [](int) {});
+        floor = timeFrames(stage, *sdlOnly, frames, [](int) {});
     }
 
     auto atlas = makeAtlas();

@@ -31,6 +31,7 @@ void Container::addChildAtImpl(std::unique_ptr<DisplayObject> child, size_t inde
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     raw->parent_ = this;
+    if (raw->enterFrameInTree_ != 0) addToTreeCounts(raw->enterFrameInTree_);
     const LifetimeRef ref = raw->lifetimeRef();
     raw->dispatchEventWith(events::Added);
     if (ref.alive() && raw->parent_ == this && stage()) {
@@ -51,6 +52,7 @@ std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject* child, bool
     if (it == children_.end()) return nullptr;
     std::unique_ptr<DisplayObject> owned = std::move(*it);
     children_.erase(it);
+    if (owned->enterFrameInTree_ != 0) addToTreeCounts(-owned->enterFrameInTree_);
     owned->parent_ = nullptr;
     if (dispose) {
         owned->dispose();

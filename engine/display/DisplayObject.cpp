@@ -121,7 +121,7 @@ DisplayObject::ListenerId DisplayObject::addEventListener(const std::string& typ
     if (disposed_ || !fn) return 0;
     const ListenerId id = nextListenerId_++;
     listeners_.push_back({id, type, std::make_shared<std::function<void(Event&)>>(std::move(fn))});
-    if (type == events::EnterFrame) ++enterFrameListeners_;
+    if (type == events::EnterFrame) setEnterFrameListeners(enterFrameListeners_ + 1);
     return id;
 }
 
@@ -137,8 +137,18 @@ void DisplayObject::removeEventListeners(const std::string& type) {
 }
 
 void DisplayObject::countEnterFrameListeners() {
-    enterFrameListeners_ = static_cast<int>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.type == events::EnterFrame; }));
+    setEnterFrameListeners(static_cast<int>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.type == events::EnterFrame; })));
+}
+
+void DisplayObject::setEnterFrameListeners(int n) {
+    const int delta = n - enterFrameListeners_;
+    enterFrameListeners_ = n;
+    if (delta != 0) addToTreeCounts(delta);
+}
+
+void DisplayObject::addToTreeCounts(int delta) {
+    for (DisplayObject* o = this; o; o = o->parent_) o->enterFrameInTree_ += delta;
 }
 
 bool DisplayObject::hasEventListener(const std::string& type) const {
@@ -211,7 +221,7 @@ void DisplayObject::dispose() {
     if (disposed_) return;
     disposed_ = true;
     listeners_.clear();
-    enterFrameListeners_ = 0;
+    setEnterFrameListeners(0);
     lifetime_.kill();
 }
 

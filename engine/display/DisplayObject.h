@@ -96,8 +96,10 @@ public:
     void dispatchEventWith(const std::string& type, bool bubbles = false);
     // Dispatches a non-bubbling event to this object and its whole subtree.
     void broadcastEvent(Event& e);
-    // Counted as listeners come and go: the stage asks it of every object once a frame.
+    // Counted as listeners come and go: the stage asks it once a frame.
     bool hasEnterFrameListener() const { return enterFrameListeners_ > 0; }
+    // This object or one below it listens for frames: the stage's walk skips subtrees without.
+    bool hasEnterFrameListenerBelow() const { return enterFrameInTree_ > 0; }
     // The object as a container, without a cast (null for a leaf).
     virtual Container* asContainer() { return nullptr; }
 
@@ -129,6 +131,9 @@ private:
     };
     void invokeListeners(Event& e);
     void countEnterFrameListeners();
+    void setEnterFrameListeners(int n);
+    // Adds delta to the subtree counts of this object and every ancestor.
+    void addToTreeCounts(int delta);
 
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, touchable_ = true, desaturated_ = false, disposed_ = false;
@@ -138,6 +143,7 @@ private:
     Container* parent_ = nullptr;
     std::vector<Listener> listeners_;
     int enterFrameListeners_ = 0;
+    int enterFrameInTree_ = 0;   // this object's and its descendants' enter-frame listeners
     ListenerId nextListenerId_ = 1;
     Lifetime lifetime_;
 };

@@ -52,8 +52,10 @@ void Stage::advanceTime(double dt) {
         DisplayObject* o = todo.back();
         todo.pop_back();
         if (o->hasEnterFrameListener()) listeners.emplace_back(o, o->lifetimeRef());
+        // Most of a tree (screens, popups kept for later) listens to nothing.
         if (Container* c = o->asContainer())
-            for (size_t i = c->numChildren(); i-- > 0;) todo.push_back(c->getChildAt(i));
+            for (size_t i = c->numChildren(); i-- > 0;)
+                if (DisplayObject* child = c->getChildAt(i); child->hasEnterFrameListenerBelow()) todo.push_back(child);
     }
     for (auto& [o, ref] : listeners) {
         // Removed from the stage by an earlier handler this frame: it no longer gets frames.

@@ -114,11 +114,27 @@ void SdlRenderer::beginFrame(uint32_t clearRgba) {
     stats_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
+    if (surface_ && !target_ && ownBlits_) {
+        // Cleared when first drawn to, unless a full-screen copy comes first.
+        const SDL_Color c = sdlColor(clearRgba);
+        clearWord_ = uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
+        clearPending_ = true;
+        return;
+    }
     const SDL_Color c = sdlColor(clearRgba);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     sdlPending_ = true;
+}
+
+void SdlRenderer::settleClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // Plain stores: SDL's fill streams past the cache, and the frame reads these pixels back at once.
+    auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+    for (int y = 0; y < surface_->h; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface_->pitch), surface_->w, clearWord_);
 }
 
 namespace {
@@ -130,6 +146,33 @@ bool blitFriendly(const Vertex* q, bool textured, BlendMode mode) {
     if (!textured) return mode == BlendMode::Normal;
     return q[0].v == q[1].v && q[0].u == q[2].u;
 }
+// A whole-pixel rectangle of a white, opaque-coloured picture that SDL would copy, stretch or mirror
+// with its linear filter, as our own stretch describes it; false leaves the quad to SDL (edges
+// between texels, anything reaching past the drawable area).
+bool stretchOf(const Vertex* q, int texW, int texH, BlendMode mode, const IntRect& area, StretchBlit& out) {
+    if (q[0].rgba != 0xFFFFFFFFu || (mode != BlendMode::Normal && mode != BlendMode::None)) return false;
+    const Vertex& a = q[0];
+    const Vertex& b = q[3];
+    const float ax = std::round(a.x), ay = std::round(a.y), bx = std::round(b.x), by = std::round(b.y);
+    if (ax == bx || ay == by) return false;
+    // The texel edges as SDL reads them off the corners: whole texels only.
+    const float u0 = a.u * float(texW), u1 = b.u * float(texW), v0 = a.v * float(texH), v1 = b.v * float(texH);
+    for (float e : {u0, u1, v0, v1})
+        if (e != std::floor(e) || e < 0) return false;
+    const bool leftToRight = ax < bx, topToBottom = ay < by;
+    const int sx0 = int(std::min(u0, u1)), sx1 = int(std::max(u0, u1));
+    const int sy0 = int(std::min(v0, v1)), sy1 = int(std::max(v0, v1));
+    out.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    out.dst = {int(std::min(ax, bx)), int(std::min(ay, by)), int(std::fabs(bx - ax)), int(std::fabs(by - ay))};
+    out.flipX = (u0 < u1) != leftToRight;
+    out.flipY = (v0 < v1) != topToBottom;
+    if (out.src.width < 2 || out.src.height < 2 || sx1 > texW || sy1 > texH) return false;
+    if (mode == BlendMode::None && (out.flipX || out.flipY)) return false;
+    const IntRect& bounds = area;
+    return out.dst.x >= bounds.x && out.dst.y >= bounds.y && out.dst.x + out.dst.width <= bounds.x + bounds.width &&
+           out.dst.y + out.dst.height <= bounds.y + bounds.height;
+}
+
 } // namespace
 
 bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Vertex> verts,
@@ -143,6 +186,9 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
     RasterTexels texels;
     bool locked = false;
     const IntRect area = clip ? *clip : IntRect{0, 0, surface_->w, surface_->h};
+    const int il = std::max(area.x, 0), it = std::max(area.y, 0);
+    const IntRect inside{il, it, std::min(area.x + area.width, surface_->w) - il,
+                         std::min(area.y + area.height, surface_->h) - it};
     RasterPixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
     const size_t quads = verts.size() / 4;
     size_t runStart = 0;
@@ -177,8 +223,9 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         runStart = end;
     };
     // Sort each quad first, so a texture that cannot be read fails before anything is drawn.
-    enum Kind : uint8_t { Sdl, Fill, BlendFill, Skip, Raster };
+    enum Kind : uint8_t { Sdl, Fill, BlendFill, Skip, Raster, Stretch };
     kinds_.resize(quads);
+    stretches_.resize(quads);
     bool anyRaster = false;
     for (size_t qi = 0; qi < quads; ++qi) {
         const Vertex* q = &verts[qi * 4];
@@ -189,10 +236,19 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             kinds_[qi] = Fill;
         else if (rect && mode == BlendMode::Normal)
             kinds_[qi] = (q[0].rgba & 0xFF) == 0 ? Skip : BlendFill;
+        else if (t && ownBlits_ && uniform && blitFriendly(q, true, mode) &&
+                 stretchOf(q, tex->width(), tex->height(), mode, inside, stretches_[qi]))
+            kinds_[qi] = Stretch, anyRaster = true;
         else if (!uniform || blitFriendly(q, t != nullptr, mode))
             kinds_[qi] = Sdl;
         else
             kinds_[qi] = Raster, anyRaster = true;
+    }
+    if (clearPending_) {
+        const StretchBlit& first = stretches_[0];
+        if (!(kinds_[0] == Stretch && mode == BlendMode::None && first.dst == IntRect{0, 0, surface_->w, surface_->h}))
+            settleClear();
+        clearPending_ = false;
     }
     if (anyRaster && t) {
         void* px = nullptr;
@@ -232,6 +288,10 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             blendFillRect(out, {l, tp, r - l, b - tp}, q[0].rgba, area);
             continue;
         }
+        if (kinds_[qi] == Stretch) {
+            stretchBlit(out, texels, stretches_[qi], mode);
+            continue;
+        }
         rasterQuad(out, t ? &texels : nullptr, q, mode, area);
     }
     flushRun(quads);
@@ -245,6 +305,7 @@ void SdlRenderer::drawTriangles(const GpuTexture* tex, std::span<const Vertex> v
                                 BlendMode mode, const IntRect* clip) {
     if (verts.empty() || indices.empty()) return;
     if (drawQuadsInSoftware(tex, verts, indices, mode, clip)) return;
+    settleClear();
     submitGeometry(tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr, verts, indices, mode, clip);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
@@ -268,6 +329,7 @@ void SdlRenderer::submitGeometry(SDL_Texture* t, std::span<const Vertex> verts, 
 }
 
 void SdlRenderer::fillRect(const IntRect& r, uint32_t rgba) {
+    settleClear();
     if (surface_ && !target_ && (rgba & 0xFF) != 0xFF) {
         if (sdlPending_) SDL_RenderFlush(renderer_);
         sdlPending_ = false;
@@ -286,9 +348,13 @@ void SdlRenderer::fillRect(const IntRect& r, uint32_t rgba) {
     ++stats_.drawCalls;
 }
 
-void SdlRenderer::endFrame() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::endFrame() {
+    settleClear();
+    SDL_RenderPresent(renderer_);
+}
 
 std::optional<Bitmap> SdlRenderer::readPixels(const IntRect& r) {
+    if (!target_) settleClear();
     if (r.width <= 0 || r.height <= 0) return std::nullopt;
     Bitmap b(r.width, r.height);
     const SDL_Rect sr{r.x, r.y, r.width, r.height};
@@ -300,6 +366,7 @@ std::optional<Bitmap> SdlRenderer::readPixels(const IntRect& r) {
 }
 
 bool SdlRenderer::beginTarget(int w, int h) {
+    settleClear();
     if (target_ || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target_) return false;

@@ -2,6 +2,7 @@
 // Backend header (app and tests only; game code never includes it): SDL_Renderer with batched
 // SDL_RenderGeometry, clip rectangles and blend modes.
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftQuadRaster.h"
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     // True when presenting waits for the display's refresh (a window renderer with vsync).
     bool presentWaitsForDisplay() const;
+    // Off: upright pictures and the frame's clear go through SDL's own blitters and fill, as
+    // benchmark floors measure them. On by default.
+    void setOwnBlits(bool on) { ownBlits_ = on; }
 
 private:
     SdlRenderer() = default;
@@ -47,6 +51,8 @@ private:
     bool drawQuadsInSoftware(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
                              BlendMode mode, const IntRect* clip);
 
+    void settleClear();
+
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;      // owned when software
     SDL_Texture* target_ = nullptr;       // offscreen target between beginTarget and endTarget
@@ -55,8 +61,12 @@ private:
     std::vector<int> quadScratch_;
     std::vector<Vertex> snapScratch_;
     std::vector<uint8_t> kinds_;
+    std::vector<StretchBlit> stretches_;
     bool sdlPending_ = false;   // SDL has queued drawing not yet on the surface
     bool clipOn_ = false;
+    bool ownBlits_ = true;
+    bool clearPending_ = false;   // the frame's clear, not yet on the surface
+    uint32_t clearWord_ = 0;
     IntRect clip_;
 };
 

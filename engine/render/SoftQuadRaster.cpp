@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -206,6 +207,170 @@ void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const Int
             const uint32_t rb = div255x2((d & 0x00FF00FFu) * inva), ga = div255x2(((d >> 8) & 0x00FF00FFu) * inva);
             store(row, (rb | (ga << 8)) + pre);
         }
+    }
+}
+
+namespace {
+
+// Where SDL's linear stretch reads for each of n out pixels from m texels: texel index i and the
+// weight (of 128) of texel i + 1. Centres map to centres in 16.16 fixed point, the first one
+// rounded as SDL rounds it; before the first texel centre the first texel is taken whole, past
+// the last but one the last.
+struct Tap {
+    int index, frac;
+};
+void linearTaps(int m, int n, std::vector<Tap>& out) {
+    out.resize(static_cast<size_t>(n));
+    const int64_t step = (int64_t(m) << 16) / n;
+    int64_t fp = ((step * 0x8000 + 0x8000) >> 16) - 0x8000;
+    for (int i = 0; i < n; ++i, fp += step) {
+        if (fp < 0) out[i] = {0, 0};
+        else if ((fp >> 16) > m - 2) out[i] = {m - 2, 128};
+        else out[i] = {static_cast<int>(fp >> 16), static_cast<int>((fp >> 9) & 127)};
+    }
+}
+
+#if defined(__SSE2__)
+// Rows first, 7-bit weights kept to the end: (top * (128 - fh) + bottom * fh), then across, >> 14.
+inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, __m128i wTop, __m128i wBottom) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(a, wTop), _mm_mullo_epi16(b, wBottom));
+    const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    const __m128i w = _mm_set1_epi32(static_cast<int>((uint32_t(fw) << 16) | uint32_t(128 - fw)));
+    __m128i r = _mm_srli_epi32(_mm_madd_epi16(pairs, w), 14);
+    r = _mm_packs_epi32(r, r);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(r, r)));
+}
+#else
+inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, int fh) {
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) {
+        const uint32_t l = top[c] * uint32_t(128 - fh) + bottom[c] * uint32_t(fh);
+        const uint32_t r = top[c + 4] * uint32_t(128 - fh) + bottom[c + 4] * uint32_t(fh);
+        out |= ((l * uint32_t(128 - fw) + r * uint32_t(fw)) >> 14) << (8 * c);
+    }
+    return out;
+}
+#endif
+
+// SDL's blitter between pictures of one layout: each colour (s * a >> 8) + (d * (255 - a) >> 8),
+// alpha (a * 255 >> 8) + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
+void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m128i all = _mm_set1_epi16(0xFF);
+    const __m128i full = _mm_set1_epi32(255);
+    const auto half = [&](__m128i s, __m128i d) {
+        __m128i a = _mm_shufflelo_epi16(s, 0xFF);
+        a = _mm_shufflehi_epi16(a, 0xFF);
+        const __m128i sa = _mm_or_si128(a, alphaLane), ia = _mm_xor_si128(a, all);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sa), 8), _mm_srli_epi16(_mm_mullo_epi16(d, ia), 8));
+    };
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                     half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), r),
+                         _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
+    }
+#endif
+    for (; x < n; ++x, out += 4) {
+        const uint32_t s = src[x], a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            store(out, s);
+            continue;
+        }
+        const uint32_t d = load(out);
+        uint32_t r = 0;
+        for (int c = 0; c < 24; c += 8)
+            r |= ((((s >> c) & 0xFF) * a >> 8) + (((d >> c) & 0xFF) * (255 - a) >> 8)) << c;
+        r |= ((a * 255 >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
+        store(out, r);
+    }
+}
+
+// SDL's blitter into the other channel order (mirrored pictures pass through it): red and blue
+// packed in one word, each d + ((s - d) * a >> 8) with the borrow between them, green alike,
+// alpha a + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
+void blendRowSwapped(uint8_t* out, const uint32_t* src, int n) {
+    for (int x = 0; x < n; ++x, out += 4) {
+        uint32_t s = src[x];
+        const uint32_t a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            store(out, s);
+            continue;
+        }
+        uint32_t d = load(out);
+        // In the picture's order blue is the low half of the pair.
+        s = (s & 0xFF00FF00u) | ((s >> 16) & 0xFFu) | ((s & 0xFFu) << 16);
+        d = (d & 0xFF00FF00u) | ((d >> 16) & 0xFFu) | ((d & 0xFFu) << 16);
+        const uint32_t da = d >> 24;
+        const uint32_t s1 = s & 0xFF00FFu, d0 = d & 0xFF00FFu;
+        const uint32_t rb = (d0 + ((s1 - d0) * a >> 8)) & 0xFF00FFu;
+        const uint32_t g = ((d & 0xFF00u) + (((s & 0xFF00u) - (d & 0xFF00u)) * a >> 8)) & 0xFF00u;
+        uint32_t r = rb | g | ((a + (da * (a ^ 0xFFu) >> 8)) << 24);
+        r = (r & 0xFF00FF00u) | ((r >> 16) & 0xFFu) | ((r & 0xFFu) << 16);
+        store(out, r);
+    }
+}
+
+} // namespace
+
+void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode) {
+    if (s.src.width < 2 || s.src.height < 2 || s.dst.width <= 0 || s.dst.height <= 0) return;
+    const auto at = [](auto* pixels, int pitch, int x, int y) {
+        return pixels + static_cast<ptrdiff_t>(y) * pitch + static_cast<ptrdiff_t>(x) * 4;
+    };
+    const uint8_t* base = at(tex.pixels, tex.pitch, s.src.x, s.src.y);
+    if (!s.flipX && !s.flipY && s.src.width == s.dst.width && s.src.height == s.dst.height) {
+        // One texel a pixel: the stretch would read each texel whole.
+        for (int y = 0; y < s.dst.height; ++y) {
+            const uint8_t* in = base + static_cast<ptrdiff_t>(y) * tex.pitch;
+            uint8_t* out = at(dst.pixels, dst.pitch, s.dst.x, s.dst.y + y);
+            if (mode == BlendMode::None) std::memcpy(out, in, static_cast<size_t>(s.dst.width) * 4);
+            else blendRowSameLayout(out, reinterpret_cast<const uint32_t*>(in), s.dst.width);
+        }
+        return;
+    }
+    thread_local std::vector<Tap> cols, rowTaps;
+    thread_local std::vector<uint32_t> line;
+    linearTaps(s.src.width, s.dst.width, cols);
+    linearTaps(s.src.height, s.dst.height, rowTaps);
+    line.resize(static_cast<size_t>(s.dst.width));
+    for (int y = 0; y < s.dst.height; ++y) {
+        const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - y : y)];
+        const uint8_t* top = base + static_cast<ptrdiff_t>(rt.index) * tex.pitch;
+        const uint8_t* bottom = top + tex.pitch;
+#if defined(__SSE2__)
+        const __m128i wTop = _mm_set1_epi16(static_cast<short>(128 - rt.frac));
+        const __m128i wBottom = _mm_set1_epi16(static_cast<short>(rt.frac));
+#endif
+        uint32_t* px = line.data();
+        const int w = s.dst.width;
+        for (int x = 0; x < w; ++x) {
+            const Tap& ct = cols[static_cast<size_t>(x)];
+#if defined(__SSE2__)
+            const uint32_t v = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
+#else
+            const uint32_t v = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, rt.frac);
+#endif
+            px[s.flipX ? w - 1 - x : x] = v;
+        }
+        uint8_t* out = at(dst.pixels, dst.pitch, s.dst.x, s.dst.y + y);
+        if (mode == BlendMode::None) std::memcpy(out, px, static_cast<size_t>(w) * 4);
+        else if (s.flipX || s.flipY) blendRowSwapped(out, px, w);
+        else blendRowSameLayout(out, px, w);
     }
 }
 

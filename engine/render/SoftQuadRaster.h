@@ -29,4 +29,16 @@ void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], B
 // blended rectangle fill, so either may draw it; SDL's own costs several times more on our surface.
 void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const IntRect& clip);
 
+// A picture rectangle stretched (or mirrored) onto a whole-pixel rectangle, sampled with the taps
+// and 7-bit weights of SDL's linear stretch and blended with the arithmetic of the blitter SDL's
+// software renderer ends in, so either may draw it. SDL's way allocates a picture of the
+// destination's size and walks the pixels three or four times; this walks them once.
+struct StretchBlit {
+    IntRect src;   // texels, inside the texture, at least 2 x 2
+    IntRect dst;   // device pixels, inside the target
+    bool flipX = false, flipY = false;
+};
+// mode Normal blends, None copies (the colour is white at full alpha).
+void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode);
+
 } // namespace eng

@@ -288,3 +288,44 @@ TEST(Dispose, TeardownSurvivesChildrenTakingThemselvesOrSiblingsOff) {
         EXPECT_FALSE(overlayRef.alive());
     }
 }
+
+// The stage walks only into subtrees that hold an enter-frame listener, so the counts kept along
+// the way must follow children moved, removed, disposed and listeners added deep down.
+TEST(EnterFrame, ListenersDeepInMovedSubtreesKeepGettingFrames) {
+    Stage stage;
+    auto* left = stage.addChild(std::make_unique<Sprite>());
+    auto* right = stage.addChild(std::make_unique<Sprite>());
+    auto* deep = left->addChild(std::make_unique<Sprite>())->addChild(std::make_unique<Sprite>());
+    auto* leaf = deep->addChild(std::make_unique<Quad>(1, 1));
+    std::vector<std::string> order;
+    leaf->addEventListener(events::EnterFrame, [&](Event&) { order.push_back("leaf"); });
+    right->addEventListener(events::EnterFrame, [&](Event&) { order.push_back("right"); });
+    const auto frame = [&] {
+        order.clear();
+        stage.advanceTime(0.1);
+        return order;
+    };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"leaf", "right"})) << "tree order";
+    EXPECT_TRUE(left->hasEnterFrameListenerBelow());
+
+    // The middle of the branch moves under the right box, then off the stage and back.
+    auto branch = left->removeChildAt(0);
+    ASSERT_TRUE(branch);
+    EXPECT_FALSE(left->hasEnterFrameListenerBelow());
+    EXPECT_EQ(frame(), (std::vector<std::string>{"right"}));
+    DisplayObject* mid = right->addChild(std::move(branch));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"right", "leaf"}));
+
+    // A listener added deep in a quiet branch, and one under an object that goes away.
+    auto* quiet = left->addChild(std::make_unique<Sprite>())->addChild(std::make_unique<Quad>(1, 1));
+    quiet->addEventListener(events::EnterFrame, [&](Event&) { order.push_back("quiet"); });
+    EXPECT_EQ(frame(), (std::vector<std::string>{"quiet", "right", "leaf"}));
+    mid->removeFromParent(true);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"quiet", "right"}));
+    quiet->removeEventListeners(events::EnterFrame);
+    EXPECT_FALSE(left->hasEnterFrameListenerBelow());
+    EXPECT_TRUE(stage.hasEnterFrameListenerBelow());
+    right->dispose();
+    EXPECT_FALSE(stage.hasEnterFrameListenerBelow());
+    EXPECT_TRUE(frame().empty());
+}

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 #include <memory>
+#include <random>
 
 using namespace eng;
 
@@ -254,4 +255,111 @@ TEST(SoftwareFastPath, SoftPanelsDrawnPixelForPixelBlendOnlyTheirRim) {
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 240; ++x) off += out[0]->get(x, y) != out[1]->get(x, y);
     EXPECT_EQ(off, 0);
+}
+
+namespace {
+
+// What SDL's own software renderer draws for one textured quad sent as the renderer used to send it:
+// corners on whole pixels, split along the diagonal from the screen's top-left corner.
+int channelGap(uint32_t a, uint32_t b) {
+    int m = 0;
+    for (int c = 0; c < 32; c += 8) m = std::max(m, std::abs(int((a >> c) & 0xFF) - int((b >> c) & 0xFF)));
+    return m;
+}
+
+Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], BlendMode mode) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bg.width, bg.height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < bg.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, bg.at(0, y), static_cast<size_t>(bg.width) * 4);
+    SDL_Renderer* sr = SDL_CreateSoftwareRenderer(s);
+    SDL_Texture* t = SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pic.width, pic.height);
+    SDL_UpdateTexture(t, nullptr, pic.pixels.data(), pic.width * 4);
+    SDL_SetTextureBlendMode(t, mode == BlendMode::None ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_Vertex v[4];
+    int tl = 0;
+    for (int k = 0; k < 4; ++k) {
+        v[k].position = {std::round(q[k].x), std::round(q[k].y)};
+        v[k].color = {255, 255, 255, 255};
+        v[k].tex_coord = {q[k].u, q[k].v};
+        if (q[k].x + q[k].y < q[tl].x + q[tl].y) tl = k;
+    }
+    static constexpr int kMain[6] = {0, 1, 3, 0, 3, 2}, kOther[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(sr, t, v, 4, (tl == 0 || tl == 3) ? kMain : kOther, 6);
+    SDL_RenderFlush(sr);
+    Bitmap out(bg.width, bg.height);
+    for (int y = 0; y < bg.height; ++y)
+        std::memcpy(out.at(0, y), static_cast<uint8_t*>(s->pixels) + y * s->pitch, static_cast<size_t>(bg.width) * 4);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sr);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+} // namespace
+
+TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
+    // Pictures of every alpha drawn larger, smaller, one to one and mirrored either way over a
+    // background of every alpha, by our stretch and by SDL's: the same bytes.
+    std::mt19937 rng(26);
+    const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Bitmap bg(160, 120);
+    for (int y = 0; y < bg.height; ++y)
+        for (int x = 0; x < bg.width; ++x) bg.set(x, y, static_cast<uint32_t>(rng()) | (x % 3 == 0 ? 0xFFu : 0u));
+    const int sheets[][2] = {{64, 64}, {1000, 300}, {97, 61}};
+    for (const auto& wh : sheets) {
+        Bitmap pic(wh[0], wh[1]);
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x) {
+                const int kind = any(0, 3);
+                const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint32_t>(any(1, 254));
+                pic.set(x, y, (static_cast<uint32_t>(rng()) & 0xFFFFFF00u) | a);
+            }
+        for (int i = 0; i < 60; ++i) {
+            const int sw = any(2, std::min(90, pic.width)), sh = any(2, std::min(70, pic.height));
+            const int sx = any(0, pic.width - sw), sy = any(0, pic.height - sh);
+            // Every fifth one texel a pixel.
+            const bool same = i % 5 == 0 && sw < 150 && sh < 110;
+            const float dw = same ? float(sw) : float(any(1, 150)) + (i % 4) * 0.3f;
+            const float dh = same ? float(sh) : float(any(1, 110)) + (i % 3) * 0.4f;
+            const float dx = float(any(0, 159 - int(dw))) + (same ? 0.f : 0.25f), dy = float(any(0, 119 - int(dh)));
+            const bool flipX = i % 4 == 1 || i % 4 == 3, flipY = i % 4 >= 2;
+            const BlendMode mode = (i % 7 == 6 && !flipX && !flipY) ? BlendMode::None : BlendMode::Normal;
+            // Corners of the quad's own space: top-left, top-right, bottom-left, bottom-right.
+            const float u0 = float(sx) / float(pic.width), u1 = float(sx + sw) / float(pic.width);
+            const float v0 = float(sy) / float(pic.height), v1 = float(sy + sh) / float(pic.height);
+            const float x0 = flipX ? dx + dw : dx, x1 = flipX ? dx : dx + dw;
+            const float y0 = flipY ? dy + dh : dy, y1 = flipY ? dy : dy + dh;
+            const Vertex q[4] = {{x0, y0, u0, v0, 0xFFFFFFFFu}, {x1, y0, u1, v0, 0xFFFFFFFFu},
+                                 {x0, y1, u0, v1, 0xFFFFFFFFu}, {x1, y1, u1, v1, 0xFFFFFFFFu}};
+            SCOPED_TRACE(::testing::Message() << pic.width << "x" << pic.height << " sheet, texels " << sx << "," << sy
+                                              << " " << sw << "x" << sh << " onto " << dx << "," << dy << " " << dw
+                                              << "x" << dh << (flipX ? " mirrored" : "") << (flipY ? " upside down" : "")
+                                              << (mode == BlendMode::None ? " copied" : ""));
+            const Bitmap want = sdlDrawsQuad(bg, pic, q, mode);
+            auto r = SdlRenderer::createSoftware(bg.width, bg.height);
+            ASSERT_TRUE(r);
+            const auto gpu = r->createTexture(pic);
+            r->beginFrame(0);
+            // The background goes in as an opaque copy of itself first.
+            const auto bgTex = r->createTexture(bg);
+            const Vertex full[4] = {{0, 0, 0, 0}, {float(bg.width), 0, 1, 0}, {0, float(bg.height), 0, 1},
+                                    {float(bg.width), float(bg.height), 1, 1}};
+            const int idx[6] = {0, 1, 3, 0, 3, 2};
+            r->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
+            const int qi[6] = {0, 1, 3, 0, 3, 2};
+            r->drawTriangles(gpu.get(), q, qi, mode, nullptr);
+            const auto got = r->readPixels({0, 0, bg.width, bg.height});
+            ASSERT_TRUE(got);
+            int off = 0, worst = 0, fx = -1, fy = -1;
+            for (int y = 0; y < bg.height; ++y)
+                for (int x = 0; x < bg.width; ++x)
+                    if (got->get(x, y) != want.get(x, y)) {
+                        if (off++ == 0) fx = x, fy = y;
+                        worst = std::max(worst, channelGap(got->get(x, y), want.get(x, y)));
+                    }
+            EXPECT_EQ(off, 0) << "worst channel off by " << worst << ", first at " << fx << "," << fy << ": ours "
+                              << std::hex << got->get(fx, fy) << " SDL's " << want.get(fx, fy);
+        }
+    }
 }

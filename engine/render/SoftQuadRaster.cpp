@@ -243,6 +243,39 @@ inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, __m1
     r = _mm_packs_epi32(r, r);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(r, r)));
 }
+
+// The texel pairs read for two out pixels of one row, each pair's channels interleaved (first
+// texel, second texel) as the across step wants them: a0 a1 of each channel, then b0 b1.
+inline __m128i pairsOfTwo(const uint8_t* row, int ia, int ib) {
+    __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + ia * 4));
+    __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + ib * 4));
+    a = _mm_unpacklo_epi8(a, _mm_srli_si128(a, 4));
+    b = _mm_unpacklo_epi8(b, _mm_srli_si128(b, 4));
+    return _mm_unpacklo_epi64(a, b);
+}
+
+// bilinear() for two out pixels at once, with the same sums: both pixels in 8 bytes.
+// forBlending: where all eight texels are clear (the margins of most pictures) the pixels come out
+// clear, their colour left unworked, as blending skips them.
+inline __m128i bilinearTwo(const uint8_t* top, const uint8_t* bottom, int ia, int ib, uint32_t wa, uint32_t wb,
+                           __m128i wTop, __m128i wBottom, bool forBlending) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = pairsOfTwo(top, ia, ib), b = pairsOfTwo(bottom, ia, ib);
+    if (forBlending) {
+        // Each pixel's eight bytes end with its texels' alphas.
+        const int alphaBytes = static_cast<int>(0xFFFF0000u);
+        const __m128i alphas = _mm_and_si128(_mm_or_si128(t, b), _mm_set_epi32(alphaBytes, 0, alphaBytes, 0));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, zero)) == 0xFFFF) return zero;
+    }
+    const __m128i va = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), wTop),
+                                     _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wBottom));
+    const __m128i vb = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), wTop),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wBottom));
+    const __m128i ra = _mm_srli_epi32(_mm_madd_epi16(va, _mm_set1_epi32(static_cast<int>(wa))), 14);
+    const __m128i rb = _mm_srli_epi32(_mm_madd_epi16(vb, _mm_set1_epi32(static_cast<int>(wb))), 14);
+    const __m128i r = _mm_packs_epi32(ra, rb);
+    return _mm_packus_epi16(r, r);
+}
 #else
 inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, int fh) {
     uint32_t out = 0;
@@ -255,6 +288,31 @@ inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, int 
 }
 #endif
 
+#if defined(__SSE2__)
+// Four pixels at a time while four remain: clear ones leave d, opaque ones replace it, the rest
+// take mix(s, d, a). Returns how many were done.
+template <class Mix>
+int blendFours(uint8_t* out, const uint32_t* src, int n, Mix mix) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    int x = 0;
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mix(s, d, a)),
+                                       _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
+    }
+    return x;
+}
+#endif
+
 // SDL's blitter between pictures of one layout: each colour (s * a >> 8) + (d * (255 - a) >> 8),
 // alpha (a * 255 >> 8) + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
 void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
@@ -263,25 +321,17 @@ void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
     const __m128i all = _mm_set1_epi16(0xFF);
-    const __m128i full = _mm_set1_epi32(255);
     const auto half = [&](__m128i s, __m128i d) {
         __m128i a = _mm_shufflelo_epi16(s, 0xFF);
         a = _mm_shufflehi_epi16(a, 0xFF);
         const __m128i sa = _mm_or_si128(a, alphaLane), ia = _mm_xor_si128(a, all);
         return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sa), 8), _mm_srli_epi16(_mm_mullo_epi16(d, ia), 8));
     };
-    for (; x + 4 <= n; x += 4, out += 16) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i a = _mm_srli_epi32(s, 24);
-        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
-        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                                     half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-        r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), r),
-                         _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
-    }
+    x = blendFours(out, src, n, [&](__m128i s, __m128i d, __m128i) {
+        return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    });
+    out += 4 * x;
 #endif
     for (; x < n; ++x, out += 4) {
         const uint32_t s = src[x], a = s >> 24;
@@ -302,8 +352,41 @@ void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
 // SDL's blitter into the other channel order (mirrored pictures pass through it): red and blue
 // packed in one word, each d + ((s - d) * a >> 8) with the borrow between them, green alike,
 // alpha a + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
+#if defined(__SSE2__)
+// The low 32 bits of each lane's product, as SSE2 has no such multiply.
+inline __m128i mulLow32(__m128i a, __m128i b) {
+    const __m128i even = _mm_mul_epu32(a, b);
+    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+    return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+// Red and blue trade places in each pixel word.
+inline __m128i swapRedBlue(__m128i v) {
+    const __m128i low = _mm_set1_epi32(0xFF);
+    return _mm_or_si128(_mm_and_si128(v, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_slli_epi32(_mm_and_si128(v, low), 16)));
+}
+#endif
+
 void blendRowSwapped(uint8_t* out, const uint32_t* src, int n) {
-    for (int x = 0; x < n; ++x, out += 4) {
+    int x = 0;
+#if defined(__SSE2__)
+    // The same word arithmetic, wrap-around and borrow included.
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i rbMask = _mm_set1_epi32(0x00FF00FF), gMask = _mm_set1_epi32(0xFF00);
+    x = blendFours(out, src, n, [&](__m128i s, __m128i d, __m128i a) {
+        const __m128i sw = swapRedBlue(s), dw = swapRedBlue(d);
+        // d + ((s - d) * a >> 8) on the channels under mask, in whole words.
+        const auto part = [&](__m128i mask) {
+            const __m128i sp = _mm_and_si128(sw, mask), dp = _mm_and_si128(dw, mask);
+            return _mm_and_si128(_mm_add_epi32(dp, _mm_srli_epi32(mulLow32(_mm_sub_epi32(sp, dp), a), 8)), mask);
+        };
+        const __m128i kept = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(dw, 24), _mm_xor_si128(a, full)), 8);
+        return swapRedBlue(_mm_or_si128(_mm_or_si128(part(rbMask), part(gMask)), _mm_slli_epi32(_mm_add_epi32(a, kept), 24)));
+    });
+    out += 4 * x;
+#endif
+    for (; x < n; ++x, out += 4) {
         uint32_t s = src[x];
         const uint32_t a = s >> 24;
         if (a == 0) continue;
@@ -358,15 +441,26 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
 #endif
         uint32_t* px = line.data();
         const int w = s.dst.width;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 2 <= w; x += 2) {
+            const Tap& a = cols[static_cast<size_t>(x)];
+            const Tap& b = cols[static_cast<size_t>(x) + 1];
+            const auto weights = [](const Tap& c) { return (uint32_t(c.frac) << 16) | uint32_t(128 - c.frac); };
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(px + x),
+                             bilinearTwo(top, bottom, a.index, b.index, weights(a), weights(b), wTop, wBottom,
+                                         mode != BlendMode::None));
+        }
+#endif
+        for (; x < w; ++x) {
             const Tap& ct = cols[static_cast<size_t>(x)];
 #if defined(__SSE2__)
-            const uint32_t v = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
+            px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
 #else
-            const uint32_t v = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, rt.frac);
+            px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, rt.frac);
 #endif
-            px[s.flipX ? w - 1 - x : x] = v;
         }
+        if (s.flipX) std::reverse(px, px + w);
         uint8_t* out = at(dst.pixels, dst.pitch, s.dst.x, s.dst.y + y);
         if (mode == BlendMode::None) std::memcpy(out, px, static_cast<size_t>(w) * 4);
         else if (s.flipX || s.flipY) blendRowSwapped(out, px, w);

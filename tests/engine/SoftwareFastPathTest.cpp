@@ -306,12 +306,14 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
     Bitmap bg(160, 120);
     for (int y = 0; y < bg.height; ++y)
         for (int x = 0; x < bg.width; ++x) bg.set(x, y, static_cast<uint32_t>(rng()) | (x % 3 == 0 ? 0xFFu : 0u));
-    const int sheets[][2] = {{64, 64}, {1000, 300}, {97, 61}};
+    // The last sheet has wide clear margins, coloured all the same, which copies keep.
+    const int sheets[][3] = {{64, 64, 0}, {1000, 300, 0}, {97, 61, 0}, {120, 90, 1}};
     for (const auto& wh : sheets) {
         Bitmap pic(wh[0], wh[1]);
         for (int y = 0; y < pic.height; ++y)
             for (int x = 0; x < pic.width; ++x) {
-                const int kind = any(0, 3);
+                const bool margin = wh[2] && (x < pic.width / 3 || y > pic.height * 2 / 3);
+                const int kind = margin ? 0 : any(0, 3);
                 const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint32_t>(any(1, 254));
                 pic.set(x, y, (static_cast<uint32_t>(rng()) & 0xFFFFFF00u) | a);
             }
@@ -324,7 +326,8 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
             const float dh = same ? float(sh) : float(any(1, 110)) + (i % 3) * 0.4f;
             const float dx = float(any(0, 159 - int(dw))) + (same ? 0.f : 0.25f), dy = float(any(0, 119 - int(dh)));
             const bool flipX = i % 4 == 1 || i % 4 == 3, flipY = i % 4 >= 2;
-            const BlendMode mode = (i % 7 == 6 && !flipX && !flipY) ? BlendMode::None : BlendMode::Normal;
+            const BlendMode mode = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
+                                                                                           : BlendMode::Normal;
             // Corners of the quad's own space: top-left, top-right, bottom-left, bottom-right.
             const float u0 = float(sx) / float(pic.width), u1 = float(sx + sw) / float(pic.width);
             const float v0 = float(sy) / float(pic.height), v1 = float(sy + sh) / float(pic.height);

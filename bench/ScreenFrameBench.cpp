@@ -36,6 +36,7 @@
 #include "screens/Intro.h"
 #include "server/Server.h"
 #include "ui/PopAttend.h"
+#include "ui/PopImgNotice.h"
 #include "ui/PopNewGame.h"
 #include "ui/PopProfile.h"
 
@@ -103,7 +104,7 @@ Measured measure(FloorRig& rig, int n, F&& frame) {
     return m;
 }
 
-// VN_BENCH_ONLY=title or =profile: that screen alone for 3000 frames, nothing measured, for a
+// VN_BENCH_ONLY=title, =profile or =room: that screen alone for 3000 frames, nothing measured, for a
 // sampling profiler.
 template <class F>
 bool profileOnly(const char* screen, F&& frame) {
@@ -239,10 +240,13 @@ int main() {
             return 1;
         }
 
-        // The first entry's check-in and new-games popups closed, as the player closes them.
-        for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame())})
+        // The first entry's check-in, new-games and image-notice popups closed, each in turn as the
+        // player closes them (the next one opens as the last one goes).
+        for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame()),
+                               static_cast<vn::PopBase*>(g->popImgNotice())}) {
             if (p && p->visible()) p->hide();
-        run.runFrames(30);
+            run.runFrames(30);
+        }
 
         // Seven grown animals, as the room shows the player's own.
         vn::RoomMgr& room = vn::RoomMgr::getInstance();
@@ -270,6 +274,7 @@ int main() {
             if (++frameNo % 20 == 0) room.makeCoin(120 + (frameNo * 37) % 240, 330, 200);
             app->step();
         };
+        if (profileOnly("room", roomStep)) return 0;
         const Measured roomFrame = measure(rig, 40, roomStep);
         const int roomCalls = app->stage().lastDrawCalls();
         report("room: 7 grown animals, fever, coins, particles", roomFrame, roomCalls, 4);

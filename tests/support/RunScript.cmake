@@ -1,10 +1,16 @@
 # Plays one headless script with the game in a fresh folder; fails on an exit code other than
 # the expected one, a sanitizer report, or (when given) stderr not matching EXPECT_ERR.
 # -D: EXE, SCRIPT, WORK, CODE, OPTIONS (game options joined by '|', may be empty),
-#     SUPPRESSIONS (leak suppressions, may be empty), EXPECT_ERR (a regular expression, may be empty).
+#     SUPPRESSIONS (leak suppressions, may be empty), EXPECT_ERR (a regular expression, may be empty),
+#     SERVER_SETTINGS (a settings file for the embedded server, may be empty).
 string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# The embedded server reads settings.json from its data folder.
+if(SERVER_SETTINGS)
+  file(MAKE_DIRECTORY ${WORK}/data/server)
+  file(COPY_FILE ${SERVER_SETTINGS} ${WORK}/data/server/settings.json)
+endif()
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(ENV{ASAN_OPTIONS} "detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1")

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,9 @@ class SdlTexture final : public GpuTexture {
 public:
     SdlTexture(uint64_t serial, int w, int h, SDL_Texture* t, std::shared_ptr<bool> alive)
         : GpuTexture(serial, w, h), tex(t), rendererAlive(std::move(alive)) {}
+    // Never reused, unlike addresses: kept stretches name their picture by it.
+    const uint64_t id = nextId++;
+    static inline uint64_t nextId = 1;
     ~SdlTexture() override {
         // The renderer frees its textures itself when it goes first.
         if (tex && *rendererAlive) SDL_DestroyTexture(tex);
@@ -112,6 +116,7 @@ void SdlRenderer::applyClip(const IntRect* clip) {
 
 void SdlRenderer::beginFrame(uint32_t clearRgba) {
     stats_ = {};
+    ++frameNo_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     if (surface_ && !target_ && ownBlits_) {
@@ -289,7 +294,14 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             continue;
         }
         if (kinds_[qi] == Stretch) {
-            stretchBlit(out, texels, stretches_[qi], mode);
+            const StretchBlit& sb = stretches_[qi];
+            // Large ones are not kept: a few would hold megabytes.
+            static constexpr int kKeptArea = 128 * 128;
+            if ((sb.src.width == sb.dst.width && sb.src.height == sb.dst.height && !sb.flipX && !sb.flipY) ||
+                sb.dst.width * sb.dst.height > kKeptArea)
+                stretchBlit(out, texels, sb, mode);
+            else
+                putStretched(out, keptStretch(static_cast<const SdlTexture*>(tex)->id, texels, sb, mode), sb, mode);
             continue;
         }
         rasterQuad(out, t ? &texels : nullptr, q, mode, area);
@@ -299,6 +311,34 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
     return true;
+}
+
+const uint32_t* SdlRenderer::keptStretch(uint64_t texId, const RasterTexels& texels, const StretchBlit& s,
+                                         BlendMode mode) {
+    const bool forBlending = mode != BlendMode::None;
+    const auto same = [&](const KeptStretch& k) {
+        return k.texId == texId && k.forBlending == forBlending && k.s.src == s.src && k.s.dst.width == s.dst.width &&
+               k.s.dst.height == s.dst.height && k.s.flipX == s.flipX && k.s.flipY == s.flipY;
+    };
+    for (KeptStretch& k : kept_)
+        if (same(k)) {
+            k.lastFrame = frameNo_;
+            return k.px.data();
+        }
+    // A new one takes the place of the one longest unused (its buffer kept), once there are enough.
+    static constexpr size_t kMaxKept = 96;
+    KeptStretch* slot = nullptr;
+    if (kept_.size() < kMaxKept) slot = &kept_.emplace_back();
+    else
+        slot = &*std::min_element(kept_.begin(), kept_.end(),
+                                  [](const KeptStretch& a, const KeptStretch& b) { return a.lastFrame < b.lastFrame; });
+    slot->texId = texId;
+    slot->s = s;
+    slot->forBlending = forBlending;
+    slot->lastFrame = frameNo_;
+    slot->px.resize(static_cast<size_t>(s.dst.width) * static_cast<size_t>(s.dst.height));
+    stretchPixels(texels, s, forBlending, slot->px.data());
+    return slot->px.data();
 }
 
 void SdlRenderer::drawTriangles(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,

@@ -52,6 +52,9 @@ private:
                              BlendMode mode, const IntRect* clip);
 
     void settleClear();
+    // The stretched pixels of s, kept for the next time the same picture is drawn at that size
+    // (falling coins: dozens a frame).
+    const uint32_t* keptStretch(uint64_t texId, const RasterTexels& texels, const StretchBlit& s, BlendMode mode);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;      // owned when software
@@ -62,6 +65,15 @@ private:
     std::vector<Vertex> snapScratch_;
     std::vector<uint8_t> kinds_;
     std::vector<StretchBlit> stretches_;
+    struct KeptStretch {
+        uint64_t texId = 0;
+        StretchBlit s;
+        bool forBlending = false;
+        uint64_t lastFrame = 0;
+        std::vector<uint32_t> px;
+    };
+    std::vector<KeptStretch> kept_;
+    uint64_t frameNo_ = 0;
     bool sdlPending_ = false;   // SDL has queued drawing not yet on the surface
     bool clipOn_ = false;
     bool ownBlits_ = true;

@@ -408,22 +408,56 @@ void blendRowSwapped(uint8_t* out, const uint32_t* src, int n) {
     }
 }
 
+// One out row of the stretch, mirrored if asked, into px.
+void stretchRow(const uint8_t* base, int pitch, const std::vector<Tap>& cols, Tap rt, int w, bool flipX,
+                bool forBlending, uint32_t* px) {
+    const uint8_t* top = base + static_cast<ptrdiff_t>(rt.index) * pitch;
+    const uint8_t* bottom = top + pitch;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i wTop = _mm_set1_epi16(static_cast<short>(128 - rt.frac));
+    const __m128i wBottom = _mm_set1_epi16(static_cast<short>(rt.frac));
+    for (; x + 2 <= w; x += 2) {
+        const Tap& a = cols[static_cast<size_t>(x)];
+        const Tap& b = cols[static_cast<size_t>(x) + 1];
+        const auto weights = [](const Tap& c) { return (uint32_t(c.frac) << 16) | uint32_t(128 - c.frac); };
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(px + x),
+                         bilinearTwo(top, bottom, a.index, b.index, weights(a), weights(b), wTop, wBottom, forBlending));
+    }
+#endif
+    for (; x < w; ++x) {
+        const Tap& ct = cols[static_cast<size_t>(x)];
+#if defined(__SSE2__)
+        px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
+#else
+        px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, rt.frac);
+#endif
+    }
+    if (flipX) std::reverse(px, px + w);
+}
+
+uint8_t* pixelAt(const RasterPixels& dst, int x, int y) {
+    return dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x) * 4;
+}
+
+void putRow(uint8_t* out, const uint32_t* px, int w, BlendMode mode, bool mirrored) {
+    if (mode == BlendMode::None) std::memcpy(out, px, static_cast<size_t>(w) * 4);
+    else if (mirrored) blendRowSwapped(out, px, w);
+    else blendRowSameLayout(out, px, w);
+}
+
+bool stretchable(const StretchBlit& s) { return s.src.width >= 2 && s.src.height >= 2 && s.dst.width > 0 && s.dst.height > 0; }
+
 } // namespace
 
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode) {
-    if (s.src.width < 2 || s.src.height < 2 || s.dst.width <= 0 || s.dst.height <= 0) return;
-    const auto at = [](auto* pixels, int pitch, int x, int y) {
-        return pixels + static_cast<ptrdiff_t>(y) * pitch + static_cast<ptrdiff_t>(x) * 4;
-    };
-    const uint8_t* base = at(tex.pixels, tex.pitch, s.src.x, s.src.y);
+    if (!stretchable(s)) return;
+    const uint8_t* base = tex.pixels + static_cast<ptrdiff_t>(s.src.y) * tex.pitch + static_cast<ptrdiff_t>(s.src.x) * 4;
     if (!s.flipX && !s.flipY && s.src.width == s.dst.width && s.src.height == s.dst.height) {
         // One texel a pixel: the stretch would read each texel whole.
-        for (int y = 0; y < s.dst.height; ++y) {
-            const uint8_t* in = base + static_cast<ptrdiff_t>(y) * tex.pitch;
-            uint8_t* out = at(dst.pixels, dst.pitch, s.dst.x, s.dst.y + y);
-            if (mode == BlendMode::None) std::memcpy(out, in, static_cast<size_t>(s.dst.width) * 4);
-            else blendRowSameLayout(out, reinterpret_cast<const uint32_t*>(in), s.dst.width);
-        }
+        for (int y = 0; y < s.dst.height; ++y)
+            putRow(pixelAt(dst, s.dst.x, s.dst.y + y), reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y) * tex.pitch),
+                   s.dst.width, mode, false);
         return;
     }
     thread_local std::vector<Tap> cols, rowTaps;
@@ -433,39 +467,28 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
     line.resize(static_cast<size_t>(s.dst.width));
     for (int y = 0; y < s.dst.height; ++y) {
         const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - y : y)];
-        const uint8_t* top = base + static_cast<ptrdiff_t>(rt.index) * tex.pitch;
-        const uint8_t* bottom = top + tex.pitch;
-#if defined(__SSE2__)
-        const __m128i wTop = _mm_set1_epi16(static_cast<short>(128 - rt.frac));
-        const __m128i wBottom = _mm_set1_epi16(static_cast<short>(rt.frac));
-#endif
-        uint32_t* px = line.data();
-        const int w = s.dst.width;
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 2 <= w; x += 2) {
-            const Tap& a = cols[static_cast<size_t>(x)];
-            const Tap& b = cols[static_cast<size_t>(x) + 1];
-            const auto weights = [](const Tap& c) { return (uint32_t(c.frac) << 16) | uint32_t(128 - c.frac); };
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(px + x),
-                             bilinearTwo(top, bottom, a.index, b.index, weights(a), weights(b), wTop, wBottom,
-                                         mode != BlendMode::None));
-        }
-#endif
-        for (; x < w; ++x) {
-            const Tap& ct = cols[static_cast<size_t>(x)];
-#if defined(__SSE2__)
-            px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
-#else
-            px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, rt.frac);
-#endif
-        }
-        if (s.flipX) std::reverse(px, px + w);
-        uint8_t* out = at(dst.pixels, dst.pitch, s.dst.x, s.dst.y + y);
-        if (mode == BlendMode::None) std::memcpy(out, px, static_cast<size_t>(w) * 4);
-        else if (s.flipX || s.flipY) blendRowSwapped(out, px, w);
-        else blendRowSameLayout(out, px, w);
+        stretchRow(base, tex.pitch, cols, rt, s.dst.width, s.flipX, mode != BlendMode::None, line.data());
+        putRow(pixelAt(dst, s.dst.x, s.dst.y + y), line.data(), s.dst.width, mode, s.flipX || s.flipY);
     }
+}
+
+void stretchPixels(const RasterTexels& tex, const StretchBlit& s, bool forBlending, uint32_t* out) {
+    if (!stretchable(s)) return;
+    const uint8_t* base = tex.pixels + static_cast<ptrdiff_t>(s.src.y) * tex.pitch + static_cast<ptrdiff_t>(s.src.x) * 4;
+    thread_local std::vector<Tap> cols, rowTaps;
+    linearTaps(s.src.width, s.dst.width, cols);
+    linearTaps(s.src.height, s.dst.height, rowTaps);
+    for (int y = 0; y < s.dst.height; ++y) {
+        const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - y : y)];
+        stretchRow(base, tex.pitch, cols, rt, s.dst.width, s.flipX, forBlending, out + static_cast<ptrdiff_t>(y) * s.dst.width);
+    }
+}
+
+void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, BlendMode mode) {
+    if (!stretchable(s)) return;
+    for (int y = 0; y < s.dst.height; ++y)
+        putRow(pixelAt(dst, s.dst.x, s.dst.y + y), px + static_cast<ptrdiff_t>(y) * s.dst.width, s.dst.width, mode,
+               s.flipX || s.flipY);
 }
 
 } // namespace eng

@@ -40,5 +40,11 @@ struct StretchBlit {
 };
 // mode Normal blends, None copies (the colour is white at full alpha).
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode);
+// stretchBlit in two halves, so that a picture drawn again at the same size is stretched once:
+// the stretched picture (mirrored as asked) into s.dst.width x s.dst.height words, row after row
+// (forBlending: pixels over clear texels may be left clear but unworked)...
+void stretchPixels(const RasterTexels& tex, const StretchBlit& s, bool forBlending, uint32_t* out);
+// ...and those words put at s.dst as stretchBlit puts them.
+void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, BlendMode mode);
 
 } // namespace eng

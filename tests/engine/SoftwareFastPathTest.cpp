@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -364,5 +365,62 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
             EXPECT_EQ(off, 0) << "worst channel off by " << worst << ", first at " << fx << "," << fy << ": ours "
                               << std::hex << got->get(fx, fy) << " SDL's " << want.get(fx, fy);
         }
+    }
+}
+
+TEST(SoftwareFastPath, KeptStretchesServeOnlyTheSamePictureAtTheSameSize) {
+    // One renderer draws, frame after frame: a picture stretched, the same again, copied instead of
+    // blended, another region, and a new picture in place of the first (same size, other pixels).
+    // Each frame must be what SDL draws for it alone.
+    std::mt19937 rng(7);
+    const auto picture = [&] {
+        Bitmap p(64, 48);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) p.set(x, y, static_cast<uint32_t>(rng()) | (x % 2 ? 0xFFu : 0x80u));
+        return p;
+    };
+    const Bitmap bg(100, 80, 0x204060FFu);
+    const Bitmap first = picture(), second = picture();
+    const auto quad = [](float sx, float sw, bool mirrored) {
+        const float u0 = sx / 64, u1 = (sx + sw) / 64;
+        const float l = mirrored ? 70.f : 10.f, r = mirrored ? 10.f : 70.f;
+        return std::array<Vertex, 4>{Vertex{l, 5, u0, 0, 0xFFFFFFFFu}, Vertex{r, 5, u1, 0, 0xFFFFFFFFu},
+                                     Vertex{l, 45, u0, 1, 0xFFFFFFFFu}, Vertex{r, 45, u1, 1, 0xFFFFFFFFu}};
+    };
+    struct Frame {
+        const char* what;
+        bool second;
+        float sx, sw;
+        bool mirrored;
+        BlendMode mode;
+    } frames[] = {
+        {"stretched", false, 0, 32, false, BlendMode::Normal},  {"the same again", false, 0, 32, false, BlendMode::Normal},
+        {"copied", false, 0, 32, false, BlendMode::None},       {"another region", false, 16, 32, false, BlendMode::Normal},
+        {"mirrored", false, 0, 32, true, BlendMode::Normal},    {"a new picture", true, 0, 32, false, BlendMode::Normal},
+    };
+    auto r = SdlRenderer::createSoftware(bg.width, bg.height);
+    ASSERT_TRUE(r);
+    auto bgTex = r->createTexture(bg);
+    auto tex = r->createTexture(first);
+    const int idx[6] = {0, 1, 3, 0, 3, 2};
+    const Vertex full[4] = {{0, 0, 0, 0}, {100, 0, 1, 0}, {0, 80, 0, 1}, {100, 80, 1, 1}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.what);
+        if (f.second) {
+            tex.reset();
+            tex = r->createTexture(second);
+        }
+        const auto q = quad(f.sx, f.sw, f.mirrored);
+        r->beginFrame(0);
+        r->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
+        r->drawTriangles(tex.get(), q, idx, f.mode, nullptr);
+        const auto got = r->readPixels({0, 0, bg.width, bg.height});
+        ASSERT_TRUE(got);
+        const Bitmap want = sdlDrawsQuad(bg, f.second ? second : first, q.data(), f.mode);
+        int off = 0;
+        for (int y = 0; y < bg.height; ++y)
+            for (int x = 0; x < bg.width; ++x) off += got->get(x, y) != want.get(x, y);
+        EXPECT_EQ(off, 0);
+        r->endFrame();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
+#include "engine/particles/GpuCheck.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/texture/BitmapIO.h"
 
@@ -47,6 +48,7 @@ struct Application::Impl {
 
     ~Impl() {
         stage.reset();
+        if (renderer && activeRenderer() == renderer.get()) setActiveRenderer(nullptr);
         renderer.reset();
         if (window) SDL_DestroyWindow(window);
         if (clock) setAppClock(nullptr);
@@ -128,6 +130,8 @@ bool Application::start(const AppConfig& config, RootFactory rootFactory) {
         m.clock = std::make_unique<RealClock>();
     }
     setAppClock(m.clock.get());
+    // Code that decides on effects by the driver (particles) asks this renderer.
+    setActiveRenderer(m.renderer.get());
 
     m.stage = std::make_unique<Stage>(config.stageWidth, config.stageHeight);
     m.stage->setContentScale(config.contentScale);

@@ -7,6 +7,8 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/particles/GpuCheck.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -301,4 +303,22 @@ TEST_F(HeadlessRunnerTest, ServiceVerbsGoToTheirOwnerAndFailWithoutOne) {
     EXPECT_EQ(seen, (std::vector<std::string>{"ok/", "com.ulo.ZoZIRUVE/close"}));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("line 2: no such stand-in"), std::string::npos) << r.error;
+}
+
+// Particle effects are made only on a hardware driver, so the game must be able to ask the app's
+// renderer which driver it has, and must stop asking once the app is gone.
+TEST_F(HeadlessRunnerTest, TheRunningAppsRendererDecidesOnHardwareEffects) {
+    eng::Renderer::setDriverDescriptionOverride("Fake GPU 1.0");
+    {
+        eng::Application app;
+        ASSERT_TRUE(start(app, {}));
+        EXPECT_EQ(eng::activeRenderer(), &app.renderer());
+        EXPECT_TRUE(eng::hardwareRendering());
+        eng::Renderer::setDriverDescriptionOverride("");
+        EXPECT_FALSE(eng::hardwareRendering());   // headless draws with the software renderer
+        eng::Renderer::setDriverDescriptionOverride("Fake GPU 1.0");
+    }
+    EXPECT_EQ(eng::activeRenderer(), nullptr);
+    EXPECT_FALSE(eng::hardwareRendering());
+    eng::Renderer::setDriverDescriptionOverride("");
 }

@@ -34,15 +34,12 @@ public:
     // How often it was opened and closed.
     int openCount() const { return openCount_; }
     int closeCount() const { return closeCount_; }
-    // The steps it took that show nothing by themselves (a refresh, a request asked), in order.
-    const std::vector<std::string>& calls() const { return calls_; }
 
     // How often the contents were built and released (tests follow the host's order with it).
     int drawCount() const { return drawCount_; }
     int destroyCount() const { return destroyCount_; }
 
 protected:
-    void note(std::string call) { calls_.push_back(std::move(call)); }
     // For popups that build their own contents: keeps isDrawn and the counts in step.
     void markDrawn(bool drawn);
     // A black layer reaching past the stage on every side at that alpha: it takes every touch
@@ -69,7 +66,6 @@ private:
     bool drawn_ = false;
     int drawCount_ = 0;
     int destroyCount_ = 0;
-    std::vector<std::string> calls_;
 };
 
 } // namespace vn

@@ -153,7 +153,6 @@ void PopContestShop::listen(bool on) {
 }
 
 void PopContestShop::updateTimer() {
-    note("updateTimer");
     videoTime_ = BoardMgr::getInstance().getSvrTime();
     leftT_ = COOL_TIME;
     chkVideoAd();

@@ -190,7 +190,6 @@ void PopDrawItem::showFree(int i, bool free, int count) {
 }
 
 void PopDrawItem::updateBtn() {
-    note("updateBtn");
     if (!isDrawn()) return;
     for (int i : {0, 2, 4}) {
         // The tutorial's first draw is always free.

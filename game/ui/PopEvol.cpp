@@ -284,7 +284,6 @@ void PopEvol::chkEvol() {
 }
 
 void PopEvol::afterAni() {
-    note("afterAni");
     // A reply for a popup that closed meanwhile shows nothing.
     if (!isDrawn() || !visible() || !target_) return;
     animating_ = true;

@@ -9,7 +9,6 @@
 namespace vn {
 
 void PopVuviduInfo::setNowItem(int vuviduIdx, int itemIdx) {
-    note("setNowItem");
     SoundMgr::getInstance().playSound(itemIdx != 0 ? SoundMgr::SOUND_EQP : SoundMgr::SOUND_UNEQP);
     if (!isDrawn() || !visible()) return;
     const auto shown = shownVuvidu();
@@ -22,7 +21,6 @@ void PopVuviduInfo::setNowItem(int vuviduIdx, int itemIdx) {
 }
 
 void PopVuviduInfo::afterSellItem(int) {
-    note("afterSellItem");
     selected_.reset();
     if (isDrawn() && visible()) {
         showVuviduInfo(shownVuvidu());
@@ -34,7 +32,6 @@ void PopVuviduInfo::afterSellItem(int) {
 
 void PopVuviduInfo::afterUpgradeSlot() {
     if (!visible()) return;
-    note("afterUpgradeSlot");
     updateSlotNum();
     updateItemPos();
 }

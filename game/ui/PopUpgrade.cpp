@@ -404,7 +404,6 @@ void PopUpgrade::chkUpgrade() {
 }
 
 void PopUpgrade::actUpgrade() {
-    note("actUpgrade");
     if (mats_.empty() || !item_) return;
     const ItemMgr::UpgradePreview p = ItemMgr::previewUpgrade(*item_, mats_);
     ItemUpgrade up;

@@ -45,7 +45,6 @@ void PopUpgrade::cancelSteps() {
 }
 
 void PopUpgrade::afterUpgradeItem(int itemIdx, int lv, int, int, int, int, const std::vector<int>& usedMats) {
-    note("afterUpgradeItem");
     if (!isDrawn() || !visible() || !item_) return;
     const ItemMgr::Item item = ItemMgr::getInstance().getItemDataAsIdx(itemIdx);
     // Consumed materials in the order they were picked (the request's order).

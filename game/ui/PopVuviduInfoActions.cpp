@@ -31,7 +31,6 @@ void PopVuviduInfo::eqpVuvidu() {
 }
 
 void PopVuviduInfo::continueEqp() {
-    note("continueEqp");
     const auto shown = shownVuvidu();
     if (!shown || !selected_) return;
     const auto wearer = VuviduMgr::getInstance().chkSameItem(selected_.get());
@@ -60,13 +59,11 @@ void PopVuviduInfo::chkSellItem() {
 }
 
 void PopVuviduInfo::sellItem() {
-    note("sellItem");
     if (!selected_) return;
     PopMsg::getInstance().init(selected_->grade() >= 3 ? "rare_sell_item" : "sell_item", selected_);
 }
 
 void PopVuviduInfo::actSellItem() {
-    note("actSellItem");
     if (selected_) ConnectMgr::getInstance().sellItem(selected_->idx());
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "custom/InGameConst.h"
+#include "objects/NumObj.h"
 #include "tests/game/net/RoomFixture.h"
 #include "ui/PopDrawItem.h"
 #include "ui/PopNewInfo.h"
@@ -26,8 +27,17 @@ protected:
     PopVuviduInfo& myPop() { return *dynamic_cast<PopVuviduInfo*>(game->getCustomPopup("my")); }
     PopDrawItem& drawPop() { return *dynamic_cast<PopDrawItem*>(game->getCustomPopup("draw")); }
     PopUpgrade& upgradePop() { return *dynamic_cast<PopUpgrade*>(game->getCustomPopup("upgrade")); }
-    static size_t countOf(const std::vector<std::string>& calls, const std::string& c) {
-        return static_cast<size_t>(std::count(calls.begin(), calls.end(), c));
+    // The single-draw panels of the open draw popup show the free draws the client now holds.
+    void expectFreePanels() {
+        const int free[] = {data().getFree_draw_g1(), data().getFree_draw_g2(), data().getFree_draw_r1()};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE("panel " + std::to_string(k * 2));
+            EXPECT_EQ(drawPop().freeCaption(k * 2)->visible(), free[k] > 0);
+            EXPECT_EQ(drawPop().priceNum(k * 2)->visible(), free[k] <= 0);
+            if (free[k] > 0) {
+                EXPECT_EQ(drawPop().freeNum(k * 2)->num(), free[k]);
+            }
+        }
     }
 };
 
@@ -58,7 +68,7 @@ TEST_F(ItemRequestTest, EachDrawTypeChargesWhatTheServerTookAndRevealsTheItemsIn
         relogin();
         storage.remove(SaveMgr::USERDATA_FILE);
         const State before = state();
-        const size_t updates = countOf(drawPop().calls(), "updateBtn");
+        drawPop().init();
         const int reveals = reveal().openCount();
 
         connect().drawItem(c.type);
@@ -73,7 +83,7 @@ TEST_F(ItemRequestTest, EachDrawTypeChargesWhatTheServerTookAndRevealsTheItemsIn
         EXPECT_EQ(data().getUserRuby(), before.ruby - c.rubyTaken);
         if (c.rubyTaken == 0) EXPECT_EQ(purseGold(), before.gold - c.goldTaken);  // saved, also when 0 was taken
         else EXPECT_EQ(purseGold(), -1);  // a ruby draw leaves the purse file alone
-        EXPECT_EQ(countOf(drawPop().calls(), "updateBtn"), updates + 1);
+        expectFreePanels();
 
         // The drawn items come last, marked new, listed in the new-item file, revealed in order.
         ASSERT_EQ(items().getItemDataNum(), static_cast<int>(before.items.size() + c.count));
@@ -122,14 +132,14 @@ TEST_F(ItemRequestTest, DrawsBeyondTheSlotsOrTheRubiesAreRefused) {
     });
     setRuby(40);
     data().setUserRuby(999);
-    const size_t updates = countOf(drawPop().calls(), "updateBtn");
+    drawPop().init();
     connect().drawItem("ruby1_1");
     settle();
     EXPECT_EQ(rec.messages(), std::vector<std::string>{"not_enough_ruby"});
     EXPECT_EQ(data().getUserRuby(), 40);
     EXPECT_EQ(data().getFree_draw_g2(), 3);
     EXPECT_EQ(items().getItemDataNum(), InGameConst::INIT_SLOT_NUM);
-    EXPECT_EQ(countOf(drawPop().calls(), "updateBtn"), updates + 1);
+    expectFreePanels();  // the second gold lottery's 3 free draws show
     expectSettled();
 }
 
@@ -225,13 +235,16 @@ TEST_F(ItemRequestTest, SlotExtensionAnswersSetRubiesAndSlotLevel) {
         // Stale figures on the client: the reply's win where the answer carries them.
         data().setUserRuby(999);
         data().setSlotLv(4);
-        const size_t refreshes = countOf(myPop().calls(), "afterUpgradeSlot");
+        const std::string shownBefore = myPop().slotText()->text();
         connect().extendSlot();
         settle();
         EXPECT_EQ(rec.messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(data().getUserRuby(), c.ruby);
         EXPECT_EQ(data().getSlotLv(), c.slotLv);
-        EXPECT_EQ(countOf(myPop().calls(), "afterUpgradeSlot"), refreshes + (c.popupRefreshed ? 1 : 0));
+        // A refreshed popup counts the slots of the new level; otherwise it shows what it did.
+        const std::string slots = "/" + std::to_string(items().getMaxSlotNum());
+        if (c.popupRefreshed) EXPECT_TRUE(myPop().slotText()->text().ends_with(slots)) << myPop().slotText()->text();
+        else EXPECT_EQ(myPop().slotText()->text(), shownBefore);
         expectSettled();
         rec.events.clear();
     }

@@ -57,7 +57,9 @@ TEST(RewardPopups, ContestRewardsReachThePopupsOnlyWhenGranted) {
         test::settle(c, http);
         EXPECT_EQ(resting->condt(), tc.restEnds ? 0 : 1'800'000'000);
         EXPECT_EQ(entry->shownPowerup(), tc.badge);
-        EXPECT_EQ(std::count(shop->calls().begin(), shop->calls().end(), "updateTimer"), tc.shopClock ? 1 : 0);
+        // A granted power-up starts the shop's video cool-down at the server's time.
+        EXPECT_EQ(shop->videoTime(), tc.shopClock ? vn::BoardMgr::getInstance().getSvrTime() : 0);
+        EXPECT_EQ(shop->leftT(), tc.shopClock ? vn::PopContestShop::COOL_TIME : 0);
         const auto video = phone.storage.readRecord(vn::AdMgr::VIDEO_FILE);
         ASSERT_EQ(video.has_value(), tc.videoFile);
         if (video) {

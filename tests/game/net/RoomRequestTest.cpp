@@ -5,6 +5,7 @@
 #include "custom/InGameConst.h"
 #include "gameManager/BoardMgr.h"
 #include "gameManager/RoomMgr.h"
+#include "manager/SoundMgr.h"
 #include "objects/ani/VuviduAni.h"
 #include "tests/game/net/RoomFixture.h"
 #include "ui/PopAttend.h"
@@ -217,7 +218,10 @@ TEST_F(RoomRequestTest, EvolutionOfTwoAnimalsAtAStopAndItsRefusals) {
                 std::make_shared<VuviduData>(876543, std::nullopt, 0, 0, 10, 0, 1, 1, 1, 0, 0, 0));
         const auto matRecord = c.materialOnServer ? animal(material) : animal(876543);
         const int64_t price = VuviduMgr::getLvEvolPrice(static_cast<int>(c.targetLv));
-        const int afterAnis = static_cast<int>(evolPop()->calls().size());
+        game->showCustomPopup("evol", animals().makeMyVuviduAni(false, animal(target)));
+        const auto& played = SoundMgr::getInstance().played();
+        const auto evolSounds = [&] { return std::count(played.begin(), played.end(), SoundMgr::SOUND_EVOL_1); };
+        const auto soundsBefore = evolSounds();
         const State before = state();
         connect().evolVuvidu(animal(target).get(), matRecord.get(), price, evolPop());
         settle();
@@ -232,12 +236,12 @@ TEST_F(RoomRequestTest, EvolutionOfTwoAnimalsAtAStopAndItsRefusals) {
             EXPECT_EQ(std::count(file.begin(), file.end(), material), 0);
             EXPECT_EQ(std::count(file.begin(), file.end(), target), 1);
             EXPECT_EQ(room->shownVuviduNum(), animals().getMyVuviduNum());
-            ASSERT_EQ(evolPop()->calls().size(), static_cast<size_t>(afterAnis + 1));
-            EXPECT_EQ(evolPop()->calls().back(), "afterAni");
+            // The open popup plays the evolution.
+            EXPECT_EQ(evolSounds(), soundsBefore + 1);
         } else {
             EXPECT_EQ(rec.messages(), std::vector<std::string>{"network_err_intro"});
             EXPECT_EQ(state(), before);
-            EXPECT_EQ(evolPop()->calls().size(), static_cast<size_t>(afterAnis));
+            EXPECT_EQ(evolSounds(), soundsBefore);
         }
         expectSettled();
         rec.events.clear();

@@ -35,7 +35,7 @@ protected:
     }
     // Everything a press can reach, counted before it so the trace shows only its effects.
     struct Mark {
-        size_t sounds, requests, videos, walls, my, upgrade, setup, shop, opened, refused;
+        size_t sounds, requests, videos, walls, opened, refused;
         int tutorials, notices, market;
         bool quit;
     };
@@ -44,10 +44,6 @@ protected:
                 requests.size(),
                 vn::AdMgr::getInstance().calls().size(),
                 vn::OfferwallMgr::getInstance().calls().size(),
-                my().calls().size(),
-                upgrade().calls().size(),
-                setup().calls().size(),
-                game.popShop()->calls().size(),
                 urls.opened().size(),
                 urls.refusedCount(),
                 game.room()->tutorialStarts(),
@@ -68,12 +64,6 @@ protected:
         for (size_t i = m.videos; i < ads.size(); ++i) t.push_back("video:" + ads[i].substr(ads[i].find(':') + 1));
         const auto& walls = vn::OfferwallMgr::getInstance().calls();
         for (size_t i = m.walls; i < walls.size(); ++i) t.push_back("wall:" + walls[i]);
-        const std::pair<const char*, vn::PopBase*> pops[] = {
-            {"my", &my()}, {"upgrade", &upgrade()}, {"setup", &setup()}, {"shop", game.popShop()}};
-        const size_t before[] = {m.my, m.upgrade, m.setup, m.shop};
-        for (size_t p = 0; p < 4; ++p)
-            for (size_t i = before[p]; i < pops[p].second->calls().size(); ++i)
-                t.push_back(std::string(pops[p].first) + ":" + pops[p].second->calls()[i]);
         if (game.room()->tutorialStarts() > m.tutorials) t.push_back("room:startTutorial");
         if (game.room()->noticeChecks() > m.notices) t.push_back("room:chkNotice");
         if (game.popShop()->visible()) t.push_back("shop:" + game.popShop()->tab());
@@ -93,7 +83,6 @@ protected:
         tapOn(*b);
     }
     vn::PopUpgrade& upgrade() { return *dynamic_cast<vn::PopUpgrade*>(game.getCustomPopup("upgrade")); }
-    vn::PopSetup& setup() { return *dynamic_cast<vn::PopSetup*>(game.getCustomPopup("setup")); }
     vn::StartCallback startRecorder() {
         return [this](std::optional<int> m) { starts.push_back(m ? "start:x" + std::to_string(*m) : "start:single"); };
     }
@@ -110,7 +99,7 @@ TEST_F(Actions, EachKeysButtons) {
         const char* expected;
         int64_t gold = 0, ruby = 0;
         int slotLv = 0;
-        int selectedGrade = -1;   // the my-items popup's selected item
+        int selectedGrade = -1;   // the my-items popup open on an animal with an item of that grade selected
         const char* platform = "android";
     } cases[] = {
         {"err_custno_exit", 'o', {}, {}, "quit box:err_custno_exit"},
@@ -152,16 +141,16 @@ TEST_F(Actions, EachKeysButtons) {
         {"ready_video", 'o', {}, {}, "video:rand_ruby box:ready_video"},
         {"ready_video", 'c', {}, {}, "click box:-"},
         {"not_eqp_vuvidu", 'o', {}, {}, "box:-"},
-        {"already_eqp_vuvidu", 'o', {}, {}, "click my:continueEqp box:-"},
-        {"already_eqp_sell", 'o', {}, {}, "click my:sellItem box:rare_sell_item", 0, 0, 0, 3},
-        {"already_eqp_sell", 'o', {}, {}, "click my:sellItem box:sell_item", 0, 0, 0, 2},
+        {"already_eqp_vuvidu", 'o', {}, {}, "click req:save_vuvidu_item box:-", 0, 0, 0, 1},
+        {"already_eqp_sell", 'o', {}, {}, "click box:rare_sell_item", 0, 0, 0, 3},
+        {"already_eqp_sell", 'o', {}, {}, "click box:sell_item", 0, 0, 0, 2},
         {"rare_sell_item", 'o', item(9, 4), {}, "click box:sell_item"},
-        {"sell_item", 'o', item(9, 1), {}, "click my:actSellItem box:-"},
-        {"sell_item", 'c', item(9, 1), {}, "click box:-"},
+        {"sell_item", 'o', item(9, 1), {}, "click req:sell_item box:-", 0, 0, 0, 1},
+        {"sell_item", 'c', item(9, 1), {}, "click box:-", 0, 0, 0, 1},
         {"item_max_level", 'o', {}, {}, "box:-"},
-        {"rare_mat_item", 'o', {}, {}, "click upgrade:actUpgrade box:-"},
-        {"already_eqp_upgrade", 'o', {}, {}, "click upgrade:actUpgrade box:-"},
-        {"already_eqp_rare_upgrade", 'o', {}, {}, "click upgrade:actUpgrade box:-"},
+        {"rare_mat_item", 'o', {}, {}, "click buy req:upgrade_item box:-"},
+        {"already_eqp_upgrade", 'o', {}, {}, "click buy req:upgrade_item box:-"},
+        {"already_eqp_rare_upgrade", 'o', {}, {}, "click buy req:upgrade_item box:-"},
         {"already_eqp_rare_upgrade", 'c', {}, {}, "click box:-"},
         {"not_enough_slot", 'o', {}, {}, "box:extend_slot", 0, 0, 8},
         {"not_enough_slot", 'o', {}, {}, "click box:-", 0, 0, 9},
@@ -200,7 +189,16 @@ TEST_F(Actions, EachKeysButtons) {
         vn::DataMgr::getInstance().setUserGold(c.gold);
         vn::DataMgr::getInstance().setUserRuby(c.ruby);
         vn::DataMgr::getInstance().setSlotLv(c.slotLv);
-        my().setSelectedItem(c.selectedGrade >= 0 ? item(11, c.selectedGrade) : nullptr);
+        my().setSelectedItem(nullptr);
+        if (c.selectedGrade >= 0) {
+            my().init();
+            my().setSelectedItem(item(11, c.selectedGrade));
+        }
+        // The enhancement questions act on the popup's item and its one material.
+        if (std::string_view(c.key).find("upgrade") != std::string_view::npos || std::string_view(c.key) == "rare_mat_item") {
+            upgrade().init(item(12, 1));
+            upgrade().setMaterials({item(13, 0)});
+        }
         // Free the mixer's channels so that every sound of the press is heard.
         vn::SoundMgr::getInstance().stopAll();
         box.init(c.key, c.a, c.b);
@@ -299,7 +297,6 @@ TEST_F(Actions, ChainsOfQuestions) {
     EXPECT_EQ(box.type(), "sell_item");
     EXPECT_NE(box.text()->text().find(std::to_string(vn::InGameConst::ITEM_SELL_PRICE[3]) + " gold"), std::string::npos);
     press(box.okButton());
-    EXPECT_EQ(my().calls().back(), "actSellItem");
     EXPECT_EQ(requests, std::vector<std::string>{"sell_item"}) << "the sale is asked of the server";
     EXPECT_FALSE(box.visible());
     requests.clear();

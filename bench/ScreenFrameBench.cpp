@@ -173,6 +173,8 @@ int main() {
         srv::ServerOptions so;
         so.dataDir = (dir / "server").string();
         so.contentDir = (dir / "content").string();
+        // The room as players see it after the guided tutorial, whose overlay keeps the angels away.
+        so.settingsPatch = {{"new_account", {{"tutorial", false}}}};
         srv::Server server(so);
         std::string serverError;
         if (!server.start(&serverError)) {

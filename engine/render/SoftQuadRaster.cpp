@@ -561,16 +561,29 @@ void putRow(uint8_t* out, const uint32_t* px, int w, BlendMode mode, bool mirror
 
 bool stretchable(const StretchBlit& s) { return s.src.width >= 2 && s.src.height >= 2 && s.dst.width > 0 && s.dst.height > 0; }
 
+// s.shown kept inside s.dst and the target; empty when nothing shows.
+IntRect shownPart(const RasterPixels& dst, const StretchBlit& s) {
+    const int x0 = std::max({s.shown.x, s.dst.x, 0}), y0 = std::max({s.shown.y, s.dst.y, 0});
+    const int x1 = std::min({s.shown.x + s.shown.width, s.dst.x + s.dst.width, dst.width});
+    const int y1 = std::min({s.shown.y + s.shown.height, s.dst.y + s.dst.height, dst.height});
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 } // namespace
 
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode) {
     if (!stretchable(s)) return;
+    const IntRect v = shownPart(dst, s);
+    if (v.width <= 0) return;
+    const int left = v.x - s.dst.x;
     const uint8_t* base = tex.pixels + static_cast<ptrdiff_t>(s.src.y) * tex.pitch + static_cast<ptrdiff_t>(s.src.x) * 4;
     if (!s.flipX && !s.flipY && s.src.width == s.dst.width && s.src.height == s.dst.height) {
         // One texel a pixel: the stretch would read each texel whole.
-        for (int y = 0; y < s.dst.height; ++y)
-            putRow(pixelAt(dst, s.dst.x, s.dst.y + y), reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y) * tex.pitch),
-                   s.dst.width, mode, false);
+        for (int y = v.y; y < v.y + v.height; ++y)
+            putRow(pixelAt(dst, v.x, y),
+                   reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y - s.dst.y) * tex.pitch) + left, v.width,
+                   mode, false);
         return;
     }
     thread_local std::vector<Tap> cols, rowTaps;
@@ -578,10 +591,11 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
     linearTaps(s.src.width, s.dst.width, cols);
     linearTaps(s.src.height, s.dst.height, rowTaps);
     line.resize(static_cast<size_t>(s.dst.width));
-    for (int y = 0; y < s.dst.height; ++y) {
-        const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - y : y)];
+    for (int y = v.y; y < v.y + v.height; ++y) {
+        const int r = y - s.dst.y;
+        const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - r : r)];
         stretchRow(base, tex.pitch, cols, rt, s.dst.width, s.flipX, mode != BlendMode::None, line.data());
-        putRow(pixelAt(dst, s.dst.x, s.dst.y + y), line.data(), s.dst.width, mode, s.flipX || s.flipY);
+        putRow(pixelAt(dst, v.x, y), line.data() + left, v.width, mode, s.flipX || s.flipY);
     }
 }
 
@@ -599,8 +613,9 @@ void stretchPixels(const RasterTexels& tex, const StretchBlit& s, bool forBlendi
 
 void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, BlendMode mode) {
     if (!stretchable(s)) return;
-    for (int y = 0; y < s.dst.height; ++y)
-        putRow(pixelAt(dst, s.dst.x, s.dst.y + y), px + static_cast<ptrdiff_t>(y) * s.dst.width, s.dst.width, mode,
+    const IntRect v = shownPart(dst, s);
+    for (int y = v.y; y < v.y + v.height; ++y)
+        putRow(pixelAt(dst, v.x, y), px + static_cast<ptrdiff_t>(y - s.dst.y) * s.dst.width + (v.x - s.dst.x), v.width, mode,
                s.flipX || s.flipY);
 }
 

@@ -268,7 +268,7 @@ int channelGap(uint32_t a, uint32_t b) {
     return m;
 }
 
-Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], BlendMode mode) {
+Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], BlendMode mode, const IntRect* clip = nullptr) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bg.width, bg.height, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < bg.height; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, bg.at(0, y), static_cast<size_t>(bg.width) * 4);
@@ -286,6 +286,10 @@ Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], Blen
         if (q[k].x + q[k].y < q[tl].x + q[tl].y) tl = k;
     }
     static constexpr int kMain[6] = {0, 1, 3, 0, 3, 2}, kOther[6] = {0, 1, 2, 1, 3, 2};
+    if (clip) {
+        const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+        SDL_RenderSetClipRect(sr, &r);
+    }
     SDL_RenderGeometry(sr, t, v, 4, (tl == 0 || tl == 3) ? kMain : kOther, 6);
     SDL_RenderFlush(sr);
     Bitmap out(bg.width, bg.height);
@@ -301,14 +305,15 @@ Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], Blen
 
 TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
     // Pictures of every alpha drawn larger, smaller, one to one and mirrored either way over a
-    // background of every alpha, by our stretch and by SDL's: the same bytes.
+    // background of every alpha, by our stretch and by SDL's: the same bytes. Some reach past the
+    // surface, some are clipped; the odd sheet sizes give texel edges that are not whole in floats.
     std::mt19937 rng(26);
     const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Bitmap bg(160, 120);
     for (int y = 0; y < bg.height; ++y)
         for (int x = 0; x < bg.width; ++x) bg.set(x, y, static_cast<uint32_t>(rng()) | (x % 3 == 0 ? 0xFFu : 0u));
     // The last sheet has wide clear margins, coloured all the same, which copies keep.
-    const int sheets[][3] = {{64, 64, 0}, {1000, 300, 0}, {97, 61, 0}, {120, 90, 1}};
+    const int sheets[][3] = {{64, 64, 0}, {1000, 300, 0}, {97, 61, 0}, {120, 90, 1}, {1024, 932, 0}};
     for (const auto& wh : sheets) {
         Bitmap pic(wh[0], wh[1]);
         for (int y = 0; y < pic.height; ++y)
@@ -325,7 +330,14 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
             const bool same = i % 5 == 0 && sw < 150 && sh < 110;
             const float dw = same ? float(sw) : float(any(1, 150)) + (i % 4) * 0.3f;
             const float dh = same ? float(sh) : float(any(1, 110)) + (i % 3) * 0.4f;
-            const float dx = float(any(0, 159 - int(dw))) + (same ? 0.f : 0.25f), dy = float(any(0, 119 - int(dh)));
+            // Every third one reaches past the surface's edges.
+            const bool past = i % 3 == 1;
+            const int w = int(dw), h = int(dh);
+            const float dx = float(past ? any(-w / 2, 159 - w / 2) : any(0, 159 - w)) + (same ? 0.f : 0.25f);
+            const float dy = float(past ? any(-h / 2, 119 - h / 2) : any(0, 119 - h));
+            // Two in five drawn under a clip rectangle.
+            IntRect clipRect{any(0, 60), any(0, 40), any(30, 100), any(30, 80)};
+            const IntRect* clip = i % 5 == 0 || i % 5 == 2 ? &clipRect : nullptr;
             const bool flipX = i % 4 == 1 || i % 4 == 3, flipY = i % 4 >= 2;
             const BlendMode mode = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
                                                                                            : BlendMode::Normal;
@@ -339,8 +351,8 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
             SCOPED_TRACE(::testing::Message() << pic.width << "x" << pic.height << " sheet, texels " << sx << "," << sy
                                               << " " << sw << "x" << sh << " onto " << dx << "," << dy << " " << dw
                                               << "x" << dh << (flipX ? " mirrored" : "") << (flipY ? " upside down" : "")
-                                              << (mode == BlendMode::None ? " copied" : ""));
-            const Bitmap want = sdlDrawsQuad(bg, pic, q, mode);
+                                              << (mode == BlendMode::None ? " copied" : "") << (clip ? " clipped" : ""));
+            const Bitmap want = sdlDrawsQuad(bg, pic, q, mode, clip);
             auto r = SdlRenderer::createSoftware(bg.width, bg.height);
             ASSERT_TRUE(r);
             const auto gpu = r->createTexture(pic);
@@ -352,7 +364,7 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
             const int idx[6] = {0, 1, 3, 0, 3, 2};
             r->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
             const int qi[6] = {0, 1, 3, 0, 3, 2};
-            r->drawTriangles(gpu.get(), q, qi, mode, nullptr);
+            r->drawTriangles(gpu.get(), q, qi, mode, clip);
             const auto got = r->readPixels({0, 0, bg.width, bg.height});
             ASSERT_TRUE(got);
             int off = 0, worst = 0, fx = -1, fy = -1;

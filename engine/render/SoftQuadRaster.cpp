@@ -80,9 +80,132 @@ inline bool span(double a, double d, double inv, double& lo, double& hi) {
     return lo < hi;
 }
 
+// ceil for values well inside int's range, without a library call (no SSE4.1 rounding on plain x86-64).
+inline int ceilInt(double x) {
+    const int t = static_cast<int>(x);
+    return t + (static_cast<double>(t) < x);
+}
+
+// Where a texture's texels are read from, in 16.16 texel coordinates.
+struct TexelReader {
+    const uint8_t* texels;
+    ptrdiff_t pitch;
+    int maxU, maxV;
+    template <bool Clamp>
+    uint32_t at(int u, int v) const {
+        if constexpr (Clamp) {
+            u = std::clamp(u, 0, maxU);
+            v = std::clamp(v, 0, maxV);
+        }
+        return load(texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16) * 4);
+    }
+};
+
+inline uint32_t tint(uint32_t p, const Setup& k) {
+    return mul8(p & 0xFF, k.cr) | (mul8((p >> 8) & 0xFF, k.cg) << 8) | (mul8((p >> 16) & 0xFF, k.cb) << 16) |
+           (mul8(p >> 24, k.ca) << 24);
+}
+
+#if defined(__SSE2__)
+// The SIMD forms below give, lane for lane, what over(), add() and tint() give.
+
+// floor((x + 127) / 255) in each 16-bit lane, x up to 255 * 255: (x + 127) * 0x8081 >> 23.
+inline __m128i div255Round16(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(127)), _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Each lane's alpha in all four of its 16-bit channels.
+inline __m128i alphas16(__m128i v16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v16, 0xFF), 0xFF); }
+
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(0xFF);
+    const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i a = alphas16(s16);
+        // The alpha channel takes 255 * a + da * (255 - a).
+        return div255Round16(_mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(s16, alphaLane), a),
+                                           _mm_mullo_epi16(d16, _mm_xor_si128(a, all))));
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                            half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+}
+
+inline __m128i add4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto half = [&](__m128i s16) { return div255Round16(_mm_mullo_epi16(s16, alphas16(s16))); };
+    const __m128i lit = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero)), half(_mm_unpackhi_epi8(s, zero)));
+    return _mm_adds_epu8(d, _mm_and_si128(lit, _mm_set1_epi32(0x00FFFFFF)));
+}
+
+// tint16: the colour's channels, R G B A twice.
+inline __m128i tint4(__m128i p, __m128i tint16) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(div255Round16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), tint16)),
+                            div255Round16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), tint16)));
+}
+
+inline __m128i load4(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store4(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+#endif
+
+// The pixels [0, n) of a row from out on, texel i at (u + du * i, v + dv * i).
+template <BlendMode M, bool White, bool Clamp>
+void texturedRun(uint8_t* out, int n, const TexelReader& tr, int u, int v, int du, int dv, const Setup& k) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i tint16 = _mm_setr_epi16(static_cast<short>(k.cr), static_cast<short>(k.cg), static_cast<short>(k.cb),
+                                          static_cast<short>(k.ca), static_cast<short>(k.cr), static_cast<short>(k.cg),
+                                          static_cast<short>(k.cb), static_cast<short>(k.ca));
+    // A tint below full alpha leaves no texel opaque.
+    const bool opaqueStays = White || k.ca == 255;
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const uint32_t p0 = tr.at<Clamp>(u, v), p1 = tr.at<Clamp>(u + du, v + dv);
+        const uint32_t p2 = tr.at<Clamp>(u + 2 * du, v + 2 * dv), p3 = tr.at<Clamp>(u + 3 * du, v + 3 * dv);
+        u += 4 * du;
+        v += 4 * dv;
+        if constexpr (M != BlendMode::None)
+            if (((p0 | p1 | p2 | p3) >> 24) == 0) continue;   // clear texels stay clear through any tint
+        __m128i s = _mm_setr_epi32(static_cast<int>(p0), static_cast<int>(p1), static_cast<int>(p2), static_cast<int>(p3));
+        if constexpr (!White) s = tint4(s, tint16);
+        if constexpr (M == BlendMode::None) {
+            store4(out, s);
+        } else if constexpr (M == BlendMode::Add) {
+            store4(out, add4(s, load4(out)));
+        } else {
+            if (opaqueStays && ((p0 & p1 & p2 & p3) >> 24) == 255) store4(out, s);
+            else store4(out, over4(s, load4(out)));
+        }
+    }
+#endif
+    for (; x < n; ++x, out += 4, u += du, v += dv) {
+        const uint32_t p = tr.at<Clamp>(u, v);
+        if constexpr (White) put<M>(out, p);
+        else put<M>(out, tint(p, k));
+    }
+}
+
+template <BlendMode M>
+void solidRun(uint8_t* out, int n, uint32_t s) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (M == BlendMode::None || (M == BlendMode::Normal && s >> 24 == 255)) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(s));
+        for (; x + 4 <= n; x += 4, out += 16) store4(out, v);
+    } else if (s >> 24 != 0) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(s));
+        for (; x + 4 <= n; x += 4, out += 16)
+            store4(out, M == BlendMode::Add ? add4(v, load4(out)) : over4(v, load4(out)));
+    }
+#endif
+    for (; x < n; ++x, out += 4) put<M>(out, s);
+}
+
 template <BlendMode M, bool Textured, bool White>
 void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowStart, int rowEnd, int cl, int cr) {
     const int maxU = Textured ? (tex->width - 1) << 16 : 0, maxV = Textured ? (tex->height - 1) << 16 : 0;
+    // Any u up to limU reads the texel that u clamped to maxU reads.
+    const int64_t limU = int64_t(maxU) | 0xFFFF, limV = int64_t(maxV) | 0xFFFF;
+    const TexelReader tr{Textured ? tex->pixels : nullptr, Textured ? tex->pitch : 0, maxU, maxV};
     const double dfu = k.dsdx * k.tu1 + k.dtdx * k.tu2, dfv = k.dsdx * k.tv1 + k.dtdx * k.tv2;
     const int du = static_cast<int>(dfu * 65536.0), dv = static_cast<int>(dfv * 65536.0);
     for (int y = rowStart; y < rowEnd; ++y) {
@@ -90,34 +213,24 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
         const double sA = k.s0 + k.sdy * dy, tA = k.t0 + k.tdy * dy;
         double lo = cl + 0.5, hi = cr - 0.5 + 1e-9;
         if (!span(sA, k.dsdx, k.invDsdx, lo, hi) || !span(tA, k.dtdx, k.invDtdx, lo, hi)) continue;
-        const int xs = std::max(cl, static_cast<int>(std::ceil(lo - 0.5)));
-        const int xe = std::min(cr, static_cast<int>(std::ceil(hi - 0.5)));
+        // lo and hi lie within [cl, cr] here, so the whole-pixel bounds fit an int.
+        const int xs = std::max(cl, ceilInt(lo - 0.5));
+        const int xe = std::min(cr, ceilInt(hi - 0.5));
         if (xe <= xs) continue;
         uint8_t* out = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(xs) * 4;
         if constexpr (!Textured) {
-            for (int x = xs; x < xe; ++x, out += 4) put<M>(out, k.solid);
+            solidRun<M>(out, xe - xs, k.solid);
         } else {
             const double s = sA + k.dsdx * (xs + 0.5), t = tA + k.dtdx * (xs + 0.5);
             const double fu = k.tu0 + s * k.tu1 + t * k.tu2, fv = k.tv0 + s * k.tv1 + t * k.tv2;
-            int u = static_cast<int>(fu * 65536.0), v = static_cast<int>(fv * 65536.0);
-            const uint8_t* texels = tex->pixels;
-            const ptrdiff_t pitch = tex->pitch;
-            auto texel = [&](int tu, int tv) {
-                const uint32_t p = load(texels + static_cast<ptrdiff_t>(tv >> 16) * pitch + (tu >> 16) * 4);
-                if constexpr (White) return p;
-                else
-                    return mul8(p & 0xFF, k.cr) | (mul8((p >> 8) & 0xFF, k.cg) << 8) |
-                           (mul8((p >> 16) & 0xFF, k.cb) << 16) | (mul8(p >> 24, k.ca) << 24);
-            };
+            const int u = static_cast<int>(fu * 65536.0), v = static_cast<int>(fv * 65536.0);
             // Linear along the row: when both ends stay inside the texture, every texel between does.
             const int64_t n = xe - xs - 1;
             const int64_t ue = u + int64_t(du) * n, ve = v + int64_t(dv) * n;
-            if (u >= 0 && v >= 0 && u <= maxU && v <= maxV && ue >= 0 && ve >= 0 && ue <= maxU && ve <= maxV) {
-                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv) put<M>(out, texel(u, v));
-            } else {
-                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv)
-                    put<M>(out, texel(std::clamp(u, 0, maxU), std::clamp(v, 0, maxV)));
-            }
+            if (u >= 0 && v >= 0 && u <= limU && v <= limV && ue >= 0 && ve >= 0 && ue <= limU && ve <= limV)
+                texturedRun<M, White, false>(out, xe - xs, tr, u, v, du, dv, k);
+            else
+                texturedRun<M, White, true>(out, xe - xs, tr, u, v, du, dv, k);
         }
     }
 }

@@ -104,13 +104,13 @@ Measured measure(FloorRig& rig, int n, F&& frame) {
     return m;
 }
 
-// VN_BENCH_ONLY=title, =profile or =room: that screen alone for 3000 frames, nothing measured, for a
-// sampling profiler.
+// VN_BENCH_ONLY=title, =profile or =room: that screen alone for that many frames, nothing measured,
+// for a sampling profiler.
 template <class F>
-bool profileOnly(const char* screen, F&& frame) {
+bool profileOnly(const char* screen, int frames, F&& frame) {
     const char* only = std::getenv("VN_BENCH_ONLY");
     if (!only || std::string(only) != screen) return false;
-    for (int i = 0; i < 3000; ++i) frame();
+    for (int i = 0; i < frames; ++i) frame();
     return true;
 }
 
@@ -206,7 +206,7 @@ int main() {
             std::fprintf(stderr, "screen bench: the title screen did not come\n");
             return 1;
         }
-        if (profileOnly("title", step)) return 0;
+        if (profileOnly("title", 3000, step)) return 0;
         const Measured title = measure(rig, 60, step);
         report("title screen", title, app->stage().lastDrawCalls(), 1);
 
@@ -217,7 +217,7 @@ int main() {
             std::fprintf(stderr, "screen bench: the profile form did not open\n");
             return 1;
         }
-        if (profileOnly("profile", step)) return 0;
+        if (profileOnly("profile", 3000, step)) return 0;
         const Measured profile = measure(rig, 60, step);
         report("profile form", profile, app->stage().lastDrawCalls(), 2);
 
@@ -276,7 +276,8 @@ int main() {
             if (++frameNo % 20 == 0) room.makeCoin(120 + (frameNo * 37) % 240, 330, 200);
             app->step();
         };
-        if (profileOnly("room", roomStep)) return 0;
+        // While the fever lasts, as measured.
+        if (profileOnly("room", vn::RoomMgr::FEVER_TIME - 60, roomStep)) return 0;
         const Measured roomFrame = measure(rig, 40, roomStep);
         const int roomCalls = app->stage().lastDrawCalls();
         report("room: 7 grown animals, fever, coins, particles", roomFrame, roomCalls, 4);

@@ -151,31 +151,56 @@ bool blitFriendly(const Vertex* q, bool textured, BlendMode mode) {
     if (!textured) return mode == BlendMode::Normal;
     return q[0].v == q[1].v && q[0].u == q[2].u;
 }
-// A whole-pixel rectangle of a white, opaque-coloured picture that SDL would copy, stretch or mirror
-// with its linear filter, as our own stretch describes it; false leaves the quad to SDL (edges
-// between texels, anything reaching past the drawable area).
-bool stretchOf(const Vertex* q, int texW, int texH, BlendMode mode, const IntRect& area, StretchBlit& out) {
-    if (q[0].rgba != 0xFFFFFFFFu || (mode != BlendMode::Normal && mode != BlendMode::None)) return false;
-    const Vertex& a = q[0];
-    const Vertex& b = q[3];
-    const float ax = std::round(a.x), ay = std::round(a.y), bx = std::round(b.x), by = std::round(b.y);
-    if (ax == bx || ay == by) return false;
-    // The texel edges as SDL reads them off the corners: whole texels only.
-    const float u0 = a.u * float(texW), u1 = b.u * float(texW), v0 = a.v * float(texH), v1 = b.v * float(texH);
-    for (float e : {u0, u1, v0, v1})
-        if (e != std::floor(e) || e < 0) return false;
-    const bool leftToRight = ax < bx, topToBottom = ay < by;
-    const int sx0 = int(std::min(u0, u1)), sx1 = int(std::max(u0, u1));
-    const int sy0 = int(std::min(v0, v1)), sy1 = int(std::max(v0, v1));
-    out.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
-    out.dst = {int(std::min(ax, bx)), int(std::min(ay, by)), int(std::fabs(bx - ax)), int(std::fabs(by - ay))};
-    out.flipX = (u0 < u1) != leftToRight;
-    out.flipY = (v0 < v1) != topToBottom;
-    if (out.src.width < 2 || out.src.height < 2 || sx1 > texW || sy1 > texH) return false;
-    if (mode == BlendMode::None && (out.flipX || out.flipY)) return false;
-    const IntRect& bounds = area;
-    return out.dst.x >= bounds.x && out.dst.y >= bounds.y && out.dst.x + out.dst.width <= bounds.x + bounds.width &&
-           out.dst.y + out.dst.height <= bounds.y + bounds.height;
+// A whole-pixel rectangle of one colour that SDL's software renderer would copy, stretch with its
+// linear filter or mirror, as our own stretch describes it: the texels as SDL
+// takes them off the corners (truncated), and the part it puts on the surface. Blits SDL makes whole
+// and then crops are cropped alike; false leaves the quad to SDL (a stretch it clips by the clip
+// rectangle alone, which moves its texels; texels past the picture; sizes it draws otherwise).
+bool stretchOf(const Vertex* q, int texW, int texH, BlendMode mode, const IntRect& target, const IntRect& clipArea,
+               StretchBlit& out) {
+    const bool white = q[0].rgba == 0xFFFFFFFFu;
+    if (mode == BlendMode::None ? !white : mode != BlendMode::Normal && mode != BlendMode::Add) return false;
+    out.rgba = q[0].rgba;
+    // The corners as they go to SDL (whole pixels); it reads the texels off the top-left and
+    // bottom-right ones.
+    int a = 0, b = 0;
+    float x[4], y[4];
+    for (int k = 0; k < 4; ++k) {
+        x[k] = std::round(q[k].x);
+        y[k] = std::round(q[k].y);
+        if (x[k] <= x[a] && y[k] <= y[a]) a = k;
+        if (x[k] >= x[b] && y[k] >= y[b]) b = k;
+    }
+    if (x[a] >= x[b] || y[a] >= y[b]) return false;
+    const float fw = float(texW), fh = float(texH);
+    int sx = int(q[a].u * fw), sy = int(q[a].v * fh);
+    int sw = int(q[b].u * fw - float(sx)), sh = int(q[b].v * fh - float(sy));
+    if (sw == 0 || sh == 0) return false;
+    out.flipX = sw < 0;
+    out.flipY = sh < 0;
+    if (out.flipX) sw = -sw, sx -= sw;
+    if (out.flipY) sh = -sh, sy -= sh;
+    if (sx < 0 || sy < 0 || sx + sw > texW || sy + sh > texH || sw < 2 || sh < 2) return false;
+    out.src = {sx, sy, sw, sh};
+    out.dst = {int(x[a]), int(y[a]), int(x[b] - x[a]), int(y[b] - y[a])};
+    const IntRect& d = out.dst;
+    const bool mirrored = out.flipX || out.flipY;
+    if (mirrored) {
+        // SDL turns those through blitters of another channel order; ours copy or blend white only.
+        if (mode != BlendMode::Normal || !white) return false;
+        // The whole picture one to one is turned in its own channel order.
+        if (sx == 0 && sy == 0 && sw == texW && sh == texH && sw == d.width && sh == d.height) return false;
+    } else if (sw != d.width || sh != d.height) {
+        const bool pastTarget = d.x < target.x || d.y < target.y || d.x + d.width > target.x + target.width ||
+                                d.y + d.height > target.y + target.height;
+        const bool insideClip = d.x >= clipArea.x && d.y >= clipArea.y && d.x + d.width <= clipArea.x + clipArea.width &&
+                                d.y + d.height <= clipArea.y + clipArea.height;
+        if (!pastTarget && !insideClip) return false;
+    }
+    const int l = std::max(d.x, clipArea.x), t = std::max(d.y, clipArea.y);
+    const int r = std::min(d.x + d.width, clipArea.x + clipArea.width), bt = std::min(d.y + d.height, clipArea.y + clipArea.height);
+    out.shown = r > l && bt > t ? IntRect{l, t, r - l, bt - t} : IntRect{};
+    return true;
 }
 
 } // namespace
@@ -194,6 +219,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
     const int il = std::max(area.x, 0), it = std::max(area.y, 0);
     const IntRect inside{il, it, std::min(area.x + area.width, surface_->w) - il,
                          std::min(area.y + area.height, surface_->h) - it};
+    const IntRect whole{0, 0, surface_->w, surface_->h};
     RasterPixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
     const size_t quads = verts.size() / 4;
     size_t runStart = 0;
@@ -242,7 +268,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         else if (rect && mode == BlendMode::Normal)
             kinds_[qi] = (q[0].rgba & 0xFF) == 0 ? Skip : BlendFill;
         else if (t && ownBlits_ && uniform && blitFriendly(q, true, mode) &&
-                 stretchOf(q, tex->width(), tex->height(), mode, inside, stretches_[qi]))
+                 stretchOf(q, tex->width(), tex->height(), mode, whole, inside, stretches_[qi]))
             kinds_[qi] = Stretch, anyRaster = true;
         else if (!uniform || blitFriendly(q, t != nullptr, mode))
             kinds_[qi] = Sdl;
@@ -251,7 +277,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
     }
     if (clearPending_) {
         const StretchBlit& first = stretches_[0];
-        if (!(kinds_[0] == Stretch && mode == BlendMode::None && first.dst == IntRect{0, 0, surface_->w, surface_->h}))
+        if (!(kinds_[0] == Stretch && mode == BlendMode::None && first.dst == whole && first.shown == whole))
             settleClear();
         clearPending_ = false;
     }

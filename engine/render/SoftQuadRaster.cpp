@@ -84,9 +84,132 @@ inline bool span(double a, double d, double inv, double& lo, double& hi) {
     return lo < hi;
 }
 
+// ceil for values well inside int's range, without a library call (no SSE4.1 rounding on plain x86-64).
+inline int ceilInt(double x) {
+    const int t = static_cast<int>(x);
+    return t + (static_cast<double>(t) < x);
+}
+
+// Where a texture's texels are read from, in 16.16 texel coordinates.
+struct TexelReader {
+    const uint8_t* texels;
+    ptrdiff_t pitch;
+    int maxU, maxV;
+    template <bool Clamp>
+    uint32_t at(int u, int v) const {
+        if constexpr (Clamp) {
+            u = std::clamp(u, 0, maxU);
+            v = std::clamp(v, 0, maxV);
+        }
+        return load(texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16) * 4);
+    }
+};
+
+inline uint32_t tint(uint32_t p, const Setup& k) {
+    return mul8(p & 0xFF, k.cr) | (mul8((p >> 8) & 0xFF, k.cg) << 8) | (mul8((p >> 16) & 0xFF, k.cb) << 16) |
+           (mul8(p >> 24, k.ca) << 24);
+}
+
+#if defined(__SSE2__)
+// The SIMD forms below give, lane for lane, what over(), add() and tint() give.
+
+// floor((x + 127) / 255) in each 16-bit lane, x up to 255 * 255: (x + 127) * 0x8081 >> 23.
+inline __m128i div255Round16(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(127)), _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Each lane's alpha in all four of its 16-bit channels.
+inline __m128i alphas16(__m128i v16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v16, 0xFF), 0xFF); }
+
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(0xFF);
+    const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i a = alphas16(s16);
+        // The alpha channel takes 255 * a + da * (255 - a).
+        return div255Round16(_mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(s16, alphaLane), a),
+                                           _mm_mullo_epi16(d16, _mm_xor_si128(a, all))));
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                            half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+}
+
+inline __m128i add4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto half = [&](__m128i s16) { return div255Round16(_mm_mullo_epi16(s16, alphas16(s16))); };
+    const __m128i lit = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero)), half(_mm_unpackhi_epi8(s, zero)));
+    return _mm_adds_epu8(d, _mm_and_si128(lit, _mm_set1_epi32(0x00FFFFFF)));
+}
+
+// tint16: the colour's channels, R G B A twice.
+inline __m128i tint4(__m128i p, __m128i tint16) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(div255Round16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), tint16)),
+                            div255Round16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), tint16)));
+}
+
+inline __m128i load4(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store4(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+#endif
+
+// The pixels [0, n) of a row from out on, texel i at (u + du * i, v + dv * i).
+template <BlendMode M, bool White, bool Clamp>
+void texturedRun(uint8_t* out, int n, const TexelReader& tr, int u, int v, int du, int dv, const Setup& k) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i tint16 = _mm_setr_epi16(static_cast<short>(k.cr), static_cast<short>(k.cg), static_cast<short>(k.cb),
+                                          static_cast<short>(k.ca), static_cast<short>(k.cr), static_cast<short>(k.cg),
+                                          static_cast<short>(k.cb), static_cast<short>(k.ca));
+    // A tint below full alpha leaves no texel opaque.
+    const bool opaqueStays = White || k.ca == 255;
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const uint32_t p0 = tr.at<Clamp>(u, v), p1 = tr.at<Clamp>(u + du, v + dv);
+        const uint32_t p2 = tr.at<Clamp>(u + 2 * du, v + 2 * dv), p3 = tr.at<Clamp>(u + 3 * du, v + 3 * dv);
+        u += 4 * du;
+        v += 4 * dv;
+        if constexpr (M != BlendMode::None)
+            if (((p0 | p1 | p2 | p3) >> 24) == 0) continue;   // clear texels stay clear through any tint
+        __m128i s = _mm_setr_epi32(static_cast<int>(p0), static_cast<int>(p1), static_cast<int>(p2), static_cast<int>(p3));
+        if constexpr (!White) s = tint4(s, tint16);
+        if constexpr (M == BlendMode::None) {
+            store4(out, s);
+        } else if constexpr (M == BlendMode::Add) {
+            store4(out, add4(s, load4(out)));
+        } else {
+            if (opaqueStays && ((p0 & p1 & p2 & p3) >> 24) == 255) store4(out, s);
+            else store4(out, over4(s, load4(out)));
+        }
+    }
+#endif
+    for (; x < n; ++x, out += 4, u += du, v += dv) {
+        const uint32_t p = tr.at<Clamp>(u, v);
+        if constexpr (White) put<M>(out, p);
+        else put<M>(out, tint(p, k));
+    }
+}
+
+template <BlendMode M>
+void solidRun(uint8_t* out, int n, uint32_t s) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (M == BlendMode::None || (M == BlendMode::Normal && s >> 24 == 255)) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(s));
+        for (; x + 4 <= n; x += 4, out += 16) store4(out, v);
+    } else if (s >> 24 != 0) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(s));
+        for (; x + 4 <= n; x += 4, out += 16)
+            store4(out, M == BlendMode::Add ? add4(v, load4(out)) : over4(v, load4(out)));
+    }
+#endif
+    for (; x < n; ++x, out += 4) put<M>(out, s);
+}
+
 template <BlendMode M, bool Textured, bool White>
 void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowStart, int rowEnd, int cl, int cr) {
     const int maxU = Textured ? (tex->width - 1) << 16 : 0, maxV = Textured ? (tex->height - 1) << 16 : 0;
+    // Any u up to limU reads the texel that u clamped to maxU reads.
+    const int64_t limU = int64_t(maxU) | 0xFFFF, limV = int64_t(maxV) | 0xFFFF;
+    const TexelReader tr{Textured ? tex->pixels : nullptr, Textured ? tex->pitch : 0, maxU, maxV};
     const double dfu = k.dsdx * k.tu1 + k.dtdx * k.tu2, dfv = k.dsdx * k.tv1 + k.dtdx * k.tv2;
     const int du = static_cast<int>(dfu * 65536.0), dv = static_cast<int>(dfv * 65536.0);
     for (int y = rowStart; y < rowEnd; ++y) {
@@ -94,34 +217,24 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
         const double sA = k.s0 + k.sdy * dy, tA = k.t0 + k.tdy * dy;
         double lo = cl + 0.5, hi = cr - 0.5 + 1e-9;
         if (!span(sA, k.dsdx, k.invDsdx, lo, hi) || !span(tA, k.dtdx, k.invDtdx, lo, hi)) continue;
-        const int xs = std::max(cl, static_cast<int>(std::ceil(lo - 0.5)));
-        const int xe = std::min(cr, static_cast<int>(std::ceil(hi - 0.5)));
+        // lo and hi lie within [cl, cr] here, so the whole-pixel bounds fit an int.
+        const int xs = std::max(cl, ceilInt(lo - 0.5));
+        const int xe = std::min(cr, ceilInt(hi - 0.5));
         if (xe <= xs) continue;
         uint8_t* out = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(xs) * 4;
         if constexpr (!Textured) {
-            for (int x = xs; x < xe; ++x, out += 4) put<M>(out, k.solid);
+            solidRun<M>(out, xe - xs, k.solid);
         } else {
             const double s = sA + k.dsdx * (xs + 0.5), t = tA + k.dtdx * (xs + 0.5);
             const double fu = k.tu0 + s * k.tu1 + t * k.tu2, fv = k.tv0 + s * k.tv1 + t * k.tv2;
-            int u = static_cast<int>(fu * 65536.0), v = static_cast<int>(fv * 65536.0);
-            const uint8_t* texels = tex->pixels;
-            const ptrdiff_t pitch = tex->pitch;
-            auto texel = [&](int tu, int tv) {
-                const uint32_t p = load(texels + static_cast<ptrdiff_t>(tv >> 16) * pitch + (tu >> 16) * 4);
-                if constexpr (White) return p;
-                else
-                    return mul8(p & 0xFF, k.cr) | (mul8((p >> 8) & 0xFF, k.cg) << 8) |
-                           (mul8((p >> 16) & 0xFF, k.cb) << 16) | (mul8(p >> 24, k.ca) << 24);
-            };
+            const int u = static_cast<int>(fu * 65536.0), v = static_cast<int>(fv * 65536.0);
             // Linear along the row: when both ends stay inside the texture, every texel between does.
             const int64_t n = xe - xs - 1;
             const int64_t ue = u + int64_t(du) * n, ve = v + int64_t(dv) * n;
-            if (u >= 0 && v >= 0 && u <= maxU && v <= maxV && ue >= 0 && ve >= 0 && ue <= maxU && ve <= maxV) {
-                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv) put<M>(out, texel(u, v));
-            } else {
-                for (int x = xs; x < xe; ++x, out += 4, u += du, v += dv)
-                    put<M>(out, texel(std::clamp(u, 0, maxU), std::clamp(v, 0, maxV)));
-            }
+            if (u >= 0 && v >= 0 && u <= limU && v <= limV && ue >= 0 && ve >= 0 && ue <= limU && ve <= limV)
+                texturedRun<M, White, false>(out, xe - xs, tr, u, v, du, dv, k);
+            else
+                texturedRun<M, White, true>(out, xe - xs, tr, u, v, du, dv, k);
         }
     }
 }
@@ -536,6 +649,57 @@ void stretchRow(const uint8_t* base, int pitch, const std::vector<Tap>& cols, Ta
     if (flipX) std::reverse(px, px + w);
 }
 
+// SDL's generic blitter for pixels of one layout: colour and alpha modulated (x * m / 255) where the
+// quad's colour asks, the colour premultiplied below full alpha, then blended (s + d * (255 - a) / 255,
+// alpha alike) or added (saturating; alpha kept). Every division truncates.
+void modulatedRow(uint8_t* out, const uint32_t* src, int n, uint32_t rgba, bool add) {
+    const uint32_t mr = rgba >> 24, mg = (rgba >> 16) & 0xFF, mb = (rgba >> 8) & 0xFF, ma = rgba & 0xFF;
+    const bool tint = (mr & mg & mb) != 0xFF, fade = ma != 0xFF;
+    const auto q = [](uint32_t x, uint32_t m) { return x * m / 255; };
+    int x = 0;
+#if defined(__SSE2__)
+    // Two pixels a register, each byte in 16 bits; floor(p / 255) = (p + 1 + p / 256) / 256 for p <= 65280.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), all = _mm_set1_epi16(0xFF);
+    const __m128i mod = _mm_set_epi16(short(ma), short(mb), short(mg), short(mr), short(ma), short(mb), short(mg), short(mr));
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const auto div = [&](__m128i p) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, one), _mm_srli_epi16(p, 8)), 8); };
+    const auto half = [&](__m128i s, __m128i d) {
+        if (tint || fade) s = div(_mm_mullo_epi16(s, mod));
+        __m128i a = _mm_shufflelo_epi16(s, 0xFF);
+        a = _mm_shufflehi_epi16(a, 0xFF);
+        // Premultiplied (a below 255 only, as 255 would keep the colour anyway); alpha stays a.
+        const __m128i pre = _mm_or_si128(_mm_andnot_si128(alphaLane, div(_mm_mullo_epi16(s, a))), _mm_and_si128(alphaLane, s));
+        if (add) {
+            const __m128i sum = _mm_min_epi16(_mm_add_epi16(pre, d), all);
+            return _mm_or_si128(_mm_andnot_si128(alphaLane, sum), _mm_and_si128(alphaLane, d));
+        }
+        return _mm_add_epi16(pre, div(_mm_mullo_epi16(d, _mm_xor_si128(a, all))));
+    };
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                           half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
+    }
+#endif
+    for (; x < n; ++x, out += 4) {
+        const uint32_t s = src[x];
+        uint32_t r = s & 0xFF, g = (s >> 8) & 0xFF, b = (s >> 16) & 0xFF, a = s >> 24;
+        if (tint) r = q(r, mr), g = q(g, mg), b = q(b, mb);
+        if (fade) a = q(a, ma);
+        if (a < 255) r = q(r, a), g = q(g, a), b = q(b, a);
+        const uint32_t d = load(out);
+        uint32_t dr = d & 0xFF, dg = (d >> 8) & 0xFF, db = (d >> 16) & 0xFF, da = d >> 24;
+        if (add) {
+            dr = std::min<uint32_t>(255, r + dr), dg = std::min<uint32_t>(255, g + dg), db = std::min<uint32_t>(255, b + db);
+        } else {
+            dr = r + q(dr, 255 - a), dg = g + q(dg, 255 - a), db = b + q(db, 255 - a), da = a + q(da, 255 - a);
+        }
+        store(out, dr | (dg << 8) | (db << 16) | (da << 24));
+    }
+}
+
 uint8_t* pixelAt(const RasterPixels& dst, int x, int y) {
     return dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x) * 4;
 }
@@ -545,7 +709,24 @@ void putRow(uint8_t* out, const uint32_t* px, int w, BlendMode mode, bool mirror
     else blendRow(out, px, w, mirrored);
 }
 
+// Whether s goes through SDL's generic blitter rather than the one for white pictures.
+bool modulated(const StretchBlit& s, BlendMode mode) { return mode == BlendMode::Add || (mode == BlendMode::Normal && s.rgba != 0xFFFFFFFFu); }
+
+void putShownRow(uint8_t* out, const uint32_t* px, int w, BlendMode mode, const StretchBlit& s) {
+    if (modulated(s, mode)) modulatedRow(out, px, w, s.rgba, mode == BlendMode::Add);
+    else putRow(out, px, w, mode, s.flipX || s.flipY);
+}
+
 bool stretchable(const StretchBlit& s) { return s.src.width >= 2 && s.src.height >= 2 && s.dst.width > 0 && s.dst.height > 0; }
+
+// s.shown kept inside s.dst and the target; empty when nothing shows.
+IntRect shownPart(const RasterPixels& dst, const StretchBlit& s) {
+    const int x0 = std::max({s.shown.x, s.dst.x, 0}), y0 = std::max({s.shown.y, s.dst.y, 0});
+    const int x1 = std::min({s.shown.x + s.shown.width, s.dst.x + s.dst.width, dst.width});
+    const int y1 = std::min({s.shown.y + s.shown.height, s.dst.y + s.dst.height, dst.height});
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 } // namespace
 
@@ -561,12 +742,16 @@ bool useWideBlends(bool on) {
 
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode) {
     if (!stretchable(s)) return;
+    const IntRect v = shownPart(dst, s);
+    if (v.width <= 0) return;
+    const int left = v.x - s.dst.x;
     const uint8_t* base = tex.pixels + static_cast<ptrdiff_t>(s.src.y) * tex.pitch + static_cast<ptrdiff_t>(s.src.x) * 4;
     if (!s.flipX && !s.flipY && s.src.width == s.dst.width && s.src.height == s.dst.height) {
         // One texel a pixel: the stretch would read each texel whole.
-        for (int y = 0; y < s.dst.height; ++y)
-            putRow(pixelAt(dst, s.dst.x, s.dst.y + y), reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y) * tex.pitch),
-                   s.dst.width, mode, false);
+        for (int y = v.y; y < v.y + v.height; ++y)
+            putShownRow(pixelAt(dst, v.x, y),
+                        reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y - s.dst.y) * tex.pitch) + left,
+                        v.width, mode, s);
         return;
     }
     thread_local std::vector<Tap> cols, rowTaps;
@@ -574,10 +759,11 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
     linearTaps(s.src.width, s.dst.width, cols);
     linearTaps(s.src.height, s.dst.height, rowTaps);
     line.resize(static_cast<size_t>(s.dst.width));
-    for (int y = 0; y < s.dst.height; ++y) {
-        const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - y : y)];
+    for (int y = v.y; y < v.y + v.height; ++y) {
+        const int r = y - s.dst.y;
+        const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - r : r)];
         stretchRow(base, tex.pitch, cols, rt, s.dst.width, s.flipX, mode != BlendMode::None, line.data());
-        putRow(pixelAt(dst, s.dst.x, s.dst.y + y), line.data(), s.dst.width, mode, s.flipX || s.flipY);
+        putShownRow(pixelAt(dst, v.x, y), line.data() + left, v.width, mode, s);
     }
 }
 
@@ -595,9 +781,10 @@ void stretchPixels(const RasterTexels& tex, const StretchBlit& s, bool forBlendi
 
 void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, BlendMode mode) {
     if (!stretchable(s)) return;
-    for (int y = 0; y < s.dst.height; ++y)
-        putRow(pixelAt(dst, s.dst.x, s.dst.y + y), px + static_cast<ptrdiff_t>(y) * s.dst.width, s.dst.width, mode,
-               s.flipX || s.flipY);
+    const IntRect v = shownPart(dst, s);
+    for (int y = v.y; y < v.y + v.height; ++y)
+        putShownRow(pixelAt(dst, v.x, y), px + static_cast<ptrdiff_t>(y - s.dst.y) * s.dst.width + (v.x - s.dst.x), v.width,
+                    mode, s);
 }
 
 } // namespace eng

@@ -34,17 +34,21 @@ void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const Int
 // software renderer ends in, so either may draw it. SDL's way allocates a picture of the
 // destination's size and walks the pixels three or four times; this walks them once.
 struct StretchBlit {
-    IntRect src;   // texels, inside the texture, at least 2 x 2
-    IntRect dst;   // device pixels, inside the target
+    IntRect src;     // texels, inside the texture, at least 2 x 2
+    IntRect dst;     // device pixels; may reach past the target
+    IntRect shown;   // the part of dst drawn, inside the target: as SDL crops a blit it made whole
     bool flipX = false, flipY = false;
+    // The quad's colour (0xRRGGBBAA). Tinted, faded or added pictures go through the arithmetic of
+    // SDL's generic blitter, which it takes for them (not mirrored ones).
+    uint32_t rgba = 0xFFFFFFFFu;
 };
-// mode Normal blends, None copies (the colour is white at full alpha).
+// mode Normal blends, Add adds, None copies (white only).
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode);
 // stretchBlit in two halves, so that a picture drawn again at the same size is stretched once:
 // the stretched picture (mirrored as asked) into s.dst.width x s.dst.height words, row after row
 // (forBlending: pixels over clear texels may be left clear but unworked)...
 void stretchPixels(const RasterTexels& tex, const StretchBlit& s, bool forBlending, uint32_t* out);
-// ...and those words put at s.dst as stretchBlit puts them.
+// ...and those words put at s.shown as stretchBlit puts them.
 void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, BlendMode mode);
 
 // Blends go eight pixels a step where the processor has AVX2, four elsewhere, with the same bytes

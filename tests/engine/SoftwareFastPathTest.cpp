@@ -268,24 +268,31 @@ int channelGap(uint32_t a, uint32_t b) {
     return m;
 }
 
-Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], BlendMode mode) {
+Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], BlendMode mode, const IntRect* clip = nullptr) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bg.width, bg.height, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < bg.height; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, bg.at(0, y), static_cast<size_t>(bg.width) * 4);
     SDL_Renderer* sr = SDL_CreateSoftwareRenderer(s);
     SDL_Texture* t = SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pic.width, pic.height);
     SDL_UpdateTexture(t, nullptr, pic.pixels.data(), pic.width * 4);
-    SDL_SetTextureBlendMode(t, mode == BlendMode::None ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, mode == BlendMode::None  ? SDL_BLENDMODE_NONE
+                               : mode == BlendMode::Add ? SDL_BLENDMODE_ADD
+                                                        : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_Vertex v[4];
     int tl = 0;
     for (int k = 0; k < 4; ++k) {
         v[k].position = {std::round(q[k].x), std::round(q[k].y)};
-        v[k].color = {255, 255, 255, 255};
+        const uint32_t c = q[k].rgba;
+        v[k].color = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
         v[k].tex_coord = {q[k].u, q[k].v};
         if (q[k].x + q[k].y < q[tl].x + q[tl].y) tl = k;
     }
     static constexpr int kMain[6] = {0, 1, 3, 0, 3, 2}, kOther[6] = {0, 1, 2, 1, 3, 2};
+    if (clip) {
+        const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+        SDL_RenderSetClipRect(sr, &r);
+    }
     SDL_RenderGeometry(sr, t, v, 4, (tl == 0 || tl == 3) ? kMain : kOther, 6);
     SDL_RenderFlush(sr);
     Bitmap out(bg.width, bg.height);
@@ -311,7 +318,9 @@ void onEveryBlendPath(const std::function<void()>& run) {
 
 TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
     // Pictures of every alpha drawn larger, smaller, one to one and mirrored either way over a
-    // background of every alpha, by our stretch and by SDL's: the same bytes.
+    // background of every alpha, by our stretch and by SDL's: the same bytes. Some reach past the
+    // surface, some are clipped, tinted, faded or added; the odd sheet sizes give texel edges that
+    // are not whole in floats.
     onEveryBlendPath([] {
         std::mt19937 rng(26);
         const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -319,7 +328,7 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
         for (int y = 0; y < bg.height; ++y)
             for (int x = 0; x < bg.width; ++x) bg.set(x, y, static_cast<uint32_t>(rng()) | (x % 3 == 0 ? 0xFFu : 0u));
         // The last sheet has wide clear margins, coloured all the same, which copies keep.
-        const int sheets[][3] = {{64, 64, 0}, {1000, 300, 0}, {97, 61, 0}, {120, 90, 1}};
+        const int sheets[][3] = {{64, 64, 0}, {1000, 300, 0}, {97, 61, 0}, {120, 90, 1}, {1024, 932, 0}};
         for (const auto& wh : sheets) {
             Bitmap pic(wh[0], wh[1]);
             for (int y = 0; y < pic.height; ++y)
@@ -336,22 +345,37 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
                 const bool same = i % 5 == 0 && sw < 150 && sh < 110;
                 const float dw = same ? float(sw) : float(any(1, 150)) + (i % 4) * 0.3f;
                 const float dh = same ? float(sh) : float(any(1, 110)) + (i % 3) * 0.4f;
-                const float dx = float(any(0, 159 - int(dw))) + (same ? 0.f : 0.25f), dy = float(any(0, 119 - int(dh)));
+                // Every third one reaches past the surface's edges.
+                const bool past = i % 3 == 1;
+                const int w = int(dw), h = int(dh);
+                const float dx = float(past ? any(-w / 2, 159 - w / 2) : any(0, 159 - w)) + (same ? 0.f : 0.25f);
+                const float dy = float(past ? any(-h / 2, 119 - h / 2) : any(0, 119 - h));
+                // Two in five drawn under a clip rectangle.
+                IntRect clipRect{any(0, 60), any(0, 40), any(30, 100), any(30, 80)};
+                const IntRect* clip = i % 5 == 0 || i % 5 == 2 ? &clipRect : nullptr;
                 const bool flipX = i % 4 == 1 || i % 4 == 3, flipY = i % 4 >= 2;
-                const BlendMode mode = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
-                                                                                               : BlendMode::Normal;
+                const BlendMode copyOrBlend = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
+                                                                                                    : BlendMode::Normal;
+                // Some tinted, some faded, some added, as effects draw them.
+                const BlendMode mode = i % 8 == 4 ? BlendMode::Add : copyOrBlend;
+                const uint32_t tint = static_cast<uint32_t>(any(0, 0xFFFFFF)) << 8;
+                const uint32_t colour = mode == BlendMode::None ? 0xFFFFFFFFu
+                                        : i % 6 == 1            ? tint | static_cast<uint32_t>(any(0, 255))
+                                        : i % 6 == 4            ? 0xFFFFFF00u | static_cast<uint32_t>(any(0, 254))
+                                                                : 0xFFFFFFFFu;
                 // Corners of the quad's own space: top-left, top-right, bottom-left, bottom-right.
                 const float u0 = float(sx) / float(pic.width), u1 = float(sx + sw) / float(pic.width);
                 const float v0 = float(sy) / float(pic.height), v1 = float(sy + sh) / float(pic.height);
                 const float x0 = flipX ? dx + dw : dx, x1 = flipX ? dx : dx + dw;
                 const float y0 = flipY ? dy + dh : dy, y1 = flipY ? dy : dy + dh;
-                const Vertex q[4] = {{x0, y0, u0, v0, 0xFFFFFFFFu}, {x1, y0, u1, v0, 0xFFFFFFFFu},
-                                     {x0, y1, u0, v1, 0xFFFFFFFFu}, {x1, y1, u1, v1, 0xFFFFFFFFu}};
+                const Vertex q[4] = {{x0, y0, u0, v0, colour}, {x1, y0, u1, v0, colour}, {x0, y1, u0, v1, colour},
+                                     {x1, y1, u1, v1, colour}};
                 SCOPED_TRACE(::testing::Message() << pic.width << "x" << pic.height << " sheet, texels " << sx << "," << sy
                                                   << " " << sw << "x" << sh << " onto " << dx << "," << dy << " " << dw
                                                   << "x" << dh << (flipX ? " mirrored" : "") << (flipY ? " upside down" : "")
-                                                  << (mode == BlendMode::None ? " copied" : ""));
-                const Bitmap want = sdlDrawsQuad(bg, pic, q, mode);
+                                                  << (mode == BlendMode::None ? " copied" : mode == BlendMode::Add ? " added" : "")
+                                                  << (clip ? " clipped" : "") << " colour " << std::hex << colour);
+                const Bitmap want = sdlDrawsQuad(bg, pic, q, mode, clip);
                 auto r = SdlRenderer::createSoftware(bg.width, bg.height);
                 ASSERT_TRUE(r);
                 const auto gpu = r->createTexture(pic);
@@ -363,7 +387,7 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
                 const int idx[6] = {0, 1, 3, 0, 3, 2};
                 r->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
                 const int qi[6] = {0, 1, 3, 0, 3, 2};
-                r->drawTriangles(gpu.get(), q, qi, mode, nullptr);
+                r->drawTriangles(gpu.get(), q, qi, mode, clip);
                 const auto got = r->readPixels({0, 0, bg.width, bg.height});
                 ASSERT_TRUE(got);
                 int off = 0, worst = 0, fx = -1, fy = -1;

@@ -151,14 +151,16 @@ bool blitFriendly(const Vertex* q, bool textured, BlendMode mode) {
     if (!textured) return mode == BlendMode::Normal;
     return q[0].v == q[1].v && q[0].u == q[2].u;
 }
-// A whole-pixel rectangle of a white, opaque-coloured picture that SDL's software renderer would
-// copy, stretch with its linear filter or mirror, as our own stretch describes it: the texels as SDL
+// A whole-pixel rectangle of one colour that SDL's software renderer would copy, stretch with its
+// linear filter or mirror, as our own stretch describes it: the texels as SDL
 // takes them off the corners (truncated), and the part it puts on the surface. Blits SDL makes whole
 // and then crops are cropped alike; false leaves the quad to SDL (a stretch it clips by the clip
 // rectangle alone, which moves its texels; texels past the picture; sizes it draws otherwise).
 bool stretchOf(const Vertex* q, int texW, int texH, BlendMode mode, const IntRect& target, const IntRect& clipArea,
                StretchBlit& out) {
-    if (q[0].rgba != 0xFFFFFFFFu || (mode != BlendMode::Normal && mode != BlendMode::None)) return false;
+    const bool white = q[0].rgba == 0xFFFFFFFFu;
+    if (mode == BlendMode::None ? !white : mode != BlendMode::Normal && mode != BlendMode::Add) return false;
+    out.rgba = q[0].rgba;
     // The corners as they go to SDL (whole pixels); it reads the texels off the top-left and
     // bottom-right ones.
     int a = 0, b = 0;
@@ -184,7 +186,8 @@ bool stretchOf(const Vertex* q, int texW, int texH, BlendMode mode, const IntRec
     const IntRect& d = out.dst;
     const bool mirrored = out.flipX || out.flipY;
     if (mirrored) {
-        if (mode == BlendMode::None) return false;
+        // SDL turns those through blitters of another channel order; ours copy or blend white only.
+        if (mode != BlendMode::Normal || !white) return false;
         // The whole picture one to one is turned in its own channel order.
         if (sx == 0 && sy == 0 && sw == texW && sh == texH && sw == d.width && sh == d.height) return false;
     } else if (sw != d.width || sh != d.height) {

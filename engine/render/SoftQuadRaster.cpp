@@ -565,6 +565,57 @@ void stretchRow(const uint8_t* base, int pitch, const std::vector<Tap>& cols, Ta
     if (flipX) std::reverse(px, px + w);
 }
 
+// SDL's generic blitter for pixels of one layout: colour and alpha modulated (x * m / 255) where the
+// quad's colour asks, the colour premultiplied below full alpha, then blended (s + d * (255 - a) / 255,
+// alpha alike) or added (saturating; alpha kept). Every division truncates.
+void modulatedRow(uint8_t* out, const uint32_t* src, int n, uint32_t rgba, bool add) {
+    const uint32_t mr = rgba >> 24, mg = (rgba >> 16) & 0xFF, mb = (rgba >> 8) & 0xFF, ma = rgba & 0xFF;
+    const bool tint = (mr & mg & mb) != 0xFF, fade = ma != 0xFF;
+    const auto q = [](uint32_t x, uint32_t m) { return x * m / 255; };
+    int x = 0;
+#if defined(__SSE2__)
+    // Two pixels a register, each byte in 16 bits; floor(p / 255) = (p + 1 + p / 256) / 256 for p <= 65280.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), all = _mm_set1_epi16(0xFF);
+    const __m128i mod = _mm_set_epi16(short(ma), short(mb), short(mg), short(mr), short(ma), short(mb), short(mg), short(mr));
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const auto div = [&](__m128i p) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, one), _mm_srli_epi16(p, 8)), 8); };
+    const auto half = [&](__m128i s, __m128i d) {
+        if (tint || fade) s = div(_mm_mullo_epi16(s, mod));
+        __m128i a = _mm_shufflelo_epi16(s, 0xFF);
+        a = _mm_shufflehi_epi16(a, 0xFF);
+        // Premultiplied (a below 255 only, as 255 would keep the colour anyway); alpha stays a.
+        const __m128i pre = _mm_or_si128(_mm_andnot_si128(alphaLane, div(_mm_mullo_epi16(s, a))), _mm_and_si128(alphaLane, s));
+        if (add) {
+            const __m128i sum = _mm_min_epi16(_mm_add_epi16(pre, d), all);
+            return _mm_or_si128(_mm_andnot_si128(alphaLane, sum), _mm_and_si128(alphaLane, d));
+        }
+        return _mm_add_epi16(pre, div(_mm_mullo_epi16(d, _mm_xor_si128(a, all))));
+    };
+    for (; x + 4 <= n; x += 4, out += 16) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                           half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
+    }
+#endif
+    for (; x < n; ++x, out += 4) {
+        const uint32_t s = src[x];
+        uint32_t r = s & 0xFF, g = (s >> 8) & 0xFF, b = (s >> 16) & 0xFF, a = s >> 24;
+        if (tint) r = q(r, mr), g = q(g, mg), b = q(b, mb);
+        if (fade) a = q(a, ma);
+        if (a < 255) r = q(r, a), g = q(g, a), b = q(b, a);
+        const uint32_t d = load(out);
+        uint32_t dr = d & 0xFF, dg = (d >> 8) & 0xFF, db = (d >> 16) & 0xFF, da = d >> 24;
+        if (add) {
+            dr = std::min<uint32_t>(255, r + dr), dg = std::min<uint32_t>(255, g + dg), db = std::min<uint32_t>(255, b + db);
+        } else {
+            dr = r + q(dr, 255 - a), dg = g + q(dg, 255 - a), db = b + q(db, 255 - a), da = a + q(da, 255 - a);
+        }
+        store(out, dr | (dg << 8) | (db << 16) | (da << 24));
+    }
+}
+
 uint8_t* pixelAt(const RasterPixels& dst, int x, int y) {
     return dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x) * 4;
 }
@@ -573,6 +624,14 @@ void putRow(uint8_t* out, const uint32_t* px, int w, BlendMode mode, bool mirror
     if (mode == BlendMode::None) std::memcpy(out, px, static_cast<size_t>(w) * 4);
     else if (mirrored) blendRowSwapped(out, px, w);
     else blendRowSameLayout(out, px, w);
+}
+
+// Whether s goes through SDL's generic blitter rather than the one for white pictures.
+bool modulated(const StretchBlit& s, BlendMode mode) { return mode == BlendMode::Add || (mode == BlendMode::Normal && s.rgba != 0xFFFFFFFFu); }
+
+void putShownRow(uint8_t* out, const uint32_t* px, int w, BlendMode mode, const StretchBlit& s) {
+    if (modulated(s, mode)) modulatedRow(out, px, w, s.rgba, mode == BlendMode::Add);
+    else putRow(out, px, w, mode, s.flipX || s.flipY);
 }
 
 bool stretchable(const StretchBlit& s) { return s.src.width >= 2 && s.src.height >= 2 && s.dst.width > 0 && s.dst.height > 0; }
@@ -597,9 +656,9 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
     if (!s.flipX && !s.flipY && s.src.width == s.dst.width && s.src.height == s.dst.height) {
         // One texel a pixel: the stretch would read each texel whole.
         for (int y = v.y; y < v.y + v.height; ++y)
-            putRow(pixelAt(dst, v.x, y),
-                   reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y - s.dst.y) * tex.pitch) + left, v.width,
-                   mode, false);
+            putShownRow(pixelAt(dst, v.x, y),
+                        reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y - s.dst.y) * tex.pitch) + left,
+                        v.width, mode, s);
         return;
     }
     thread_local std::vector<Tap> cols, rowTaps;
@@ -611,7 +670,7 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
         const int r = y - s.dst.y;
         const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - r : r)];
         stretchRow(base, tex.pitch, cols, rt, s.dst.width, s.flipX, mode != BlendMode::None, line.data());
-        putRow(pixelAt(dst, v.x, y), line.data() + left, v.width, mode, s.flipX || s.flipY);
+        putShownRow(pixelAt(dst, v.x, y), line.data() + left, v.width, mode, s);
     }
 }
 
@@ -631,8 +690,8 @@ void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, B
     if (!stretchable(s)) return;
     const IntRect v = shownPart(dst, s);
     for (int y = v.y; y < v.y + v.height; ++y)
-        putRow(pixelAt(dst, v.x, y), px + static_cast<ptrdiff_t>(y - s.dst.y) * s.dst.width + (v.x - s.dst.x), v.width, mode,
-               s.flipX || s.flipY);
+        putShownRow(pixelAt(dst, v.x, y), px + static_cast<ptrdiff_t>(y - s.dst.y) * s.dst.width + (v.x - s.dst.x), v.width,
+                    mode, s);
 }
 
 } // namespace eng

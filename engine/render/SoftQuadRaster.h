@@ -38,8 +38,11 @@ struct StretchBlit {
     IntRect dst;     // device pixels; may reach past the target
     IntRect shown;   // the part of dst drawn, inside the target: as SDL crops a blit it made whole
     bool flipX = false, flipY = false;
+    // The quad's colour (0xRRGGBBAA). Tinted, faded or added pictures go through the arithmetic of
+    // SDL's generic blitter, which it takes for them (not mirrored ones).
+    uint32_t rgba = 0xFFFFFFFFu;
 };
-// mode Normal blends, None copies (the colour is white at full alpha).
+// mode Normal blends, Add adds, None copies (white only).
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode);
 // stretchBlit in two halves, so that a picture drawn again at the same size is stretched once:
 // the stretched picture (mirrored as asked) into s.dst.width x s.dst.height words, row after row

@@ -275,13 +275,16 @@ Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], Blen
     SDL_Renderer* sr = SDL_CreateSoftwareRenderer(s);
     SDL_Texture* t = SDL_CreateTexture(sr, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pic.width, pic.height);
     SDL_UpdateTexture(t, nullptr, pic.pixels.data(), pic.width * 4);
-    SDL_SetTextureBlendMode(t, mode == BlendMode::None ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, mode == BlendMode::None  ? SDL_BLENDMODE_NONE
+                               : mode == BlendMode::Add ? SDL_BLENDMODE_ADD
+                                                        : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_Vertex v[4];
     int tl = 0;
     for (int k = 0; k < 4; ++k) {
         v[k].position = {std::round(q[k].x), std::round(q[k].y)};
-        v[k].color = {255, 255, 255, 255};
+        const uint32_t c = q[k].rgba;
+        v[k].color = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
         v[k].tex_coord = {q[k].u, q[k].v};
         if (q[k].x + q[k].y < q[tl].x + q[tl].y) tl = k;
     }
@@ -306,7 +309,8 @@ Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], Blen
 TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
     // Pictures of every alpha drawn larger, smaller, one to one and mirrored either way over a
     // background of every alpha, by our stretch and by SDL's: the same bytes. Some reach past the
-    // surface, some are clipped; the odd sheet sizes give texel edges that are not whole in floats.
+    // surface, some are clipped, tinted, faded or added; the odd sheet sizes give texel edges that
+    // are not whole in floats.
     std::mt19937 rng(26);
     const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Bitmap bg(160, 120);
@@ -339,19 +343,27 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
             IntRect clipRect{any(0, 60), any(0, 40), any(30, 100), any(30, 80)};
             const IntRect* clip = i % 5 == 0 || i % 5 == 2 ? &clipRect : nullptr;
             const bool flipX = i % 4 == 1 || i % 4 == 3, flipY = i % 4 >= 2;
-            const BlendMode mode = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
-                                                                                           : BlendMode::Normal;
+            const BlendMode copyOrBlend = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
+                                                                                                : BlendMode::Normal;
+            // Some tinted, some faded, some added, as effects draw them.
+            const BlendMode mode = i % 8 == 4 ? BlendMode::Add : copyOrBlend;
+            const uint32_t tint = static_cast<uint32_t>(any(0, 0xFFFFFF)) << 8;
+            const uint32_t colour = mode == BlendMode::None ? 0xFFFFFFFFu
+                                    : i % 6 == 1            ? tint | static_cast<uint32_t>(any(0, 255))
+                                    : i % 6 == 4            ? 0xFFFFFF00u | static_cast<uint32_t>(any(0, 254))
+                                                            : 0xFFFFFFFFu;
             // Corners of the quad's own space: top-left, top-right, bottom-left, bottom-right.
             const float u0 = float(sx) / float(pic.width), u1 = float(sx + sw) / float(pic.width);
             const float v0 = float(sy) / float(pic.height), v1 = float(sy + sh) / float(pic.height);
             const float x0 = flipX ? dx + dw : dx, x1 = flipX ? dx : dx + dw;
             const float y0 = flipY ? dy + dh : dy, y1 = flipY ? dy : dy + dh;
-            const Vertex q[4] = {{x0, y0, u0, v0, 0xFFFFFFFFu}, {x1, y0, u1, v0, 0xFFFFFFFFu},
-                                 {x0, y1, u0, v1, 0xFFFFFFFFu}, {x1, y1, u1, v1, 0xFFFFFFFFu}};
+            const Vertex q[4] = {{x0, y0, u0, v0, colour}, {x1, y0, u1, v0, colour}, {x0, y1, u0, v1, colour},
+                                 {x1, y1, u1, v1, colour}};
             SCOPED_TRACE(::testing::Message() << pic.width << "x" << pic.height << " sheet, texels " << sx << "," << sy
                                               << " " << sw << "x" << sh << " onto " << dx << "," << dy << " " << dw
                                               << "x" << dh << (flipX ? " mirrored" : "") << (flipY ? " upside down" : "")
-                                              << (mode == BlendMode::None ? " copied" : "") << (clip ? " clipped" : ""));
+                                              << (mode == BlendMode::None ? " copied" : mode == BlendMode::Add ? " added" : "")
+                                              << (clip ? " clipped" : "") << " colour " << std::hex << colour);
             const Bitmap want = sdlDrawsQuad(bg, pic, q, mode, clip);
             auto r = SdlRenderer::createSoftware(bg.width, bg.height);
             ASSERT_TRUE(r);

@@ -675,6 +675,43 @@ void stretchRow(const uint8_t* base, int pitch, const std::vector<Tap>& cols, Ta
     if (flipX) std::reverse(px, px + w);
 }
 
+#if defined(VN_WIDE_BLENDS)
+// Two pixels of modulatedRow in each 128-bit half, each byte in 16 bits, as its four-pixel steps.
+VN_AVX2 inline __m256i modulatedHalf(__m256i s, __m256i d, __m256i mod, bool modulate, bool add) {
+    const __m256i one = _mm256_set1_epi16(1), all = _mm256_set1_epi16(0xFF);
+    const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0xFFFF000000000000ull));
+    const auto div = [&](__m256i p) VN_AVX2 {
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(p, one), _mm256_srli_epi16(p, 8)), 8);
+    };
+    if (modulate) s = div(_mm256_mullo_epi16(s, mod));
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i pre = _mm256_blendv_epi8(div(_mm256_mullo_epi16(s, a)), s, alphaLane);
+    if (add) return _mm256_blendv_epi8(_mm256_min_epi16(_mm256_add_epi16(pre, d), all), d, alphaLane);
+    return _mm256_add_epi16(pre, div(_mm256_mullo_epi16(d, _mm256_xor_si256(a, all))));
+}
+
+// modulatedRow eight pixels a step; returns how many it did. Clear pixels come out as they were,
+// blended or added, so blocks of them are skipped.
+VN_AVX2 int modulatedEights(uint8_t* out, const uint32_t* src, int n, uint32_t rgba, bool add) {
+    const short mr = short(rgba >> 24), mg = short((rgba >> 16) & 0xFF), mb = short((rgba >> 8) & 0xFF);
+    const short ma = short(rgba & 0xFF);
+    const __m256i mod = _mm256_setr_epi16(mr, mg, mb, ma, mr, mg, mb, ma, mr, mg, mb, ma, mr, mg, mb, ma);
+    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool modulate = rgba != 0xFFFFFFFFu;
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i s = at(src + x);
+        if (_mm256_testz_si256(s, alpha)) continue;
+        __m256i* o = reinterpret_cast<__m256i*>(out + 4 * x);
+        const __m256i d = at(o);
+        const __m256i lo = modulatedHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod, modulate, add);
+        const __m256i hi = modulatedHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod, modulate, add);
+        _mm256_storeu_si256(o, _mm256_packus_epi16(lo, hi));
+    }
+    return x;
+}
+#endif
+
 // SDL's generic blitter for pixels of one layout: colour and alpha modulated (x * m / 255) where the
 // quad's colour asks, the colour premultiplied below full alpha, then blended (s + d * (255 - a) / 255,
 // alpha alike) or added (saturating; alpha kept). Every division truncates.
@@ -683,6 +720,12 @@ void modulatedRow(uint8_t* out, const uint32_t* src, int n, uint32_t rgba, bool 
     const bool tint = (mr & mg & mb) != 0xFF, fade = ma != 0xFF;
     const auto q = [](uint32_t x, uint32_t m) { return x * m / 255; };
     int x = 0;
+#if defined(VN_WIDE_BLENDS)
+    if (wideBlendsOn) {
+        x = modulatedEights(out, src, n, rgba, add);
+        out += 4 * x;
+    }
+#endif
 #if defined(__SSE2__)
     // Two pixels a register, each byte in 16 bits; floor(p / 255) = (p + 1 + p / 256) / 256 for p <= 65280.
     const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), all = _mm_set1_epi16(0xFF);

@@ -405,9 +405,10 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
 }
 
 TEST(SoftwareFastPath, BlendedRowsOfEveryLengthAndStartMatchSdl) {
-    // Pictures drawn one to one and mirrored, rows of every length up to a few wide steps, starting
-    // at every pixel of a step, made of runs of clear, opaque and translucent pixels so that whole
-    // steps of each kind meet mixed ones and the pixels left over at a row's end: SDL's bytes.
+    // Pictures drawn one to one, mirrored, tinted, faded and added, rows of every length up to a few
+    // wide steps, starting at every pixel of a step, made of runs of clear, opaque and translucent
+    // pixels so that whole steps of each kind meet mixed ones and the pixels left over at a row's
+    // end: SDL's bytes.
     std::mt19937 rng(8);
     const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Bitmap bg(64, 4);
@@ -415,10 +416,20 @@ TEST(SoftwareFastPath, BlendedRowsOfEveryLengthAndStartMatchSdl) {
         for (int x = 0; x < bg.width; ++x) bg.set(x, y, static_cast<uint32_t>(rng()) | (x % 3 == 0 ? 0xFFu : 0u));
     const int idx[6] = {0, 1, 3, 0, 3, 2};
     const Vertex full[4] = {{0, 0, 0, 0}, {64, 0, 1, 0}, {0, 4, 0, 1}, {64, 4, 1, 1}};
+    struct Look {
+        const char* what;
+        bool mirrored;
+        uint32_t colour;
+        BlendMode mode;
+    } looks[] = {{"plain", false, 0xFFFFFFFFu, BlendMode::Normal},
+                 {"mirrored", true, 0xFFFFFFFFu, BlendMode::Normal},
+                 {"tinted", false, 0xC0A060FFu, BlendMode::Normal},
+                 {"faded", false, 0xFFFFFF90u, BlendMode::Normal},
+                 {"added", false, 0xFFFFFFFFu, BlendMode::Add}};
     onEveryBlendPath([&] {
         for (int w = 2; w <= 40; ++w)
             for (int start = 0; start < 8; ++start)
-                for (const bool mirrored : {false, true}) {
+                for (const Look& look : looks) {
                     Bitmap pic(w, 3);
                     for (int y = 0; y < pic.height; ++y)
                         for (int x = 0; x < w;) {
@@ -430,19 +441,20 @@ TEST(SoftwareFastPath, BlendedRowsOfEveryLengthAndStartMatchSdl) {
                         }
                     // One translucent pixel keeps the picture blended.
                     pic.set(0, 2, 0x80808080u);
-                    SCOPED_TRACE(::testing::Message() << w << " wide from " << start << (mirrored ? " mirrored" : ""));
+                    SCOPED_TRACE(::testing::Message() << w << " wide from " << start << " " << look.what);
                     // Mirrored ones are drawn a row taller, as the renderer's stretch matches SDL's.
-                    const float l = float(start), r = float(start + w), b = mirrored ? 4.f : 3.f;
-                    const Vertex q[4] = {{mirrored ? r : l, 0, 0, 0, 0xFFFFFFFFu}, {mirrored ? l : r, 0, 1, 0, 0xFFFFFFFFu},
-                                         {mirrored ? r : l, b, 0, 1, 0xFFFFFFFFu}, {mirrored ? l : r, b, 1, 1, 0xFFFFFFFFu}};
-                    const Bitmap want = sdlDrawsQuad(bg, pic, q, BlendMode::Normal);
+                    const bool m = look.mirrored;
+                    const float l = float(start), r = float(start + w), b = m ? 4.f : 3.f;
+                    const uint32_t c = look.colour;
+                    const Vertex q[4] = {{m ? r : l, 0, 0, 0, c}, {m ? l : r, 0, 1, 0, c}, {m ? r : l, b, 0, 1, c}, {m ? l : r, b, 1, 1, c}};
+                    const Bitmap want = sdlDrawsQuad(bg, pic, q, look.mode);
                     auto rd = SdlRenderer::createSoftware(bg.width, bg.height);
                     ASSERT_TRUE(rd);
                     const auto bgTex = rd->createTexture(bg);
                     const auto tex = rd->createTexture(pic);
                     rd->beginFrame(0);
                     rd->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
-                    rd->drawTriangles(tex.get(), q, idx, BlendMode::Normal, nullptr);
+                    rd->drawTriangles(tex.get(), q, idx, look.mode, nullptr);
                     const auto got = rd->readPixels({0, 0, bg.width, bg.height});
                     ASSERT_TRUE(got);
                     EXPECT_EQ(std::memcmp(got->pixels.data(), want.pixels.data(), want.pixels.size()), 0);

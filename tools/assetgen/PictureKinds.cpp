@@ -49,6 +49,11 @@ void midPriceButton(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     const double w = c.width(), h = c.height();
     drawButtonFace(cr, 0, 0, w, h, f.colour, false);
     drawText(cr, f.text, f.language, 10, 2, w - 20, h * 0.28, kWhite, f.colour.darker(0.55), 1.0);
+    // The currency, when the picture carries it, at the left end of the price's line.
+    if (!f.glyph.empty()) {
+        const double gs = h * 0.36;
+        drawGlyph(cr, f.glyph, 8 + gs / 2, h * 0.6, gs, kWhite);
+    }
 }
 
 void iconButton(Canvas& c, const PictureRecipe&, const FrameSpec& f) {

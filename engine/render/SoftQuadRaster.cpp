@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define VN_WIDE_BLENDS 1
+#include <immintrin.h>
+#endif
 
 namespace eng {
 namespace {
@@ -401,71 +405,67 @@ inline uint32_t bilinear(const uint8_t* top, const uint8_t* bottom, int fw, int 
 }
 #endif
 
-#if defined(__SSE2__)
-// Four pixels at a time while four remain: clear ones leave d, opaque ones replace it, the rest
-// take mix(s, d, a). Returns how many were done.
-template <class Mix>
-int blendFours(uint8_t* out, const uint32_t* src, int n, Mix mix) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
-    int x = 0;
-    for (; x + 4 <= n; x += 4, out += 16) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i a = _mm_srli_epi32(s, 24);
-        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, full);
-        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
-        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), s);
-            continue;
-        }
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        const __m128i r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mix(s, d, a)),
-                                       _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), r);
+// SDL's blitter between pictures of one layout, one pixel: each colour (s * a >> 8) +
+// (d * (255 - a) >> 8), alpha (a * 255 >> 8) + (da * (255 - a) >> 8); clear pixels leave d,
+// opaque ones replace it.
+inline void blendSameLayout(uint8_t* out, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        store(out, s);
+        return;
     }
-    return x;
-}
-#endif
-
-// SDL's blitter between pictures of one layout: each colour (s * a >> 8) + (d * (255 - a) >> 8),
-// alpha (a * 255 >> 8) + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
-void blendRowSameLayout(uint8_t* out, const uint32_t* src, int n) {
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
-    const __m128i all = _mm_set1_epi16(0xFF);
-    const auto half = [&](__m128i s, __m128i d) {
-        __m128i a = _mm_shufflelo_epi16(s, 0xFF);
-        a = _mm_shufflehi_epi16(a, 0xFF);
-        const __m128i sa = _mm_or_si128(a, alphaLane), ia = _mm_xor_si128(a, all);
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sa), 8), _mm_srli_epi16(_mm_mullo_epi16(d, ia), 8));
-    };
-    x = blendFours(out, src, n, [&](__m128i s, __m128i d, __m128i) {
-        return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                                half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-    });
-    out += 4 * x;
-#endif
-    for (; x < n; ++x, out += 4) {
-        const uint32_t s = src[x], a = s >> 24;
-        if (a == 0) continue;
-        if (a == 255) {
-            store(out, s);
-            continue;
-        }
-        const uint32_t d = load(out);
-        uint32_t r = 0;
-        for (int c = 0; c < 24; c += 8)
-            r |= ((((s >> c) & 0xFF) * a >> 8) + (((d >> c) & 0xFF) * (255 - a) >> 8)) << c;
-        r |= ((a * 255 >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
-        store(out, r);
-    }
+    const uint32_t d = load(out);
+    uint32_t r = 0;
+    for (int c = 0; c < 24; c += 8) r |= ((((s >> c) & 0xFF) * a >> 8) + (((d >> c) & 0xFF) * (255 - a) >> 8)) << c;
+    r |= ((a * 255 >> 8) + ((d >> 24) * (255 - a) >> 8)) << 24;
+    store(out, r);
 }
 
-// SDL's blitter into the other channel order (mirrored pictures pass through it): red and blue
-// packed in one word, each d + ((s - d) * a >> 8) with the borrow between them, green alike,
-// alpha a + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
+// SDL's blitter into the other channel order (mirrored pictures pass through it), one pixel: red
+// and blue packed in one word, each d + ((s - d) * a >> 8) with the borrow between them, green
+// alike, alpha a + (da * (255 - a) >> 8); clear pixels leave d, opaque ones replace it.
+inline void blendSwapped(uint8_t* out, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        store(out, s);
+        return;
+    }
+    uint32_t d = load(out);
+    // In the picture's order blue is the low half of the pair.
+    s = (s & 0xFF00FF00u) | ((s >> 16) & 0xFFu) | ((s & 0xFFu) << 16);
+    d = (d & 0xFF00FF00u) | ((d >> 16) & 0xFFu) | ((d & 0xFFu) << 16);
+    const uint32_t da = d >> 24;
+    const uint32_t s1 = s & 0xFF00FFu, d0 = d & 0xFF00FFu;
+    const uint32_t rb = (d0 + ((s1 - d0) * a >> 8)) & 0xFF00FFu;
+    const uint32_t g = ((d & 0xFF00u) + (((s & 0xFF00u) - (d & 0xFF00u)) * a >> 8)) & 0xFF00u;
+    uint32_t r = rb | g | ((a + (da * (a ^ 0xFFu) >> 8)) << 24);
+    r = (r & 0xFF00FF00u) | ((r >> 16) & 0xFFu) | ((r & 0xFFu) << 16);
+    store(out, r);
+}
+
+// The vector rows below walk blocks of pixels: wholly clear ones are skipped, wholly opaque ones
+// stored, the rest mixed with each clear or opaque pixel among them put back. The pixels past the
+// last whole block are done as one more block ending at the row's end, blended from what was under
+// it before the walk, so the pixels it shares with the block before come out the same.
 #if defined(__SSE2__)
+struct SameLayoutFour {
+    // x * a >> 8 as the high half of (x << 8) * a; the alpha channel is taken as 255 against a.
+    static __m128i mix(__m128i s, __m128i d, __m128i a) {
+        const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(0xFF);
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+        const __m128i s255 = _mm_or_si128(s, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+        const __m128i lo = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(zero, s255), aLo),
+                                         _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, d), _mm_xor_si128(aLo, all)));
+        const __m128i hi = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(zero, s255), aHi),
+                                         _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, d), _mm_xor_si128(aHi, all)));
+        return _mm_packus_epi16(lo, hi);
+    }
+    static void pixel(uint8_t* out, uint32_t s) { blendSameLayout(out, s); }
+};
+
 // The low 32 bits of each lane's product, as SSE2 has no such multiply.
 inline __m128i mulLow32(__m128i a, __m128i b) {
     const __m128i even = _mm_mul_epu32(a, b);
@@ -479,46 +479,146 @@ inline __m128i swapRedBlue(__m128i v) {
     return _mm_or_si128(_mm_and_si128(v, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
                         _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_slli_epi32(_mm_and_si128(v, low), 16)));
 }
+// d + ((s - d) * a >> 8) on the channels under mask, in whole words, wrap-around and borrow included.
+inline __m128i swappedPart(__m128i sw, __m128i dw, __m128i a, __m128i mask) {
+    const __m128i sp = _mm_and_si128(sw, mask), dp = _mm_and_si128(dw, mask);
+    return _mm_and_si128(_mm_add_epi32(dp, _mm_srli_epi32(mulLow32(_mm_sub_epi32(sp, dp), a), 8)), mask);
+}
+
+struct SwappedFour {
+    static __m128i mix(__m128i s, __m128i d, __m128i a) {
+        const __m128i sw = swapRedBlue(s), dw = swapRedBlue(d);
+        const __m128i rb = swappedPart(sw, dw, a, _mm_set1_epi32(0x00FF00FF));
+        const __m128i g = swappedPart(sw, dw, a, _mm_set1_epi32(0xFF00));
+        const __m128i kept = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(dw, 24), _mm_xor_si128(a, _mm_set1_epi32(255))), 8);
+        return swapRedBlue(_mm_or_si128(_mm_or_si128(rb, g), _mm_slli_epi32(_mm_add_epi32(a, kept), 24)));
+    }
+    static void pixel(uint8_t* out, uint32_t s) { blendSwapped(out, s); }
+};
+
+template <class Mix>
+inline __m128i blendFour(__m128i s, __m128i d) {
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128()), opaque = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
+    return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), Mix::mix(s, d, a)),
+                        _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
+}
+
+template <class Mix>
+void blendFours(uint8_t* out, const uint32_t* src, int n) {
+    if (n < 4) {
+        for (int x = 0; x < n; ++x) Mix::pixel(out + 4 * x, src[x]);
+        return;
+    }
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), zero = _mm_setzero_si128();
+    const auto at = [](const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); };
+    const auto all = [](__m128i a, __m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, v)) == 0xFFFF; };
+    // The last block is read before the walk writes over part of it, and only when it is mixed.
+    __m128i* lastOut = reinterpret_cast<__m128i*>(out + 4 * (n - 4));
+    const __m128i lastS = at(src + n - 4), lastA = _mm_and_si128(lastS, alpha);
+    const bool lastClear = all(lastA, zero), lastOpaque = all(lastA, alpha);
+    const __m128i lastD = lastClear || lastOpaque ? lastS : at(lastOut);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = at(src + x), a = _mm_and_si128(s, alpha);
+        if (all(a, zero)) continue;
+        __m128i* o = reinterpret_cast<__m128i*>(out + 4 * x);
+        if (all(a, alpha)) _mm_storeu_si128(o, s);
+        else _mm_storeu_si128(o, blendFour<Mix>(s, at(o)));
+    }
+    if (x == n || lastClear) return;
+    _mm_storeu_si128(lastOut, lastOpaque ? lastS : blendFour<Mix>(lastS, lastD));
+}
 #endif
 
-void blendRowSwapped(uint8_t* out, const uint32_t* src, int n) {
-    int x = 0;
-#if defined(__SSE2__)
-    // The same word arithmetic, wrap-around and borrow included.
-    const __m128i full = _mm_set1_epi32(255);
-    const __m128i rbMask = _mm_set1_epi32(0x00FF00FF), gMask = _mm_set1_epi32(0xFF00);
-    x = blendFours(out, src, n, [&](__m128i s, __m128i d, __m128i a) {
-        const __m128i sw = swapRedBlue(s), dw = swapRedBlue(d);
-        // d + ((s - d) * a >> 8) on the channels under mask, in whole words.
-        const auto part = [&](__m128i mask) {
-            const __m128i sp = _mm_and_si128(sw, mask), dp = _mm_and_si128(dw, mask);
-            return _mm_and_si128(_mm_add_epi32(dp, _mm_srli_epi32(mulLow32(_mm_sub_epi32(sp, dp), a), 8)), mask);
-        };
-        const __m128i kept = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(dw, 24), _mm_xor_si128(a, full)), 8);
-        return swapRedBlue(_mm_or_si128(_mm_or_si128(part(rbMask), part(gMask)), _mm_slli_epi32(_mm_add_epi32(a, kept), 24)));
-    });
-    out += 4 * x;
-#endif
-    for (; x < n; ++x, out += 4) {
-        uint32_t s = src[x];
-        const uint32_t a = s >> 24;
-        if (a == 0) continue;
-        if (a == 255) {
-            store(out, s);
-            continue;
-        }
-        uint32_t d = load(out);
-        // In the picture's order blue is the low half of the pair.
-        s = (s & 0xFF00FF00u) | ((s >> 16) & 0xFFu) | ((s & 0xFFu) << 16);
-        d = (d & 0xFF00FF00u) | ((d >> 16) & 0xFFu) | ((d & 0xFFu) << 16);
-        const uint32_t da = d >> 24;
-        const uint32_t s1 = s & 0xFF00FFu, d0 = d & 0xFF00FFu;
-        const uint32_t rb = (d0 + ((s1 - d0) * a >> 8)) & 0xFF00FFu;
-        const uint32_t g = ((d & 0xFF00u) + (((s & 0xFF00u) - (d & 0xFF00u)) * a >> 8)) & 0xFF00u;
-        uint32_t r = rb | g | ((a + (da * (a ^ 0xFFu) >> 8)) << 24);
-        r = (r & 0xFF00FF00u) | ((r >> 16) & 0xFFu) | ((r & 0xFFu) << 16);
-        store(out, r);
+#if defined(VN_WIDE_BLENDS)
+// The same eight pixels at a time, for processors that have AVX2.
+#define VN_AVX2 __attribute__((target("avx2")))
+
+struct SameLayoutEight {
+    VN_AVX2 static __m256i mix(__m256i s, __m256i d) {
+        const __m256i zero = _mm256_setzero_si256(), all = _mm256_set1_epi16(0xFF);
+        // Each pixel's alpha into the 16-bit lanes of its four channels.
+        const __m256i toLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                              -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+        const __m256i toHi = _mm256_add_epi8(toLo, _mm256_set1_epi16(8));
+        const __m256i aLo = _mm256_shuffle_epi8(s, toLo), aHi = _mm256_shuffle_epi8(s, toHi);
+        const __m256i s255 = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        const __m256i lo = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, s255), aLo),
+                                            _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, d), _mm256_xor_si256(aLo, all)));
+        const __m256i hi = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, s255), aHi),
+                                            _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, d), _mm256_xor_si256(aHi, all)));
+        return _mm256_packus_epi16(lo, hi);
     }
+    static void rest(uint8_t* out, const uint32_t* src, int n) { blendFours<SameLayoutFour>(out, src, n); }
+};
+
+struct SwappedEight {
+    VN_AVX2 static __m256i part(__m256i sw, __m256i dw, __m256i a, __m256i mask) {
+        const __m256i sp = _mm256_and_si256(sw, mask), dp = _mm256_and_si256(dw, mask);
+        return _mm256_and_si256(_mm256_add_epi32(dp, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(sp, dp), a), 8)), mask);
+    }
+    VN_AVX2 static __m256i mix(__m256i s, __m256i d) {
+        const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
+                                              7, 10, 9, 8, 11, 14, 13, 12, 15);
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        const __m256i sw = _mm256_shuffle_epi8(s, swap), dw = _mm256_shuffle_epi8(d, swap);
+        const __m256i rb = part(sw, dw, a, _mm256_set1_epi32(0x00FF00FF)), g = part(sw, dw, a, _mm256_set1_epi32(0xFF00));
+        const __m256i kept =
+            _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(dw, 24), _mm256_xor_si256(a, _mm256_set1_epi32(255))), 8);
+        return _mm256_shuffle_epi8(_mm256_or_si256(_mm256_or_si256(rb, g), _mm256_slli_epi32(_mm256_add_epi32(a, kept), 24)), swap);
+    }
+    static void rest(uint8_t* out, const uint32_t* src, int n) { blendFours<SwappedFour>(out, src, n); }
+};
+
+VN_AVX2 inline __m256i at(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+
+template <class Mix>
+VN_AVX2 inline __m256i blendEight(__m256i s, __m256i d) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i a = _mm256_and_si256(s, alpha);
+    const __m256i r = _mm256_blendv_epi8(Mix::mix(s, d), d, _mm256_cmpeq_epi32(a, _mm256_setzero_si256()));
+    return _mm256_blendv_epi8(r, s, _mm256_cmpeq_epi32(a, alpha));
+}
+
+template <class Mix>
+VN_AVX2 void blendEights(uint8_t* out, const uint32_t* src, int n) {
+    if (n < 8) return Mix::rest(out, src, n);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    // The last block is read before the walk writes over part of it, and only when it is mixed.
+    __m256i* lastOut = reinterpret_cast<__m256i*>(out + 4 * (n - 8));
+    const __m256i lastS = at(src + n - 8);
+    const bool lastClear = _mm256_testz_si256(lastS, alpha), lastOpaque = _mm256_testc_si256(lastS, alpha);
+    const __m256i lastD = lastClear || lastOpaque ? lastS : at(lastOut);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i s = at(src + x);
+        if (_mm256_testz_si256(s, alpha)) continue;
+        __m256i* o = reinterpret_cast<__m256i*>(out + 4 * x);
+        if (_mm256_testc_si256(s, alpha)) _mm256_storeu_si256(o, s);
+        else _mm256_storeu_si256(o, blendEight<Mix>(s, at(o)));
+    }
+    if (x == n || lastClear) return;
+    _mm256_storeu_si256(lastOut, lastOpaque ? lastS : blendEight<Mix>(lastS, lastD));
+}
+
+bool hasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+bool wideBlendsOn = hasAvx2();
+#endif
+
+// A row of words put over out: in the other channel order when swapped.
+void blendRow(uint8_t* out, const uint32_t* src, int n, bool swapped) {
+#if defined(VN_WIDE_BLENDS)
+    if (wideBlendsOn) return swapped ? blendEights<SwappedEight>(out, src, n) : blendEights<SameLayoutEight>(out, src, n);
+#endif
+#if defined(__SSE2__)
+    swapped ? blendFours<SwappedFour>(out, src, n) : blendFours<SameLayoutFour>(out, src, n);
+#else
+    for (int x = 0; x < n; ++x) swapped ? blendSwapped(out + 4 * x, src[x]) : blendSameLayout(out + 4 * x, src[x]);
+#endif
 }
 
 // One out row of the stretch, mirrored if asked, into px.
@@ -606,8 +706,7 @@ uint8_t* pixelAt(const RasterPixels& dst, int x, int y) {
 
 void putRow(uint8_t* out, const uint32_t* px, int w, BlendMode mode, bool mirrored) {
     if (mode == BlendMode::None) std::memcpy(out, px, static_cast<size_t>(w) * 4);
-    else if (mirrored) blendRowSwapped(out, px, w);
-    else blendRowSameLayout(out, px, w);
+    else blendRow(out, px, w, mirrored);
 }
 
 // Whether s goes through SDL's generic blitter rather than the one for white pictures.
@@ -630,6 +729,16 @@ IntRect shownPart(const RasterPixels& dst, const StretchBlit& s) {
 }
 
 } // namespace
+
+bool useWideBlends(bool on) {
+#if defined(VN_WIDE_BLENDS)
+    wideBlendsOn = on && hasAvx2();
+    return wideBlendsOn;
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode) {
     if (!stretchable(s)) return;

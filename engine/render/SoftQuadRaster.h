@@ -51,4 +51,8 @@ void stretchPixels(const RasterTexels& tex, const StretchBlit& s, bool forBlendi
 // ...and those words put at s.shown as stretchBlit puts them.
 void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, BlendMode mode);
 
+// Blends go eight pixels a step where the processor has AVX2, four elsewhere, with the same bytes
+// out. Tests turn the wide steps off to check the narrow ones too; returns whether they are now on.
+bool useWideBlends(bool on);
+
 } // namespace eng

@@ -304,6 +304,16 @@ Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], Blen
     return out;
 }
 
+// Runs a case through the blends' eight-pixel steps (where the processor has them) and four-pixel ones.
+void onEveryBlendPath(const std::function<void()>& run) {
+    for (const bool wide : {true, false}) {
+        if (useWideBlends(wide) != wide) continue;
+        SCOPED_TRACE(wide ? "eight pixels a step" : "four pixels a step");
+        run();
+    }
+    useWideBlends(true);
+}
+
 } // namespace
 
 TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
@@ -311,85 +321,133 @@ TEST(SoftwareFastPath, StretchedAndMirroredPicturesMatchSdlsOwnStretch) {
     // background of every alpha, by our stretch and by SDL's: the same bytes. Some reach past the
     // surface, some are clipped, tinted, faded or added; the odd sheet sizes give texel edges that
     // are not whole in floats.
-    std::mt19937 rng(26);
+    onEveryBlendPath([] {
+        std::mt19937 rng(26);
+        const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        Bitmap bg(160, 120);
+        for (int y = 0; y < bg.height; ++y)
+            for (int x = 0; x < bg.width; ++x) bg.set(x, y, static_cast<uint32_t>(rng()) | (x % 3 == 0 ? 0xFFu : 0u));
+        // The last sheet has wide clear margins, coloured all the same, which copies keep.
+        const int sheets[][3] = {{64, 64, 0}, {1000, 300, 0}, {97, 61, 0}, {120, 90, 1}, {1024, 932, 0}};
+        for (const auto& wh : sheets) {
+            Bitmap pic(wh[0], wh[1]);
+            for (int y = 0; y < pic.height; ++y)
+                for (int x = 0; x < pic.width; ++x) {
+                    const bool margin = wh[2] && (x < pic.width / 3 || y > pic.height * 2 / 3);
+                    const int kind = margin ? 0 : any(0, 3);
+                    const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint32_t>(any(1, 254));
+                    pic.set(x, y, (static_cast<uint32_t>(rng()) & 0xFFFFFF00u) | a);
+                }
+            for (int i = 0; i < 60; ++i) {
+                const int sw = any(2, std::min(90, pic.width)), sh = any(2, std::min(70, pic.height));
+                const int sx = any(0, pic.width - sw), sy = any(0, pic.height - sh);
+                // Every fifth one texel a pixel.
+                const bool same = i % 5 == 0 && sw < 150 && sh < 110;
+                const float dw = same ? float(sw) : float(any(1, 150)) + (i % 4) * 0.3f;
+                const float dh = same ? float(sh) : float(any(1, 110)) + (i % 3) * 0.4f;
+                // Every third one reaches past the surface's edges.
+                const bool past = i % 3 == 1;
+                const int w = int(dw), h = int(dh);
+                const float dx = float(past ? any(-w / 2, 159 - w / 2) : any(0, 159 - w)) + (same ? 0.f : 0.25f);
+                const float dy = float(past ? any(-h / 2, 119 - h / 2) : any(0, 119 - h));
+                // Two in five drawn under a clip rectangle.
+                IntRect clipRect{any(0, 60), any(0, 40), any(30, 100), any(30, 80)};
+                const IntRect* clip = i % 5 == 0 || i % 5 == 2 ? &clipRect : nullptr;
+                const bool flipX = i % 4 == 1 || i % 4 == 3, flipY = i % 4 >= 2;
+                const BlendMode copyOrBlend = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
+                                                                                                    : BlendMode::Normal;
+                // Some tinted, some faded, some added, as effects draw them.
+                const BlendMode mode = i % 8 == 4 ? BlendMode::Add : copyOrBlend;
+                const uint32_t tint = static_cast<uint32_t>(any(0, 0xFFFFFF)) << 8;
+                const uint32_t colour = mode == BlendMode::None ? 0xFFFFFFFFu
+                                        : i % 6 == 1            ? tint | static_cast<uint32_t>(any(0, 255))
+                                        : i % 6 == 4            ? 0xFFFFFF00u | static_cast<uint32_t>(any(0, 254))
+                                                                : 0xFFFFFFFFu;
+                // Corners of the quad's own space: top-left, top-right, bottom-left, bottom-right.
+                const float u0 = float(sx) / float(pic.width), u1 = float(sx + sw) / float(pic.width);
+                const float v0 = float(sy) / float(pic.height), v1 = float(sy + sh) / float(pic.height);
+                const float x0 = flipX ? dx + dw : dx, x1 = flipX ? dx : dx + dw;
+                const float y0 = flipY ? dy + dh : dy, y1 = flipY ? dy : dy + dh;
+                const Vertex q[4] = {{x0, y0, u0, v0, colour}, {x1, y0, u1, v0, colour}, {x0, y1, u0, v1, colour},
+                                     {x1, y1, u1, v1, colour}};
+                SCOPED_TRACE(::testing::Message() << pic.width << "x" << pic.height << " sheet, texels " << sx << "," << sy
+                                                  << " " << sw << "x" << sh << " onto " << dx << "," << dy << " " << dw
+                                                  << "x" << dh << (flipX ? " mirrored" : "") << (flipY ? " upside down" : "")
+                                                  << (mode == BlendMode::None ? " copied" : mode == BlendMode::Add ? " added" : "")
+                                                  << (clip ? " clipped" : "") << " colour " << std::hex << colour);
+                const Bitmap want = sdlDrawsQuad(bg, pic, q, mode, clip);
+                auto r = SdlRenderer::createSoftware(bg.width, bg.height);
+                ASSERT_TRUE(r);
+                const auto gpu = r->createTexture(pic);
+                r->beginFrame(0);
+                // The background goes in as an opaque copy of itself first.
+                const auto bgTex = r->createTexture(bg);
+                const Vertex full[4] = {{0, 0, 0, 0}, {float(bg.width), 0, 1, 0}, {0, float(bg.height), 0, 1},
+                                        {float(bg.width), float(bg.height), 1, 1}};
+                const int idx[6] = {0, 1, 3, 0, 3, 2};
+                r->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
+                const int qi[6] = {0, 1, 3, 0, 3, 2};
+                r->drawTriangles(gpu.get(), q, qi, mode, clip);
+                const auto got = r->readPixels({0, 0, bg.width, bg.height});
+                ASSERT_TRUE(got);
+                int off = 0, worst = 0, fx = -1, fy = -1;
+                for (int y = 0; y < bg.height; ++y)
+                    for (int x = 0; x < bg.width; ++x)
+                        if (got->get(x, y) != want.get(x, y)) {
+                            if (off++ == 0) fx = x, fy = y;
+                            worst = std::max(worst, channelGap(got->get(x, y), want.get(x, y)));
+                        }
+                EXPECT_EQ(off, 0) << "worst channel off by " << worst << ", first at " << fx << "," << fy << ": ours "
+                                  << std::hex << got->get(fx, fy) << " SDL's " << want.get(fx, fy);
+            }
+        }
+    });
+}
+
+TEST(SoftwareFastPath, BlendedRowsOfEveryLengthAndStartMatchSdl) {
+    // Pictures drawn one to one and mirrored, rows of every length up to a few wide steps, starting
+    // at every pixel of a step, made of runs of clear, opaque and translucent pixels so that whole
+    // steps of each kind meet mixed ones and the pixels left over at a row's end: SDL's bytes.
+    std::mt19937 rng(8);
     const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    Bitmap bg(160, 120);
+    Bitmap bg(64, 4);
     for (int y = 0; y < bg.height; ++y)
         for (int x = 0; x < bg.width; ++x) bg.set(x, y, static_cast<uint32_t>(rng()) | (x % 3 == 0 ? 0xFFu : 0u));
-    // The last sheet has wide clear margins, coloured all the same, which copies keep.
-    const int sheets[][3] = {{64, 64, 0}, {1000, 300, 0}, {97, 61, 0}, {120, 90, 1}, {1024, 932, 0}};
-    for (const auto& wh : sheets) {
-        Bitmap pic(wh[0], wh[1]);
-        for (int y = 0; y < pic.height; ++y)
-            for (int x = 0; x < pic.width; ++x) {
-                const bool margin = wh[2] && (x < pic.width / 3 || y > pic.height * 2 / 3);
-                const int kind = margin ? 0 : any(0, 3);
-                const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint32_t>(any(1, 254));
-                pic.set(x, y, (static_cast<uint32_t>(rng()) & 0xFFFFFF00u) | a);
-            }
-        for (int i = 0; i < 60; ++i) {
-            const int sw = any(2, std::min(90, pic.width)), sh = any(2, std::min(70, pic.height));
-            const int sx = any(0, pic.width - sw), sy = any(0, pic.height - sh);
-            // Every fifth one texel a pixel.
-            const bool same = i % 5 == 0 && sw < 150 && sh < 110;
-            const float dw = same ? float(sw) : float(any(1, 150)) + (i % 4) * 0.3f;
-            const float dh = same ? float(sh) : float(any(1, 110)) + (i % 3) * 0.4f;
-            // Every third one reaches past the surface's edges.
-            const bool past = i % 3 == 1;
-            const int w = int(dw), h = int(dh);
-            const float dx = float(past ? any(-w / 2, 159 - w / 2) : any(0, 159 - w)) + (same ? 0.f : 0.25f);
-            const float dy = float(past ? any(-h / 2, 119 - h / 2) : any(0, 119 - h));
-            // Two in five drawn under a clip rectangle.
-            IntRect clipRect{any(0, 60), any(0, 40), any(30, 100), any(30, 80)};
-            const IntRect* clip = i % 5 == 0 || i % 5 == 2 ? &clipRect : nullptr;
-            const bool flipX = i % 4 == 1 || i % 4 == 3, flipY = i % 4 >= 2;
-            const BlendMode copyOrBlend = ((i % 7 == 6 || (wh[2] && i % 2 == 0)) && !flipX && !flipY) ? BlendMode::None
-                                                                                                : BlendMode::Normal;
-            // Some tinted, some faded, some added, as effects draw them.
-            const BlendMode mode = i % 8 == 4 ? BlendMode::Add : copyOrBlend;
-            const uint32_t tint = static_cast<uint32_t>(any(0, 0xFFFFFF)) << 8;
-            const uint32_t colour = mode == BlendMode::None ? 0xFFFFFFFFu
-                                    : i % 6 == 1            ? tint | static_cast<uint32_t>(any(0, 255))
-                                    : i % 6 == 4            ? 0xFFFFFF00u | static_cast<uint32_t>(any(0, 254))
-                                                            : 0xFFFFFFFFu;
-            // Corners of the quad's own space: top-left, top-right, bottom-left, bottom-right.
-            const float u0 = float(sx) / float(pic.width), u1 = float(sx + sw) / float(pic.width);
-            const float v0 = float(sy) / float(pic.height), v1 = float(sy + sh) / float(pic.height);
-            const float x0 = flipX ? dx + dw : dx, x1 = flipX ? dx : dx + dw;
-            const float y0 = flipY ? dy + dh : dy, y1 = flipY ? dy : dy + dh;
-            const Vertex q[4] = {{x0, y0, u0, v0, colour}, {x1, y0, u1, v0, colour}, {x0, y1, u0, v1, colour},
-                                 {x1, y1, u1, v1, colour}};
-            SCOPED_TRACE(::testing::Message() << pic.width << "x" << pic.height << " sheet, texels " << sx << "," << sy
-                                              << " " << sw << "x" << sh << " onto " << dx << "," << dy << " " << dw
-                                              << "x" << dh << (flipX ? " mirrored" : "") << (flipY ? " upside down" : "")
-                                              << (mode == BlendMode::None ? " copied" : mode == BlendMode::Add ? " added" : "")
-                                              << (clip ? " clipped" : "") << " colour " << std::hex << colour);
-            const Bitmap want = sdlDrawsQuad(bg, pic, q, mode, clip);
-            auto r = SdlRenderer::createSoftware(bg.width, bg.height);
-            ASSERT_TRUE(r);
-            const auto gpu = r->createTexture(pic);
-            r->beginFrame(0);
-            // The background goes in as an opaque copy of itself first.
-            const auto bgTex = r->createTexture(bg);
-            const Vertex full[4] = {{0, 0, 0, 0}, {float(bg.width), 0, 1, 0}, {0, float(bg.height), 0, 1},
-                                    {float(bg.width), float(bg.height), 1, 1}};
-            const int idx[6] = {0, 1, 3, 0, 3, 2};
-            r->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
-            const int qi[6] = {0, 1, 3, 0, 3, 2};
-            r->drawTriangles(gpu.get(), q, qi, mode, clip);
-            const auto got = r->readPixels({0, 0, bg.width, bg.height});
-            ASSERT_TRUE(got);
-            int off = 0, worst = 0, fx = -1, fy = -1;
-            for (int y = 0; y < bg.height; ++y)
-                for (int x = 0; x < bg.width; ++x)
-                    if (got->get(x, y) != want.get(x, y)) {
-                        if (off++ == 0) fx = x, fy = y;
-                        worst = std::max(worst, channelGap(got->get(x, y), want.get(x, y)));
-                    }
-            EXPECT_EQ(off, 0) << "worst channel off by " << worst << ", first at " << fx << "," << fy << ": ours "
-                              << std::hex << got->get(fx, fy) << " SDL's " << want.get(fx, fy);
-        }
-    }
+    const int idx[6] = {0, 1, 3, 0, 3, 2};
+    const Vertex full[4] = {{0, 0, 0, 0}, {64, 0, 1, 0}, {0, 4, 0, 1}, {64, 4, 1, 1}};
+    onEveryBlendPath([&] {
+        for (int w = 2; w <= 40; ++w)
+            for (int start = 0; start < 8; ++start)
+                for (const bool mirrored : {false, true}) {
+                    Bitmap pic(w, 3);
+                    for (int y = 0; y < pic.height; ++y)
+                        for (int x = 0; x < w;) {
+                            const int kind = any(0, 2), run = any(1, 12);
+                            for (const int end = std::min(w, x + run); x < end; ++x) {
+                                const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint32_t>(any(1, 254));
+                                pic.set(x, y, (static_cast<uint32_t>(rng()) & 0xFFFFFF00u) | a);
+                            }
+                        }
+                    // One translucent pixel keeps the picture blended.
+                    pic.set(0, 2, 0x80808080u);
+                    SCOPED_TRACE(::testing::Message() << w << " wide from " << start << (mirrored ? " mirrored" : ""));
+                    // Mirrored ones are drawn a row taller, as the renderer's stretch matches SDL's.
+                    const float l = float(start), r = float(start + w), b = mirrored ? 4.f : 3.f;
+                    const Vertex q[4] = {{mirrored ? r : l, 0, 0, 0, 0xFFFFFFFFu}, {mirrored ? l : r, 0, 1, 0, 0xFFFFFFFFu},
+                                         {mirrored ? r : l, b, 0, 1, 0xFFFFFFFFu}, {mirrored ? l : r, b, 1, 1, 0xFFFFFFFFu}};
+                    const Bitmap want = sdlDrawsQuad(bg, pic, q, BlendMode::Normal);
+                    auto rd = SdlRenderer::createSoftware(bg.width, bg.height);
+                    ASSERT_TRUE(rd);
+                    const auto bgTex = rd->createTexture(bg);
+                    const auto tex = rd->createTexture(pic);
+                    rd->beginFrame(0);
+                    rd->drawTriangles(bgTex.get(), full, idx, BlendMode::None, nullptr);
+                    rd->drawTriangles(tex.get(), q, idx, BlendMode::Normal, nullptr);
+                    const auto got = rd->readPixels({0, 0, bg.width, bg.height});
+                    ASSERT_TRUE(got);
+                    EXPECT_EQ(std::memcmp(got->pixels.data(), want.pixels.data(), want.pixels.size()), 0);
+                }
+    });
 }
 
 TEST(SoftwareFastPath, KeptStretchesServeOnlyTheSamePictureAtTheSameSize) {

@@ -204,6 +204,12 @@ void solidRun(uint8_t* out, int n, uint32_t s) {
     for (; x < n; ++x, out += 4) put<M>(out, s);
 }
 
+// One row's pixels [xs, xs + n) and its first texel.
+struct Run {
+    int y, xs, n, u, v;
+    bool inside;   // every texel of the run lies inside the texture
+};
+
 template <BlendMode M, bool Textured, bool White>
 void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowStart, int rowEnd, int cl, int cr) {
     const int maxU = Textured ? (tex->width - 1) << 16 : 0, maxV = Textured ? (tex->height - 1) << 16 : 0;
@@ -212,29 +218,39 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
     const TexelReader tr{Textured ? tex->pixels : nullptr, Textured ? tex->pitch : 0, maxU, maxV};
     const double dfu = k.dsdx * k.tu1 + k.dtdx * k.tu2, dfv = k.dsdx * k.tv1 + k.dtdx * k.tv2;
     const int du = static_cast<int>(dfu * 65536.0), dv = static_cast<int>(dfv * 65536.0);
-    for (int y = rowStart; y < rowEnd; ++y) {
-        const double dy = y + 0.5 - k.y0;
-        const double sA = k.s0 + k.sdy * dy, tA = k.t0 + k.tdy * dy;
-        double lo = cl + 0.5, hi = cr - 0.5 + 1e-9;
-        if (!span(sA, k.dsdx, k.invDsdx, lo, hi) || !span(tA, k.dtdx, k.invDtdx, lo, hi)) continue;
-        // lo and hi lie within [cl, cr] here, so the whole-pixel bounds fit an int.
-        const int xs = std::max(cl, ceilInt(lo - 0.5));
-        const int xe = std::min(cr, ceilInt(hi - 0.5));
-        if (xe <= xs) continue;
-        uint8_t* out = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(xs) * 4;
-        if constexpr (!Textured) {
-            solidRun<M>(out, xe - xs, k.solid);
-        } else {
-            const double s = sA + k.dsdx * (xs + 0.5), t = tA + k.dtdx * (xs + 0.5);
-            const double fu = k.tu0 + s * k.tu1 + t * k.tu2, fv = k.tv0 + s * k.tv1 + t * k.tv2;
-            const int u = static_cast<int>(fu * 65536.0), v = static_cast<int>(fv * 65536.0);
-            // Linear along the row: when both ends stay inside the texture, every texel between does.
-            const int64_t n = xe - xs - 1;
-            const int64_t ue = u + int64_t(du) * n, ve = v + int64_t(dv) * n;
-            if (u >= 0 && v >= 0 && u <= limU && v <= limV && ue >= 0 && ve >= 0 && ue <= limU && ve <= limV)
-                texturedRun<M, White, false>(out, xe - xs, tr, u, v, du, dv, k);
-            else
-                texturedRun<M, White, true>(out, xe - xs, tr, u, v, du, dv, k);
+    // The runs of a batch of rows are worked out before any is drawn: each row's chain of
+    // arithmetic then overlaps the others' instead of waiting behind the previous row's pixels.
+    constexpr int kBatch = 32;
+    Run runs[kBatch];
+    for (int batch = rowStart; batch < rowEnd; batch += kBatch) {
+        int count = 0;
+        for (int y = batch; y < std::min(rowEnd, batch + kBatch); ++y) {
+            const double dy = y + 0.5 - k.y0;
+            const double sA = k.s0 + k.sdy * dy, tA = k.t0 + k.tdy * dy;
+            double lo = cl + 0.5, hi = cr - 0.5 + 1e-9;
+            if (!span(sA, k.dsdx, k.invDsdx, lo, hi) || !span(tA, k.dtdx, k.invDtdx, lo, hi)) continue;
+            // lo and hi lie within [cl, cr] here, so the whole-pixel bounds fit an int.
+            const int xs = std::max(cl, ceilInt(lo - 0.5));
+            const int xe = std::min(cr, ceilInt(hi - 0.5));
+            if (xe <= xs) continue;
+            Run& r = runs[count++];
+            r = {y, xs, xe - xs, 0, 0, true};
+            if constexpr (Textured) {
+                const double s = sA + k.dsdx * (xs + 0.5), t = tA + k.dtdx * (xs + 0.5);
+                const double fu = k.tu0 + s * k.tu1 + t * k.tu2, fv = k.tv0 + s * k.tv1 + t * k.tv2;
+                r.u = static_cast<int>(fu * 65536.0);
+                r.v = static_cast<int>(fv * 65536.0);
+                // Linear along the row: when both ends stay inside the texture, every texel between does.
+                const int64_t ue = r.u + int64_t(du) * (r.n - 1), ve = r.v + int64_t(dv) * (r.n - 1);
+                r.inside = r.u >= 0 && r.v >= 0 && r.u <= limU && r.v <= limV && ue >= 0 && ve >= 0 && ue <= limU && ve <= limV;
+            }
+        }
+        for (int i = 0; i < count; ++i) {
+            const Run& r = runs[i];
+            uint8_t* out = dst.pixels + static_cast<ptrdiff_t>(r.y) * dst.pitch + static_cast<ptrdiff_t>(r.xs) * 4;
+            if constexpr (!Textured) solidRun<M>(out, r.n, k.solid);
+            else if (r.inside) texturedRun<M, White, false>(out, r.n, tr, r.u, r.v, du, dv, k);
+            else texturedRun<M, White, true>(out, r.n, tr, r.u, r.v, du, dv, k);
         }
     }
 }

@@ -602,10 +602,17 @@ VN_AVX2 void blendEights(uint8_t* out, const uint32_t* src, int n) {
     if (n < 8) return Mix::rest(out, src, n);
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     // The last block is read before the walk writes over part of it, and only when it is mixed.
-    __m256i* lastOut = reinterpret_cast<__m256i*>(out + 4 * (n - 8));
-    const __m256i lastS = at(src + n - 8);
-    const bool lastClear = _mm256_testz_si256(lastS, alpha), lastOpaque = _mm256_testc_si256(lastS, alpha);
-    const __m256i lastD = lastClear || lastOpaque ? lastS : at(lastOut);
+    const int last = n - 8;
+    __m256i lastD = _mm256_setzero_si256();
+    const bool tail = n % 8 != 0;
+    bool lastMixed = false;
+    if (tail) {
+        const __m256i lastS = at(src + last);
+        if (!_mm256_testz_si256(lastS, alpha) && !_mm256_testc_si256(lastS, alpha)) {
+            lastMixed = true;
+            lastD = at(out + 4 * last);
+        }
+    }
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         const __m256i s = at(src + x);
@@ -614,8 +621,11 @@ VN_AVX2 void blendEights(uint8_t* out, const uint32_t* src, int n) {
         if (_mm256_testc_si256(s, alpha)) _mm256_storeu_si256(o, s);
         else _mm256_storeu_si256(o, blendEight<Mix>(s, at(o)));
     }
-    if (x == n || lastClear) return;
-    _mm256_storeu_si256(lastOut, lastOpaque ? lastS : blendEight<Mix>(lastS, lastD));
+    if (!tail) return;
+    __m256i* o = reinterpret_cast<__m256i*>(out + 4 * last);
+    const __m256i s = at(src + last);
+    if (lastMixed) _mm256_storeu_si256(o, blendEight<Mix>(s, lastD));
+    else if (!_mm256_testz_si256(s, alpha)) _mm256_storeu_si256(o, s);
 }
 
 bool hasAvx2() {

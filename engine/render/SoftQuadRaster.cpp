@@ -10,6 +10,7 @@
 #endif
 #if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define VN_WIDE_BLENDS 1
+#define VN_AVX2 __attribute__((target("avx2")))
 #include <immintrin.h>
 #endif
 
@@ -152,10 +153,92 @@ inline __m128i load4(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast
 inline void store4(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 #endif
 
+#if defined(VN_WIDE_BLENDS)
+extern bool wideBlendsOn;   // whether the processor has AVX2 (decided once, below)
+
+// The four-pixel forms above, eight pixels a step: the same lane arithmetic in each 128-bit half.
+VN_AVX2 inline __m256i div255Round16(__m256i x) {
+    const __m256i bias = _mm256_set1_epi16(127), scale = _mm256_set1_epi16(static_cast<short>(0x8081));
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(x, bias), scale), 7);
+}
+VN_AVX2 inline __m256i alphas16(__m256i v16) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v16, 0xFF), 0xFF); }
+VN_AVX2 inline __m256i over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256(), all = _mm256_set1_epi16(0xFF);
+    const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0x00FF000000000000ull));
+    const auto half = [&](__m256i s16, __m256i d16) VN_AVX2 {
+        const __m256i a = alphas16(s16);
+        return div255Round16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_or_si256(s16, alphaLane), a),
+                                              _mm256_mullo_epi16(d16, _mm256_xor_si256(a, all))));
+    };
+    return _mm256_packus_epi16(half(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                               half(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+}
+VN_AVX2 inline __m256i add8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const auto half = [&](__m256i s16) VN_AVX2 { return div255Round16(_mm256_mullo_epi16(s16, alphas16(s16))); };
+    const __m256i lit = _mm256_packus_epi16(half(_mm256_unpacklo_epi8(s, zero)), half(_mm256_unpackhi_epi8(s, zero)));
+    return _mm256_adds_epu8(d, _mm256_and_si256(lit, _mm256_set1_epi32(0x00FFFFFF)));
+}
+VN_AVX2 inline __m256i tint8(__m256i p, __m256i tint16) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(div255Round16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), tint16)),
+                               div255Round16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), tint16)));
+}
+
+// texturedRun's steps eight pixels at a time, texels gathered; returns how many pixels it did.
+// The texture's byte offsets must fit an int.
+template <BlendMode M, bool White, bool Clamp>
+VN_AVX2 int texturedEights(uint8_t* out, int n, const TexelReader& tr, int u, int v, int du, int dv, const Setup& k) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u8 = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
+    __m256i v8 = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
+    const __m256i du8 = _mm256_set1_epi32(8 * du), dv8 = _mm256_set1_epi32(8 * dv);
+    const __m256i pitch = _mm256_set1_epi32(static_cast<int>(tr.pitch)), zero = _mm256_setzero_si256();
+    const __m256i maxU = _mm256_set1_epi32(tr.maxU), maxV = _mm256_set1_epi32(tr.maxV);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i tint16 = _mm256_setr_epi16(
+        static_cast<short>(k.cr), static_cast<short>(k.cg), static_cast<short>(k.cb), static_cast<short>(k.ca),
+        static_cast<short>(k.cr), static_cast<short>(k.cg), static_cast<short>(k.cb), static_cast<short>(k.ca),
+        static_cast<short>(k.cr), static_cast<short>(k.cg), static_cast<short>(k.cb), static_cast<short>(k.ca),
+        static_cast<short>(k.cr), static_cast<short>(k.cg), static_cast<short>(k.cb), static_cast<short>(k.ca));
+    const bool opaqueStays = White || k.ca == 255;
+    int x = 0;
+    for (; x + 8 <= n; x += 8, out += 32) {
+        __m256i uu = u8, vv = v8;
+        if constexpr (Clamp) {
+            uu = _mm256_min_epi32(_mm256_max_epi32(uu, zero), maxU);
+            vv = _mm256_min_epi32(_mm256_max_epi32(vv, zero), maxV);
+        }
+        const __m256i at =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vv, 16), pitch), _mm256_slli_epi32(_mm256_srli_epi32(uu, 16), 2));
+        const __m256i p = _mm256_i32gather_epi32(reinterpret_cast<const int*>(tr.texels), at, 1);
+        u8 = _mm256_add_epi32(u8, du8);
+        v8 = _mm256_add_epi32(v8, dv8);
+        if constexpr (M != BlendMode::None)
+            if (_mm256_testz_si256(p, alpha)) continue;
+        const __m256i s = White ? p : tint8(p, tint16);
+        __m256i* o = reinterpret_cast<__m256i*>(out);
+        if constexpr (M == BlendMode::None) _mm256_storeu_si256(o, s);
+        else if constexpr (M == BlendMode::Add) _mm256_storeu_si256(o, add8(s, _mm256_loadu_si256(o)));
+        else if (opaqueStays && _mm256_testc_si256(p, alpha)) _mm256_storeu_si256(o, s);
+        else _mm256_storeu_si256(o, over8(s, _mm256_loadu_si256(o)));
+    }
+    return x;
+}
+#endif
+
 // The pixels [0, n) of a row from out on, texel i at (u + du * i, v + dv * i).
 template <BlendMode M, bool White, bool Clamp>
-void texturedRun(uint8_t* out, int n, const TexelReader& tr, int u, int v, int du, int dv, const Setup& k) {
+void texturedRun(uint8_t* out, int n, const TexelReader& tr, int u, int v, int du, int dv, const Setup& k, bool gatherable) {
     int x = 0;
+#if defined(VN_WIDE_BLENDS)
+    if (wideBlendsOn && gatherable && n >= 8) {
+        x = texturedEights<M, White, Clamp>(out, n, tr, u, v, du, dv, k);
+        out += 4 * x;
+        u += x * du;
+        v += x * dv;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i tint16 = _mm_setr_epi16(static_cast<short>(k.cr), static_cast<short>(k.cg), static_cast<short>(k.cb),
                                           static_cast<short>(k.ca), static_cast<short>(k.cr), static_cast<short>(k.cg),
@@ -216,6 +299,8 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
     // Any u up to limU reads the texel that u clamped to maxU reads.
     const int64_t limU = int64_t(maxU) | 0xFFFF, limV = int64_t(maxV) | 0xFFFF;
     const TexelReader tr{Textured ? tex->pixels : nullptr, Textured ? tex->pitch : 0, maxU, maxV};
+    // Gathered texels are found by int byte offsets.
+    const bool gatherable = Textured && int64_t(tex->pitch) * tex->height < (int64_t(1) << 31);
     const double dfu = k.dsdx * k.tu1 + k.dtdx * k.tu2, dfv = k.dsdx * k.tv1 + k.dtdx * k.tv2;
     const int du = static_cast<int>(dfu * 65536.0), dv = static_cast<int>(dfv * 65536.0);
     // The runs of a batch of rows are worked out before any is drawn: each row's chain of
@@ -249,8 +334,8 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
             const Run& r = runs[i];
             uint8_t* out = dst.pixels + static_cast<ptrdiff_t>(r.y) * dst.pitch + static_cast<ptrdiff_t>(r.xs) * 4;
             if constexpr (!Textured) solidRun<M>(out, r.n, k.solid);
-            else if (r.inside) texturedRun<M, White, false>(out, r.n, tr, r.u, r.v, du, dv, k);
-            else texturedRun<M, White, true>(out, r.n, tr, r.u, r.v, du, dv, k);
+            else if (r.inside) texturedRun<M, White, false>(out, r.n, tr, r.u, r.v, du, dv, k, gatherable);
+            else texturedRun<M, White, true>(out, r.n, tr, r.u, r.v, du, dv, k, gatherable);
         }
     }
 }
@@ -549,7 +634,6 @@ void blendFours(uint8_t* out, const uint32_t* src, int n) {
 
 #if defined(VN_WIDE_BLENDS)
 // The same eight pixels at a time, for processors that have AVX2.
-#define VN_AVX2 __attribute__((target("avx2")))
 
 struct SameLayoutEight {
     VN_AVX2 static __m256i mix(__m256i s, __m256i d) {

@@ -154,45 +154,51 @@ TEST(SoftQuadRaster, EveryKindOfQuadDrawsAsThePlainPerPixelReference) {
     const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
     const auto whole = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
     const BlendMode modes[] = {BlendMode::Auto, BlendMode::Normal, BlendMode::Add, BlendMode::None};
-    for (int i = 0; i < 3000; ++i) {
-        Bitmap tex(whole(1, 40), whole(1, 40));
-        const int alphas = whole(0, 3);   // opaque, mixed, any, mostly clear
-        for (int y = 0; y < tex.height; ++y)
-            for (int x = 0; x < tex.width; ++x) {
-                const int pick = whole(0, 9);
-                uint32_t a = static_cast<uint32_t>(whole(0, 255));
-                if (alphas == 0 || (alphas == 1 && pick < 4)) a = 255;
-                if ((alphas == 1 && pick >= 7) || (alphas == 3 && pick < 6)) a = 0;
-                tex.set(x, y, (static_cast<uint32_t>(whole(0, 0xFFFFFF)) << 8) | a);
-            }
-        Bitmap want(whole(1, 70), whole(1, 70));
-        for (uint8_t& b : want.pixels) b = static_cast<uint8_t>(whole(0, 255));
-        Bitmap got = want;
+    // Eight pixels a step where the processor has them, then four.
+    for (const bool wide : {true, false}) {
+        if (useWideBlends(wide) != wide) continue;
+        SCOPED_TRACE(wide ? "eight pixels a step" : "four pixels a step");
+        for (int i = 0; i < 3000; ++i) {
+            Bitmap tex(whole(1, 40), whole(1, 40));
+            const int alphas = whole(0, 3);   // opaque, mixed, any, mostly clear
+            for (int y = 0; y < tex.height; ++y)
+                for (int x = 0; x < tex.width; ++x) {
+                    const int pick = whole(0, 9);
+                    uint32_t a = static_cast<uint32_t>(whole(0, 255));
+                    if (alphas == 0 || (alphas == 1 && pick < 4)) a = 255;
+                    if ((alphas == 1 && pick >= 7) || (alphas == 3 && pick < 6)) a = 0;
+                    tex.set(x, y, (static_cast<uint32_t>(whole(0, 0xFFFFFF)) << 8) | a);
+                }
+            Bitmap want(whole(1, 70), whole(1, 70));
+            for (uint8_t& b : want.pixels) b = static_cast<uint8_t>(whole(0, 255));
+            Bitmap got = want;
 
-        const double size = whole(0, 5) == 0 ? real(0.1, 3) : real(1, 90);
-        const double turn = whole(0, 4) == 0 ? whole(0, 3) * std::numbers::pi / 2 : real(0, 2 * std::numbers::pi);
-        const double sx = size * real(0.3, 2), sy = size * real(0.3, 2) * (whole(0, 5) == 0 ? -1 : 1);
-        const double ex = std::cos(turn) * sx, ey = std::sin(turn) * sx;
-        const double fx = -std::sin(turn) * sy + (whole(0, 4) == 0 ? real(-size, size) : 0), fy = std::cos(turn) * sy;
-        double cx = real(-30, want.width + 30), cy = real(-30, want.height + 30);
-        if (whole(0, 3) == 0) cx = std::round(cx), cy = std::round(cy);
-        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-        if (whole(0, 3) == 0) u0 = float(real(-0.5, 1.5)), v0 = float(real(-0.5, 1.5)), u1 = float(real(-0.5, 1.5)), v1 = float(real(-0.5, 1.5));
-        const int colours = whole(0, 3);
-        const uint32_t rgba = colours == 0 ? static_cast<uint32_t>(rng()) : colours == 1 ? (static_cast<uint32_t>(rng()) | 0xFF) : 0xFFFFFFFFu;
-        const Vertex q[4] = {vx(float(cx), float(cy), u0, v0, rgba), vx(float(cx + ex), float(cy + ey), u1, v0, rgba),
-                             vx(float(cx + fx), float(cy + fy), u0, v1, rgba),
-                             vx(float(cx + ex + fx), float(cy + ey + fy), u1, v1, rgba)};
-        const BlendMode mode = modes[whole(0, 3)];
-        const IntRect clip = whole(0, 2) == 0 ? IntRect{0, 0, want.width, want.height}
-                                              : IntRect{whole(-10, want.width), whole(-10, want.height), whole(0, 90), whole(0, 90)};
-        const bool textured = whole(0, 5) != 0;
+            const double size = whole(0, 5) == 0 ? real(0.1, 3) : real(1, 90);
+            const double turn = whole(0, 4) == 0 ? whole(0, 3) * std::numbers::pi / 2 : real(0, 2 * std::numbers::pi);
+            const double sx = size * real(0.3, 2), sy = size * real(0.3, 2) * (whole(0, 5) == 0 ? -1 : 1);
+            const double ex = std::cos(turn) * sx, ey = std::sin(turn) * sx;
+            const double fx = -std::sin(turn) * sy + (whole(0, 4) == 0 ? real(-size, size) : 0), fy = std::cos(turn) * sy;
+            double cx = real(-30, want.width + 30), cy = real(-30, want.height + 30);
+            if (whole(0, 3) == 0) cx = std::round(cx), cy = std::round(cy);
+            float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+            if (whole(0, 3) == 0) u0 = float(real(-0.5, 1.5)), v0 = float(real(-0.5, 1.5)), u1 = float(real(-0.5, 1.5)), v1 = float(real(-0.5, 1.5));
+            const int colours = whole(0, 3);
+            const uint32_t rgba = colours == 0 ? static_cast<uint32_t>(rng()) : colours == 1 ? (static_cast<uint32_t>(rng()) | 0xFF) : 0xFFFFFFFFu;
+            const Vertex q[4] = {vx(float(cx), float(cy), u0, v0, rgba), vx(float(cx + ex), float(cy + ey), u1, v0, rgba),
+                                 vx(float(cx + fx), float(cy + fy), u0, v1, rgba),
+                                 vx(float(cx + ex + fx), float(cy + ey + fy), u1, v1, rgba)};
+            const BlendMode mode = modes[whole(0, 3)];
+            const IntRect clip = whole(0, 2) == 0 ? IntRect{0, 0, want.width, want.height}
+                                                  : IntRect{whole(-10, want.width), whole(-10, want.height), whole(0, 90), whole(0, 90)};
+            const bool textured = whole(0, 5) != 0;
 
-        referenceQuad(want, textured ? &tex : nullptr, q, mode, clip);
-        const RasterTexels texels{tex.pixels.data(), tex.width * 4, tex.width, tex.height};
-        RasterPixels dst{got.pixels.data(), got.width * 4, got.width, got.height};
-        rasterQuad(dst, textured ? &texels : nullptr, q, mode, clip);
-        ASSERT_EQ(got.pixels, want.pixels) << "quad " << i << " (mode " << static_cast<int>(mode) << ", colour " << std::hex
-                                           << rgba << (textured ? ", textured" : ", solid") << ")";
+            referenceQuad(want, textured ? &tex : nullptr, q, mode, clip);
+            const RasterTexels texels{tex.pixels.data(), tex.width * 4, tex.width, tex.height};
+            RasterPixels dst{got.pixels.data(), got.width * 4, got.width, got.height};
+            rasterQuad(dst, textured ? &texels : nullptr, q, mode, clip);
+            ASSERT_EQ(got.pixels, want.pixels) << "quad " << i << " (mode " << static_cast<int>(mode) << ", colour " << std::hex
+                                               << rgba << (textured ? ", textured" : ", solid") << ")";
+        }
     }
+    useWideBlends(true);
 }

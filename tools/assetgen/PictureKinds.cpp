@@ -38,6 +38,24 @@ void button(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     drawText(cr, f.text, f.language, tx, 5, tw, h - 14, kWhite, base.darker(0.55), std::max(1.5, h * 0.05));
 }
 
+// A button the game lays a price over (a mark and digits across its middle): the word keeps to a
+// band along the top. Frames from `offset` on, when it is set, carry no price and centre the word.
+void midPriceButton(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
+    if (r.offset > 0 && f.index >= r.offset) {
+        button(c, r, f);
+        return;
+    }
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    drawButtonFace(cr, 0, 0, w, h, f.colour, false);
+    drawText(cr, f.text, f.language, 10, 2, w - 20, h * 0.28, kWhite, f.colour.darker(0.55), 1.0);
+    // The currency, when the picture carries it, at the left end of the price's line.
+    if (!f.glyph.empty()) {
+        const double gs = h * 0.36;
+        drawGlyph(cr, f.glyph, 8 + gs / 2, h * 0.6, gs, kWhite);
+    }
+}
+
 void iconButton(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
@@ -383,7 +401,7 @@ void footer(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
 bool drawFrame(Canvas& canvas, const PictureRecipe& recipe, const FrameSpec& frame) {
     static const KindTable kinds = [] {
         KindTable t = {
-        {"button", button}, {"iconButton", iconButton}, {"toggle", toggle},   {"title", title},
+        {"button", button}, {"midPriceButton", midPriceButton}, {"iconButton", iconButton}, {"toggle", toggle},   {"title", title},
         {"text", text},     {"panel", panel},           {"inner", inner},     {"plate", plate},
         {"backdrop", backdrop}, {"tip", tip},           {"spinner", spinner}, {"photo", photo},
         {"arrow", arrow},   {"digits", digits},         {"bar", bar},         {"particle", particle},

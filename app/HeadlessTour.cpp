@@ -5,11 +5,13 @@
 
 #include "HeadlessTourTutorial.h"
 
+#include "AppLinks.h"
 #include "Game.h"
 #include "Main.h"
 #include "custom/InGameConst.h"
 #include "engine/app/Script.h"
 #include "engine/display/Stage.h"
+#include "engine/native/PhotoLibrary.h"
 #include "events/NavigationEvent.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/RoomMgr.h"
@@ -101,6 +103,9 @@ constexpr const char* kRoomTour =
     "tap 456 24\n"
     "wait 40\n"
     "screenshot setup\n"
+    "tap 74 278\n"
+    "wait 40\n"
+    "screenshot setup_photo\n"
     "tap 354 498\n"
     "wait 40\n"
     "screenshot help\n"
@@ -233,6 +238,11 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
     const auto title = eng::parseScript(kTitle);
     eng::ScriptRunResult result = runner_.run(title.commands, screenshotDir);
     if (!result.ok || result.quit) return result;
+    // The settings' photo button gets the picture named on the command line, else the title's
+    // screenshot just taken.
+    if (eng::PhotoLibrary* photos = vn::AppLinks::getInstance().photos;
+        photos && photos->settings().pickSource.empty() && !result.screenshots.empty())
+        photos->settings().pickSource = result.screenshots.back();
     bool returning = false;
     if (std::string found = titleState(returning); !found.empty()) {
         result.ok = false;

@@ -126,6 +126,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!opts.photoPath.empty()) {
+        std::error_code photoEc;
+        if (!std::filesystem::is_regular_file(opts.photoPath, photoEc) &&
+            !std::filesystem::is_directory(opts.photoPath, photoEc)) {
+            std::fprintf(stderr, "vuvidu: --photo: no such picture or folder '%s'\n", opts.photoPath.c_str());
+            return 2;
+        }
+    }
     const std::string dataDir = opts.dataDir.empty() ? eng::defaultDataDir(vn::Product::DATA_FOLDER) : opts.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -178,6 +186,7 @@ int main(int argc, char** argv) {
     services.externalFolders.emplace_back(vn::PictureCache::EXTERNAL_ROOT,
                                           std::filesystem::path(dataDir) / "external" / "dazudiruz_cache");
     services.photos.albumFolder = std::filesystem::path(dataDir) / "album";
+    services.photos.pickSource = opts.photoPath;
     // The offerwall services know the player by an id derived from the customer number, and credit
     // the game server under it; where to is known once the embedded server runs.
     services.standIns.deriveUser = [](const std::string& custno) { return vn::wire::offerUid(custno); };

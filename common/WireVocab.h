@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/InGameConst.h"
+#include "common/Utf8Text.h"
 
 namespace vn::wire {
 
@@ -143,6 +144,12 @@ constexpr int64_t contestFeeReward(int64_t fee, int place) { return InGameConst:
 constexpr int64_t contestPoints(int64_t stars, int place) { return InGameConst::contestPoints(stars, place); }
 // Own animals enter contests above level 10; helpers of other titles at any level.
 constexpr bool ownEntersContest(int64_t level) { return InGameConst::ownEntersContest(level); }
+// A device id the server takes: valid UTF-8, not empty, at most 128 bytes.
+inline constexpr size_t kDeviceIdMaxBytes = 128;
+inline bool deviceIdAccepted(std::string_view id) {
+    const auto n = text::utf8Length(id);
+    return n && *n >= 1 && id.size() <= kDeviceIdMaxBytes;
+}
 } // namespace rule
 
 } // namespace vn::wire

@@ -6,6 +6,7 @@
 #include "AppLinks.h"
 #include "Assets.h"
 #include "Game.h"
+#include "common/WireVocab.h"
 #include "engine/anim/Tweens.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -158,7 +159,8 @@ void Main::getDeviceId() {
         }
     }
     const auto missing = [](const std::string& s) { return s.empty() || s == "0"; };
-    if (stored && !stored->empty()) {
+    // A stored id the server would refuse (damaged or edited) is replaced as a missing one is.
+    if (stored && wire::rule::deviceIdAccepted(*stored)) {
         run.deviceId = *stored;
         if (run.platform == IOS) run.adId = *stored;
     } else {

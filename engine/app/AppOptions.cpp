@@ -64,6 +64,8 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args, const App
             if (!value(o.serverUrl)) return r;
         } else if (name == "--portal") {
             if (!value(o.portalUrl)) return r;
+        } else if (name == "--photo") {
+            if (!path(o.photoPath)) return r;
         } else if (name == "--frames") {
             if (!value(v)) return r;
             int n = 0;
@@ -139,7 +141,10 @@ std::string appUsage(const AppProduct& product) {
            "                         the phone platform to stand in for (default: android)\n"
            "  --screen WxH           the phone's screen in pixels, the window's or headless picture's\n"
            "                         size (default: the stage's 480x800); on ios its height-to-width\n"
-           "                         ratio picks the stage width and the side bands\n" +
+           "                         ratio picks the stage width and the side bands\n"
+           "  --photo PATH           the picture the photo library hands over when the game asks for\n"
+           "                         one (a JPEG or PNG file, or the first by name in a folder);\n"
+           "                         headless runs pick it at once\n" +
            langLine + "the language to show instead of the one the device locale gives\n";
 }
 

@@ -21,6 +21,7 @@ struct AppOptions {
     int screenWidth = 0;                   // --screen WxH, in pixels (0 = the stage size)
     int screenHeight = 0;
     std::string lang;                      // --lang (one of the product's languages; "" = from the locale)
+    std::string photoPath;                 // --photo (what the photo library hands over; "" = nothing)
 };
 
 // What the executable tells about the product it runs.

@@ -82,9 +82,9 @@ void FeedMgr::stop() {
 }
 
 void FeedMgr::tick() {
+    // With nothing in production a tick does nothing: the shown price waits for the next
+    // entry, charge or collection.
     if (state_.makingFeed > 0) calcFeed(true);
-    // Nothing left to make, but the queue still empties with time: the price follows it.
-    else if (chargeGrade_ > 0) setChargeGrade(false);
 }
 
 void FeedMgr::calcFeed(bool drip, bool force) {
@@ -122,9 +122,7 @@ void FeedMgr::setChargeGrade(bool force) {
 }
 
 bool FeedMgr::makeFeed() {
-    // The price of what is queued now, not of what was last shown: the queue may have emptied
-    // since the display was refreshed.
-    setChargeGrade(false);
+    // The price the player was shown, whatever the queue did since.
     const int64_t price = chargePrice();
     DataMgr& data = DataMgr::getInstance();
     if (data.getUserGold() < price) {

@@ -113,6 +113,8 @@ void RoomMgr::actSellAni(VuviduAni* actor) {
 
 void RoomMgr::removeAllVuvidu() {
     prune();
+    // Every caller tears the scene down or rebuilds it: no panel refresh for the selection.
+    VuviduMgr::getInstance().dropSelection();
     const std::vector<Entry> walk = vRoomObj;
     for (const Entry& e : walk)
         if (e.alive.alive() && e.obj->roomKind() == AniSprite::Kind::Vuvidu) removeVuvidu(static_cast<VuviduAni*>(e.obj));

@@ -1,6 +1,7 @@
 // The room's gold and feed makers: placing them, the animals' drop onto them, the end of a work
 // and carrying a hidden maker along with its worker.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "gameManager/DataMgr.h"
@@ -25,15 +26,19 @@ void RoomMgr::makeMaker(int kind) {
     slot = ctlSp->addChild(std::make_unique<MakerObj>(kind, _inGame));
     const DataMgr& d = DataMgr::getInstance();
     const bool gold = kind == MAKER_GOLD;
+    const double storedX = gold ? d.getGoldMakerX() : d.getFeedMakerX();
     const double storedY = gold ? d.getGoldMakerY() : d.getFeedMakerY();
-    if (storedY == 0) {
+    // y 0 is never placed; so is a place that is no number at all (a damaged file).
+    if (storedY == 0 || !std::isfinite(storedX) || !std::isfinite(storedY)) {
         // First placement: anywhere on the floor, kept from now on.
         const double x = ROOM_RECT.x + ROOM_RECT.width * rnd();
         const double y = ROOM_RECT.y + ROOM_RECT.height * rnd();
         slot->setPosition(x, y);
         MakerObj::storePlace(kind, x, y);
     } else {
-        slot->setPosition(gold ? d.getGoldMakerX() : d.getFeedMakerX(), storedY);
+        // A stored place off the floor is brought back onto it.
+        slot->setPosition(std::clamp(storedX, ROOM_RECT.x, ROOM_RECT.x + ROOM_RECT.width),
+                          std::clamp(storedY, ROOM_RECT.y, ROOM_RECT.y + ROOM_RECT.height));
     }
     addToList(slot);
     changeYScale(*slot);

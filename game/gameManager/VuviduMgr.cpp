@@ -246,8 +246,12 @@ VuviduAni* VuviduMgr::getVuviduAniAsData(const VuviduData* data) const {
 
 void VuviduMgr::removeMyVuviduAni(VuviduAni* actor, bool destroy) {
     if (!actor) return;
-    if (selected_ == actor) selected_ = nullptr;
     forget(actor);
+    if (selected_ == actor) {
+        selected_ = nullptr;
+        actor->setSelectAni(false);
+        showUnselected();
+    }
     if (destroy) actor->destroy();
 }
 
@@ -285,13 +289,20 @@ void VuviduMgr::selectMyVuvidu(VuviduAni* actor) {
         selected_->dropVuvidu();
     }
     selected_ = actor;
-    if (actor) {
-        actor->setSelectAni(true);
-        if (room_) room_->setStatusMode(RoomMgr::VUVIDU_MODE);
-    } else if (room_) {
-        room_->setStatusMode(room_->getLowMenuLeft() ? RoomMgr::ROOM_MODE : RoomMgr::FEED_MODE);
+    if (!actor) {
+        showUnselected();
+        return;
     }
-    if (room_) room_->updateRoomStatus();
+    actor->setSelectAni(true);
+    if (!room_) return;
+    room_->setStatusMode(RoomMgr::VUVIDU_MODE);
+    room_->updateRoomStatus();
+}
+
+void VuviduMgr::showUnselected() {
+    if (!room_) return;
+    room_->setStatusMode(room_->getLowMenuLeft() ? RoomMgr::ROOM_MODE : RoomMgr::FEED_MODE);
+    room_->updateRoomStatus();
 }
 
 void VuviduMgr::showMyVuviduLevel(bool show) {

@@ -90,9 +90,12 @@ public:
     VuviduAni* makeMyVuviduAni(bool mini, Vuvidu data);
     const std::vector<VuviduAni*>& getMyVuviduAni() const { return live(); }
     VuviduAni* getVuviduAniAsData(const VuviduData* data) const;
+    // Removing the selected actor deselects it as `selectMyVuvidu(nullptr)` does.
     void removeMyVuviduAni(VuviduAni* actor, bool destroy = true);
     void resetMyVuviduAni();
     void selectMyVuvidu(VuviduAni* actor);
+    // The room's teardown: the selection goes without touching a panel being disposed.
+    void dropSelection() { selected_ = nullptr; }
     VuviduAni* getSelectedVuvidu() const {
         live();
         return selected_;
@@ -123,6 +126,8 @@ private:
     // The actor list without actors the display tree destroyed behind the registry's back.
     const std::vector<VuviduAni*>& live() const;
     void forget(VuviduAni* actor);
+    // The status panel back to the page's mode with nothing selected.
+    void showUnselected();
 
     std::vector<Vuvidu> mine_;
     std::vector<Vuvidu> helpers_;

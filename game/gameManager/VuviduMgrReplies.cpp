@@ -34,8 +34,8 @@ void VuviduMgr::applyBuyVuvidu(const BuyVuviduReply& r, RoomView* room) {
     // Small form: a level-0 animal shows as its adoption box.
     RoomMgr::getInstance().makeVuvidu(true, data);
     SaveMgr::getInstance().saveVuviduLoacal();
-    // The purse file keeps the old gold until its next write.
-    DataMgr::getInstance().incUserGold(-r.price, true, false);
+    // Written at once: a purse file with the old gold would hand the price back after a quit.
+    DataMgr::getInstance().incUserGold(-r.price, true, true);
     if (room) room->updateVuviduNum();
 }
 
@@ -66,14 +66,14 @@ void VuviduMgr::applySellVuvidu(const SellVuviduReply& r, RoomView* room) {
     SoundMgr::getInstance().playSound(SoundMgr::SOUND_BUY);
     if (const auto* record = std::any_cast<std::shared_ptr<VuviduData>>(&r.record); record && *record)
         actSellVuvidu(record->get());
-    DataMgr::getInstance().incUserGold(r.sellGold, true, false);
+    DataMgr::getInstance().incUserGold(r.sellGold, true, true);
     if (room) room->updateVuviduNum();
 }
 
 void VuviduMgr::applyEvolVuvidu(const EvolVuviduReply& r, RoomView* room) {
     actEvolVuvidu(r.targetIdx, r.addIdx, r.pNum, r.eNum, r.sNum);
     SaveMgr::getInstance().saveVuviduLoacal();
-    DataMgr::getInstance().incUserGold(-r.price, true, false);
+    DataMgr::getInstance().incUserGold(-r.price, true, true);
     if (room) room->updateVuviduNum();
     if (r.popup) r.popup->afterAni();
 }

@@ -1,5 +1,9 @@
 #include "manager/AdMgr.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "GameContext.h"
 #include "Main.h"
 #include "custom/AdMgrConst.h"
@@ -23,14 +27,23 @@ double probabilityOf(const eng::Json& result, const char* key) {
     return eng::numberOf(*v).value_or(0);
 }
 
-// A video weight: truncated toward zero; missing or not a number is 0.
-int weightOf(const eng::Json& result, const char* key) {
+// A video weight: truncated toward zero; missing, negative or not a number is 0.
+int64_t weightOf(const eng::Json& result, const char* key) {
     const eng::Json* v = eng::member(result, key);
     if (!v || !(v->is_number() || v->is_string())) return 0;
     const auto n = eng::integerOf(*v);
-    if (!n) return 0;
-    // A weight is a count of list copies: more than a thousand only slows the shuffle.
-    return static_cast<int>(std::clamp<int64_t>(*n, -1, 1000));
+    return n ? std::max<int64_t>(*n, 0) : 0;
+}
+
+// A weight is a count of copies in one order: longer orders only slow the shuffle, so large
+// weights shrink together, keeping their ratio and leaving no weighted network out.
+constexpr int64_t VIDEO_ORDER_MAX = 1000;
+
+int scaledWeight(int64_t weight, int64_t total) {
+    if (weight <= 0) return 0;
+    if (total <= VIDEO_ORDER_MAX) return static_cast<int>(weight);
+    const double share = static_cast<double>(weight) / static_cast<double>(total);
+    return static_cast<int>(std::max<int64_t>(1, std::llround(share * VIDEO_ORDER_MAX)));
 }
 
 } // namespace
@@ -94,8 +107,11 @@ void AdMgr::init(const eng::Json& settings, Main* main, PopupPort* game) {
         if (eng::getText(settings, "install_click") == "TRUE") _roZevChkClickInstallFlag = true;
         if (const eng::Json* list = eng::member(settings, "premium_applist"); list && !list->is_null())
             premium_.init(*list, Main::LANG(), ConnectMgr::getInstance().settings().portalHost);
-        videoValueUnity_ = weightOf(settings, "video_value_unityads");
-        videoValueAdmob_ = weightOf(settings, "video_value_rew_admob");
+        const int64_t unity = weightOf(settings, "video_value_unityads");
+        const int64_t admob = weightOf(settings, "video_value_rew_admob");
+        const int64_t total = unity > INT64_MAX - admob ? INT64_MAX : unity + admob;
+        videoValueUnity_ = scaledWeight(unity, total);
+        videoValueAdmob_ = scaledWeight(admob, total);
     }
     buildVideoOrder();
 }
@@ -136,11 +152,27 @@ bool AdMgr::showFullBanner(double probability) {
     }
     showing_ = true;
     visibleAd(false);
+    // A network that never reports the close would park every later screen change for good.
+    closeOverdue_ = false;
+    showLimit_.cancel();
+    showLimit_ = eng::Tweens::delayedCall(
+        INTERSTITIAL_WAIT_SECONDS,
+        [this] {
+            onInterstitialClosed();
+            closeOverdue_ = true;
+        },
+        lifetime_.ref());
     return true;
 }
 
 void AdMgr::onInterstitialClosed() {
+    // The close of an ad whose wait ran out was already handled then.
+    if (closeOverdue_ && !showing_) {
+        closeOverdue_ = false;
+        return;
+    }
     showing_ = false;
+    showLimit_.cancel();
     loadInterstitial();
     visibleAd(true);
     if (game_) game_->backChangeScreen();

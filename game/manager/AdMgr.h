@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/DelayedCall.h"
 #include "engine/core/Lifetime.h"
 #include "engine/json/Json.h"
 #include "manager/AdPremium.h"
@@ -35,6 +36,8 @@ public:
     // Failed interstitial loads of a run after which no timed repeat follows.
     static constexpr int MAX_LOAD_FAILS = 5;
     static constexpr double LOAD_RETRY_SECONDS = 10;
+    // An interstitial that never reports its close counts as closed after this long.
+    static constexpr double INTERSTITIAL_WAIT_SECONDS = 60;
     static constexpr const char* VIDEO_ADMOB = "admob";
     static constexpr const char* VIDEO_UNITY = "unity";
 
@@ -145,6 +148,8 @@ private:
     eng::Json _admob_exit_house;
     int intersitialLoadFailCnt = 0;
     bool showing_ = false;
+    eng::CallHandle showLimit_;
+    bool closeOverdue_ = false;   // the wait ran out; the network's late close is swallowed
     bool bannerVisible_ = false;
 
     int _videoAdDelay = VIDEO_AD_DELAY;

@@ -1,5 +1,6 @@
 #include "server/service/AccountService.h"
 
+#include "common/WireVocab.h"
 #include "server/store/AccountRepo.h"
 #include "server/util/SecureRandom.h"
 #include "server/util/Text.h"
@@ -15,10 +16,7 @@ bool AccountService::validNick(std::string_view nick, size_t maxChars) {
     return n && *n >= 1 && *n <= maxChars;
 }
 
-bool AccountService::validDeviceId(std::string_view id) {
-    const auto n = utf8Length(id);
-    return n && *n >= 1 && id.size() <= 128;
-}
+bool AccountService::validDeviceId(std::string_view id) { return vn::wire::rule::deviceIdAccepted(id); }
 
 DeviceAccount AccountService::findForDevice(Tx& tx, const std::string& deviceId) {
     // A device whose account moved away by a data-transfer code no longer plays any account.

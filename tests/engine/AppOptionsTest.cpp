@@ -10,7 +10,7 @@ TEST(AppOptions, ParsesEveryOption) {
     const auto r = eng::parseAppOptions({"--headless", "--script", "s.txt", "--frames=30", "--screenshot-dir", "/tmp/x",
                                          "--seed", "18446744073709551615", "--data-dir", "d", "--server",
                                          "http://127.0.0.1:9/", "--portal=http://127.0.0.1:8/", "--platform", "ios",
-                                         "--screen=640x1136", "--lang", "ja"},
+                                         "--screen=640x1136", "--lang", "ja", "--photo", "pics/me.jpg"},
                                         kProduct);
     ASSERT_TRUE(r.ok()) << r.error;
     const auto& o = r.options;
@@ -27,6 +27,7 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(o.screenWidth, 640);
     EXPECT_EQ(o.screenHeight, 1136);
     EXPECT_EQ(o.lang, "ja");
+    EXPECT_EQ(o.photoPath, "pics/me.jpg");
 }
 
 TEST(AppOptions, DefaultsLeaveEverythingUnset) {
@@ -61,6 +62,8 @@ TEST(AppOptions, RejectsBadCommandLines) {
         {{"--screen", "640x960x2"}, "'640x960x2'"},
         {{"--lang", "fr"}, "ko, en, ja"},
         {{"--lang", "EN"}, "'EN'"},
+        {{"--photo"}, "needs a value"},
+        {{"--photo="}, "non-empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -73,7 +76,7 @@ TEST(AppOptions, RejectsBadCommandLines) {
 TEST(AppOptions, UsageNamesEveryOptionAndTheProduct) {
     const std::string u = eng::appUsage(kProduct);
     for (const char* part : {"--help", "--headless", "--script", "--frames", "--screenshot-dir", "--seed", "--data-dir",
-                             "--server", "--portal", "--platform android|ios", "--screen WxH", "--lang ko|en|ja",
+                             "--server", "--portal", "--platform android|ios", "--screen WxH", "--lang ko|en|ja", "--photo PATH",
                              "Usage: vuvidu", "Product. Opens", "$XDG_DATA_HOME/product-data"})
         EXPECT_NE(u.find(part), std::string::npos) << part;
 }

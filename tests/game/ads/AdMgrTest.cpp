@@ -4,6 +4,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/native/InterstitialServiceStandIn.h"
+#include "gameManager/ItemMgr.h"
+#include "gameManager/VuviduMgr.h"
+#include "screens/InGame.h"
+#include "ui/PopDrawItem.h"
+#include "ui/PopVuviduInfo.h"
 
 namespace adstest {
 namespace {
@@ -57,6 +62,35 @@ TEST(AdMgr, PopupProbabilityIsTheServersAndMissingGivesNone) {
     }
 }
 
+TEST(AdMgr, BackButtonsOfMyItemsAndTheItemDrawAskWithTheSecondProbability) {
+    struct Case {
+        const char* popup;
+        double prob, prob2;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"my", 1, 0, false}, {"my", 0, 1, true}, {"draw", 1, 0, false}, {"draw", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.popup) + " with " + std::to_string(c.prob2));
+        AdPhone phone;
+        phone.start({{"full_banner_prob", c.prob}, {"full_banner_prob2", c.prob2}});
+        vn::InGame* room = phone.game->room();
+        vn::ItemMgr::getInstance().init(room);
+        vn::VuviduMgr::getInstance().init(room);
+        phone.game->showCustomPopup(c.popup);
+        phone.advance(0.5);
+        vn::PopBase* pop = phone.game->getCustomPopup(c.popup);
+        ASSERT_TRUE(pop && pop->visible());
+        const eng::Button* back = std::string(c.popup) == "my" ? dynamic_cast<vn::PopVuviduInfo*>(pop)->backButton()
+                                                                : dynamic_cast<vn::PopDrawItem*>(pop)->backButton();
+        ASSERT_NE(back, nullptr);
+        phone.tapOn(*back);
+        EXPECT_FALSE(pop->visible());
+        EXPECT_EQ(phone.ads().interstitialShown(), c.shown);
+    }
+}
+
 TEST(AdMgr, AClosedInterstitialLoadsTheNextAndBringsTheBannerBack) {
     AdPhone phone;
     phone.start();
@@ -74,6 +108,28 @@ TEST(AdMgr, AClosedInterstitialLoadsTheNextAndBringsTheBannerBack) {
     EXPECT_EQ(phone.calls(vn::ZoZIRUVE::EXTENSION_ID, "cacheInterstitial"), loads + 1);
     phone.advance(0.3);
     EXPECT_TRUE(phone.ads().showFullBanner(1));
+}
+
+TEST(AdMgr, AnInterstitialWithoutACloseCountsAsClosedAfterAMinuteAndItsLateCloseIsIgnored) {
+    AdPhone phone;
+    phone.start();
+    const std::string ad = vn::ZoZIRUVE::EXTENSION_ID;
+    phone.ads().visibleAd(true);
+    phone.advance(0.2);
+    const size_t loads = phone.calls(ad, "cacheInterstitial");
+    ASSERT_TRUE(phone.ads().showFullBanner(1));
+    phone.advance(59.8);
+    EXPECT_TRUE(phone.ads().interstitialShown());
+    EXPECT_FALSE(phone.network()->bannerVisible());
+    phone.advance(0.3);
+    EXPECT_FALSE(phone.ads().interstitialShown());
+    EXPECT_TRUE(phone.network()->bannerVisible());
+    EXPECT_EQ(phone.calls(ad, "cacheInterstitial"), loads + 1);
+    // The close reported at last loads nothing more; the next close is an ordinary one again.
+    phone.act(ad, "close");
+    EXPECT_EQ(phone.calls(ad, "cacheInterstitial"), loads + 1);
+    vn::ZoZIRUVE::getInstance().onStatus(vn::AdEvent::INTERSTITIAL_CLOSED, "");
+    EXPECT_EQ(phone.calls(ad, "cacheInterstitial"), loads + 2);
 }
 
 TEST(AdMgr, FailedLoadsAreRepeatedFourTimesTenSecondsApartAndNeverAfter) {

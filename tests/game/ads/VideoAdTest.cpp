@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 
+#include "gameManager/BoardMgr.h"
 #include "gameManager/DataMgr.h"
 #include "gameManager/SaveMgr.h"
 #include "net/ConnectMgr.h"
@@ -25,6 +26,10 @@ TEST(VideoAd, OrderHoldsEachNetworkAsOftenAsItsWeight) {
         {{{"video_value_rew_admob", 2}, {"video_value_unityads", 3}}, 2, 3},
         {{{"video_value_rew_admob", "2.9"}, {"video_value_unityads", "x"}}, 2, 0},
         {{{"video_value_rew_admob", -3}, {"video_value_unityads", 1.7}}, 0, 1},
+        // Too long an order shrinks, keeping the server's ratio and every weighted network.
+        {{{"video_value_rew_admob", 3000}, {"video_value_unityads", 1000}}, 750, 250},
+        {{{"video_value_rew_admob", 1}, {"video_value_unityads", 5000000}}, 1, 1000},
+        {{{"video_value_rew_admob", "4000000000000"}, {"video_value_unityads", 4000000000000}}, 500, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings.dump());
@@ -185,7 +190,19 @@ TEST_F(VideoReward, ARefusedRewardChangesNothingAndSaysSo) {
         if (round == 0) {
             EXPECT_EQ(message(), "ad_reward");
             EXPECT_GT(vn::DataMgr::getInstance().getUserRuby(), ruby);
+            // The room's offer stays hidden up to its limit itself and shows one second after.
+            vn::BoardMgr& board = vn::BoardMgr::getInstance();
+            const int64_t shownAt = board.getSvrTime();
+            const auto rec = phone->storage.readRecord(vn::AdMgr::VIDEO_FILE);
+            ASSERT_TRUE(rec);
+            const int64_t limit = eng::getInt(*rec, "limit");
+            EXPECT_EQ(limit, shownAt + 180);
             EXPECT_FALSE(phone->ads().chkVideoDelay());
+            board.setSvrTime(limit);
+            EXPECT_FALSE(phone->ads().chkVideoDelay());
+            board.setSvrTime(limit + 1);
+            EXPECT_TRUE(phone->ads().chkVideoDelay());
+            board.setSvrTime(shownAt);
         } else {
             EXPECT_EQ(message(), "ad_reward_fail");
             EXPECT_EQ(vn::DataMgr::getInstance().getUserRuby(), ruby);

@@ -77,15 +77,26 @@ TEST_F(ContestPopups, DoubleOfferStartsSingleOnCancelAndDoubleAfterTheVideo) {
     ASSERT_TRUE(vn::AdMgr::getInstance().hasVideoAd());
     vn::PopContest& pop = *game->popContest();
     pop.drawScreen();
-    pop.setDoubleOffer(true);
+    // No offer drawn for this visit: the start asks nothing, though a video is at hand.
+    pop.setDoubleOffer(false);
     game->showCustomPopup("contest");
-    EXPECT_TRUE(pop.startVideoIcon()->visible());
+    EXPECT_FALSE(pop.startVideoIcon()->visible());
     EXPECT_TRUE(pop.powerVideoIcon()->visible());
     pop.selectBox(pop.listBoxes()[0]);
     pop.applyVuvidu();
-
-    pop.clickStart();
     vn::PopMsg& box = vn::PopMsg::getInstance();
+    pop.clickStart();
+    ASSERT_EQ(sent("start_contest"), 1u) << "started without asking";
+    EXPECT_EQ(pop.multiplier(), 1);
+    requests.clear();
+    advance(1);
+    box.destroy();
+
+    pop.setDoubleOffer(true);
+    pop.chkVideoAd();
+    EXPECT_TRUE(pop.startVideoIcon()->visible());
+    advance(1);
+    pop.clickStart();
     ASSERT_EQ(box.type(), "ready_video_double");
     tapOn(*box.cancelButton());
     ASSERT_EQ(sent("start_contest"), 1u);

@@ -175,29 +175,32 @@ TEST_F(FeedMgrTest, TimeShownSplitsIntoHoursMinutesSeconds) {
     EXPECT_EQ(t.s, 0);
 }
 
-TEST_F(FeedMgrTest, IdleTicksRefreshNothingUntilTheQueueEmpties) {
+TEST_F(FeedMgrTest, IdleTicksDoNothingAndAChargeCostsThePriceLastShown) {
     feed().start();
     ASSERT_TRUE(feed().makeFeed());
     seconds(299);
     ASSERT_EQ(feed().getSaveObj().makingFeed, 0);
     const size_t times = view_.times.size();
+    const size_t prices = view_.prices.size();
     EXPECT_EQ(shownPrice().price, 160);
-    // The queue empties at the end: the shown price goes back to the empty-queue price and the
-    // next charge costs that (not the one-queued price that was shown before).
-    seconds(1);
-    EXPECT_EQ(shownPrice().price, 120);
-    seconds(30);
+    // The queue empties at the end, but with nothing in production no tick refreshes anything:
+    // the one-queued price stays shown, and the next charge costs it.
+    seconds(31);
     EXPECT_EQ(view_.times.size(), times);
+    EXPECT_EQ(view_.prices.size(), prices);
     ASSERT_TRUE(feed().makeFeed());
-    EXPECT_EQ(data().getUserGold(), 100000 - 120 - 120);
+    EXPECT_EQ(data().getUserGold(), 100000 - 120 - 160);
+    // The charge itself recomputes: one queued again.
+    EXPECT_EQ(shownPrice().price, 160);
 }
 
-TEST_F(FeedMgrTest, PriceChargedFollowsTheQueueEvenWithoutATick) {
+TEST_F(FeedMgrTest, RoomEntryRecomputesThePriceOfAQueueThatEmptiedAway) {
     feed().start();
     ASSERT_TRUE(feed().makeFeed());
     feed().stop();
-    // The room is left and production ends while nobody ticks; the charge costs the empty price.
     away(400);
+    feed().start();
+    EXPECT_EQ(shownPrice().price, 120);
     ASSERT_TRUE(feed().makeFeed());
     EXPECT_EQ(data().getUserGold(), 100000 - 120 - 120);
 }

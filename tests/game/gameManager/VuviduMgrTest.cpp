@@ -232,9 +232,14 @@ TEST_F(VuviduMgrTest, SelectionSwitchesTheStatusPanel) {
     EXPECT_EQ(room_.statusMode(), RoomMgr::ROOM_MODE);
     EXPECT_EQ(m.getSelectedVuvidu(), nullptr);
 
+    // Removing the selected actor deselects it the same way.
     m.selectMyVuvidu(b);
+    ASSERT_EQ(room_.statusMode(), RoomMgr::VUVIDU_MODE);
+    const int beforeRemoval = room_.statusUpdates();
     m.removeMyVuviduAni(b);
     EXPECT_EQ(m.getSelectedVuvidu(), nullptr);
+    EXPECT_EQ(room_.statusMode(), RoomMgr::ROOM_MODE);
+    EXPECT_GT(room_.statusUpdates(), beforeRemoval);
     EXPECT_EQ(m.getMyVuviduAni().size(), 1u);
     m.resetMyVuviduAni();
     EXPECT_TRUE(m.getMyVuviduAni().empty());

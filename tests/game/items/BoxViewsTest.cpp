@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/ItemBoxB.h"
 #include "objects/ItemBoxS.h"
 #include "objects/NumObj.h"
 #include "objects/StatusObj.h"
@@ -147,6 +148,65 @@ TEST_F(SmallBox, SelectionMarksAndTheLockedLook) {
 }
 
 class StatPanel : public ItemsFixture {};
+
+class LargeBox : public ItemsFixture {};
+
+TEST_F(LargeBox, PictureStarAndWornItemFramesByLevelAndType) {
+    item(5, 7, 2, 3);
+    struct Case {
+        const char* name;
+        int type, lv, itemIdx;
+        int picture;   // frame
+        int star;      // -1: hidden or none
+        int eqp;       // -1: hidden
+    };
+    const Case cases[] = {
+        {"slot, level 10", vn::ItemBoxB::TYPE_EVOL, 10, 5, 0, -1, 6},
+        {"slot, level 11", vn::ItemBoxB::TYPE_EVOL, 11, 5, 1, 0, 6},
+        {"slot, level 61, item not held", vn::ItemBoxB::TYPE_EVOL, 61, 99, 6, 5, -1},
+        {"slot, level 21, nothing worn", vn::ItemBoxB::TYPE_EVOL, 21, 0, 2, 1, -1},
+        {"card, level 61", vn::ItemBoxB::TYPE_NEW, 61, 5, 6, -1, 6},
+        {"card, level 1, nothing worn", vn::ItemBoxB::TYPE_NEW, 1, 0, 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vn::ItemBoxB box(c.type);
+        box.initVuvidu(animal(1, c.lv, c.itemIdx).get());
+        EXPECT_TRUE(box.vuviduPicture()->visible());
+        EXPECT_EQ(box.vuviduPicture()->currentFrame(), c.picture);
+        if (box.starMark()) {
+            EXPECT_EQ(box.starMark()->visible(), c.star >= 0);
+            if (c.star >= 0) {
+                EXPECT_EQ(box.starMark()->currentFrame(), c.star);
+            }
+        } else {
+            EXPECT_EQ(c.star, -1);
+        }
+        EXPECT_EQ(box.eqp()->visible(), c.eqp >= 0);
+        if (c.eqp >= 0) {
+            EXPECT_EQ(box.eqp()->currentFrame(), c.eqp);
+        }
+        EXPECT_EQ(box.levelNum()->num(), c.lv);
+        if (c.type == vn::ItemBoxB::TYPE_NEW) {
+            // The card then shows an item: no overlay of the animal's item on it, and no grade mark.
+            auto drawn = item(6, 3, 5, 4);
+            box.initItem(drawn.get());
+            EXPECT_FALSE(box.vuviduPicture()->visible());
+            EXPECT_FALSE(box.eqp()->visible());
+            EXPECT_EQ(box.itemPicture()->currentFrame(), 2);
+            EXPECT_EQ(box.starMark(), nullptr);
+            EXPECT_EQ(box.levelNum()->num(), 4);
+        }
+    }
+    // The enhancement target's grade mark shows the item's grade.
+    vn::ItemBoxB target(vn::ItemBoxB::TYPE_ITEM);
+    auto top = item(7, 9, 5, 20);
+    target.initItem(top.get());
+    EXPECT_EQ(target.itemPicture()->currentFrame(), 8);
+    ASSERT_TRUE(target.starMark());
+    EXPECT_TRUE(target.starMark()->visible());
+    EXPECT_EQ(target.starMark()->currentFrame(), 5);
+}
 
 TEST_F(StatPanel, ChangesBecomeArrowsAndMagnitudes) {
     for (const std::string& layout : {StatusObj::TYPE_ROW, StatusObj::TYPE_COL}) {

@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "AppLinks.h"
 #include "custom/InGameConst.h"
+#include "engine/core/Random.h"
+#include "engine/native/NativeAlert.h"
 #include "engine/skeleton/SkeletonClock.h"
 #include "objects/ItemBoxB.h"
 #include "objects/NumObj.h"
@@ -248,6 +251,27 @@ TEST_F(Reveal, DuringTheTutorialSharesAreSilentNoRedrawAndClosingMovesTheTutoria
     ASSERT_TRUE(tutorial());
     EXPECT_EQ(tutorial()->step(), "tuto_10") << "the drawn item's reveal ends its step";
     room->tutoFlag = false;
+}
+
+TEST_F(Reveal, OutsideTheTutorialClosingTheLastCardHandsOverToTheRatingPrompt) {
+    eng::AlertService alerts;
+    vn::AppLinks::getInstance().alerts = &alerts;
+    game->showCustomPopup(PopNewInfo::NEW_ITEM_GOLD1, items({0, 1}));
+    toCard();
+    // The prompt comes one time in five: a random source whose next draw is such a time.
+    uint64_t seed = 1;
+    while (!(eng::Random(seed).nextDouble() < 0.2)) ++seed;
+    eng::Random::global().reseed(seed);
+    tapOn(*reveal->button(PopNewInfo::OK));
+    frames(62);
+    EXPECT_TRUE(reveal->visible());
+    EXPECT_EQ(alerts.current(), nullptr) << "only the last card's close hands over";
+    eng::Random::global().reseed(seed);
+    tapOn(*reveal->button(PopNewInfo::OK));
+    EXPECT_FALSE(reveal->visible());
+    ASSERT_NE(alerts.current(), nullptr);
+    EXPECT_EQ(alerts.current()->title, "Rate & review");
+    vn::AppLinks::getInstance().alerts = nullptr;
 }
 
 TEST(RevealTexts, ShareTextNamesThePlayerInEachLanguage) {

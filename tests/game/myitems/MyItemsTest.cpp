@@ -116,6 +116,30 @@ TEST_F(MyItemsTest, EquipShowsTheGainThenTheNewTotalsAndTakingOffGoesBack) {
     expectSettled();
 }
 
+TEST_F(MyItemsTest, ChoosingANewItemClearsItsMarkTheFileAndTheRoomsBadge) {
+    addAnimal(12);
+    const int64_t fresh = addItem(0), seen = addItem(1);
+    relogin();
+    item(fresh)->setNewF(true);
+    item(seen)->setNewF(true);
+    ASSERT_TRUE(save().saveNewItemLoacal());
+    room->updateMyNewMark();
+    ASSERT_TRUE(room->newItemBadge());
+    open();
+    EXPECT_TRUE(pop().box(boxOf(fresh))->newMark()->visible());
+
+    tapItem(fresh);
+    EXPECT_FALSE(item(fresh)->newF());
+    EXPECT_FALSE(pop().box(boxOf(fresh))->newMark()->visible());
+    EXPECT_TRUE(pop().box(boxOf(seen))->newMark()->visible());
+    EXPECT_EQ(save().loadNewItemLocal(), std::vector<int>{static_cast<int>(seen)});
+    EXPECT_TRUE(room->newItemBadge()) << "another item is still new";
+
+    tapItem(seen);
+    EXPECT_TRUE(save().loadNewItemLocal().empty());
+    EXPECT_FALSE(room->newItemBadge());
+}
+
 TEST_F(MyItemsTest, BabiesCannotWearAndAWornItemIsTakenOverAfterAsking) {
     const int64_t it = addItem(1);
     const int64_t baby = addAnimal(10), first = addAnimal(30, 0, it), second = addAnimal(20);

@@ -68,7 +68,7 @@ TEST_F(RoomRequestTest, CheckInAppliesItsStateOnTheFirstAndTheRepeatedCallOfADay
     expectSettled();
 }
 
-TEST_F(RoomRequestTest, AdoptionPlacesABoxAndTakesGoldWithoutWritingThePurse) {
+TEST_F(RoomRequestTest, AdoptionPlacesABoxAndWritesThePurseWithoutThePrice) {
     addAnimal(3);
     relogin();
     const int64_t price = InGameConst::VUVIDU_BUY_PRICE[1];
@@ -86,7 +86,7 @@ TEST_F(RoomRequestTest, AdoptionPlacesABoxAndTakesGoldWithoutWritingThePurse) {
     EXPECT_TRUE(actor->isMini());
     EXPECT_EQ(animalFileIdx().back(), fresh->idx());
     EXPECT_EQ(data().getUserGold(), 100000 - price);
-    EXPECT_EQ(purseGold(), 100000);
+    EXPECT_EQ(purseGold(), 100000 - price);
     EXPECT_EQ(room->shownVuviduNum(), 2);
     EXPECT_EQ(room->shownVuviduMax(), animals().getMyVuviduMaxNum());
     expectSettled();
@@ -165,7 +165,7 @@ TEST_F(RoomRequestTest, LevelSaveTakesTheServersStatsOrKeepsTheRaisedLevelSilent
     expectSettled();
 }
 
-TEST_F(RoomRequestTest, SaleRemovesTheAnimalAndCreditsGoldUnsaved) {
+TEST_F(RoomRequestTest, SaleRemovesTheAnimalAndWritesTheCreditedGold) {
     const int64_t idx = addAnimal(7);
     relogin();
     VuviduAni* actor = RoomMgr::getInstance().makeVuvidu(true, animal(idx));
@@ -179,7 +179,7 @@ TEST_F(RoomRequestTest, SaleRemovesTheAnimalAndCreditsGoldUnsaved) {
     EXPECT_EQ(animals().getMyVuviduAni().size(), listed - 1);
     for (const VuviduAni* a : animals().getMyVuviduAni()) EXPECT_EQ(a->getVuviduData(), nullptr);
     EXPECT_EQ(data().getUserGold(), 100000 + 700);
-    EXPECT_EQ(purseGold(), 100000);
+    EXPECT_EQ(purseGold(), 100000 + 700);
     EXPECT_EQ(room->shownVuviduNum(), 0);
     EXPECT_FALSE(serverAnimal(idx));
     expectSettled();
@@ -231,7 +231,7 @@ TEST_F(RoomRequestTest, EvolutionOfTwoAnimalsAtAStopAndItsRefusals) {
             EXPECT_EQ(animal(target)->p_num(), serverAnimal(target)->pNum);
             EXPECT_EQ(animal(material), nullptr);
             EXPECT_EQ(data().getUserGold(), before.gold - price);
-            EXPECT_EQ(purseGold(), before.purseGold);
+            EXPECT_EQ(purseGold(), before.gold - price);
             const auto file = animalFileIdx();
             EXPECT_EQ(std::count(file.begin(), file.end(), material), 0);
             EXPECT_EQ(std::count(file.begin(), file.end(), target), 1);

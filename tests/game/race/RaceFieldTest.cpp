@@ -1,5 +1,6 @@
 // The field of one race: where hurdles, boxes and rubies are laid, who picks up what, and what a
 // hurdle hit costs.
+#include <algorithm>
 #include <cmath>
 
 #include "RaceFixture.h"
@@ -38,7 +39,8 @@ protected:
 };
 
 TEST_F(RaceField, FirstHurdleBesideTheTenthCoinFirstBoxBesideTheSixteenthAndAtMostThreeRubies) {
-    int withRubies = 0;
+    constexpr int kRubyCap = 3;   // a race lays no more, however often the coin draw says ruby
+    int withRubies = 0, mostRubies = 0;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         teamsOf(1, 1, 1);
         host.tutorial = seed % 5 == 0;
@@ -55,14 +57,17 @@ TEST_F(RaceField, FirstHurdleBesideTheTenthCoinFirstBoxBesideTheSixteenthAndAtMo
         int rubies = 0;
         for (const RunItem* c : r.coins()) rubies += c->type() == RunItem::TYPE_RUBY;
         EXPECT_EQ(rubies, r.totalRuby());
-        EXPECT_LE(rubies, ContestRun::MAX_RUBY + 1);
+        EXPECT_LE(rubies, kRubyCap);
         if (host.tutorial) {
             EXPECT_EQ(rubies, 0);
         }
         withRubies += rubies > 0;
+        mostRubies = std::max(mostRubies, rubies);
         reset();
     }
     EXPECT_GT(withRubies, 0);
+    // Some of these seeds draw more rubies than the cap: the cap itself is reached, not less.
+    EXPECT_EQ(mostRubies, kRubyCap);
 }
 
 TEST_F(RaceField, CoinsInTheAirBoxesOnTheGroundAndPowerReachesFurtherForCoinsOnly) {
@@ -105,6 +110,28 @@ TEST_F(RaceField, CoinsInTheAirBoxesOnTheGroundAndPowerReachesFurtherForCoinsOnl
         frame();
         EXPECT_TRUE(box2->moveFlag());
     }
+}
+
+TEST_F(RaceField, IceFromABoxFreezesBothOtherRunners) {
+    ContestRun& r = started(5);
+    vn::RunVuvidu& me = *r.runner(0);
+    bool iced = false;
+    for (RunItem* box : r.boxes()) {
+        if (!box->moveFlag()) continue;
+        // Only the last runner draws ice from a box.
+        me.setRank(3);
+        place(me, box->x(), box->y() + 20);
+        frame();
+        if (box->moveFlag()) continue;
+        if (me.lastBoxEffect() == 3) {
+            iced = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(iced) << "no box of this race gave ice";
+    EXPECT_FALSE(me.frozen());
+    EXPECT_TRUE(r.runner(1)->frozen());
+    EXPECT_TRUE(r.runner(2)->frozen());
 }
 
 TEST_F(RaceField, HurdleHitsBounceEveryTimeButCostStaminaAndShakeOncePerThirtyFrames) {

@@ -21,24 +21,28 @@ struct Outcome {
     std::vector<int> finishes;
     double x0 = 0, y0 = 0;
     int track = 0;
+    int64_t raceMs = 0;   // from the start to the game over, on the race clock
 };
 
 class RaceRun : public RaceFixture {
 protected:
-    // Runs one race with a player who jumps whenever it can and spends its power-ups.
-    Outcome play(uint64_t seed, int mine, int a, int b, int powerups) {
+    // Runs one race with a player who jumps whenever it can and spends its power-ups, or, idle,
+    // touches nothing.
+    Outcome play(uint64_t seed, int mine, int a, int b, int powerups, bool idle = false) {
         teamsOf(mine, a, b);
         vn::DataMgr::getInstance().setPowerup(powerups);
         ContestRun& r = makeRace(seed);
         frames(5);
         r.start(false);
+        const int64_t startMs = clock.millis();
         int n = 0;
         for (; n < kFrameBudget && r.playing(); ++n) {
-            if (n % 3 == 0) r.pressJump();
-            if (n % 200 == 100) r.pressPower();
+            if (!idle && n % 3 == 0) r.pressJump();
+            if (!idle && n % 200 == 100) r.pressPower();
             frame();
         }
         Outcome o;
+        o.raceMs = clock.millis() - startMs;
         o.frames = n;
         o.track = r.map()->trackNum();
         frames(70);   // the finish call comes 1 s after the game over
@@ -52,14 +56,14 @@ protected:
 };
 
 TEST_F(RaceRun, EveryRaceEndsWithFairPlacesAndItsLoggedEarnings) {
-    int races = 0;
+    int races = 0, thirds = 0;
     std::map<int, int> tracks;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         const int mine = 1 + static_cast<int>(seed % 3), a = 1 + static_cast<int>((seed / 3) % 3), b = 1 + static_cast<int>((seed + 1) % 3);
         SCOPED_TRACE("seed " + std::to_string(seed) + " teams " + std::to_string(mine) + std::to_string(a) + std::to_string(b));
         log.clear();
         host = Host{};
-        const Outcome o = play(seed, mine, a, b, static_cast<int>(seed % 4));
+        const Outcome o = play(seed, mine, a, b, static_cast<int>(seed % 4), seed % 3 == 0);
         ContestRun& r = *race;
         ++tracks[o.track];
         ASSERT_LT(o.frames, kFrameBudget) << "the race never ended";
@@ -84,9 +88,13 @@ TEST_F(RaceRun, EveryRaceEndsWithFairPlacesAndItsLoggedEarnings) {
             case ContestRun::Event::Box: score += 300; break;
             case ContestRun::Event::Smash: score += 500; break;
             case ContestRun::Event::Relay: score += 1000; break;
-            case ContestRun::Event::TimeBonus: score += e.amount; break;
+            case ContestRun::Event::TimeBonus: break;   // by the rule below, not by what was logged
             }
         }
+        // The time bonus goes to a 1st or 2nd place only, by the time from the start.
+        const bool third = o.result[1] == 3;
+        thirds += third;
+        score += third ? 0 : vn::runrules::timeBonus(o.raceMs);
         EXPECT_EQ(o.result[3], score);
         EXPECT_EQ(o.result[4], gold);
         EXPECT_EQ(o.result[5], ruby);
@@ -106,6 +114,8 @@ TEST_F(RaceRun, EveryRaceEndsWithFairPlacesAndItsLoggedEarnings) {
     }
     EXPECT_EQ(races, 12);
     EXPECT_GE(tracks.size(), 2u);
+    EXPECT_GT(thirds, 0) << "no race of these seeds ends 3rd";
+    EXPECT_LT(thirds, races) << "no race of these seeds ends 1st or 2nd";
 }
 
 TEST_F(RaceRun, TheSameSeedRunsTheSameRace) {

@@ -1,5 +1,6 @@
 // The race's tables: bounces, stats to jump, stamina and acceleration, the box cycle, the time
 // bonus, coin gold, and the four tracks with their coin lines and scenery.
+#include <cmath>
 #include <map>
 
 #include "RaceFixture.h"
@@ -101,6 +102,70 @@ struct Recorder : RunRace {
     eng::Random& random() override { return rnd; }
 };
 
+// Every coin lies at its segment's centre, offset by four fifths (cut toward zero) of a point of
+// the table its piece and direction name, walked forward or backward: a straight takes each of
+// its five points from whichever lane the line is in, a corner one lane's points in order.
+void expectLaidFromTheTables(int trackNum, const std::vector<Recorder::Laid>& laid) {
+    using namespace runtrack;
+    struct Use {
+        int piece, dir;
+        const CoinTable& (*table)();
+        bool backward;
+    };
+    const Use uses[] = {
+        {1, LEFT_UP, PRE_GOLD_POS_UP, false},      {1, RIGHT_UP, PRE_GOLD_POS_UP, true},
+        {2, LEFT_DOWN, PRE_GOLD_POS_DOWN, false},  {2, RIGHT_DOWN, PRE_GOLD_POS_DOWN, true},
+        {3, LEFT_DOWN, PRE_GOLD_POS_LEFT, false},  {3, LEFT_UP, PRE_GOLD_POS_LEFT, true},
+        {4, RIGHT_DOWN, PRE_GOLD_POS_RIGHT, false}, {4, RIGHT_UP, PRE_GOLD_POS_RIGHT, true},
+        {0, LEFT_DOWN, PRE_GOLD_POS_DL, false},    {0, RIGHT_UP, PRE_GOLD_POS_DL, true},
+        {0, RIGHT_DOWN, PRE_GOLD_POS_DR, false},   {0, LEFT_UP, PRE_GOLD_POS_DR, true},
+    };
+    const auto scaled = [](const runtrack::Point& p) {
+        return std::pair{static_cast<int>(std::trunc(p.x * 0.8)), static_cast<int>(std::trunc(p.y * 0.8))};
+    };
+    const auto& segs = track(trackNum);
+    size_t next = 0;
+    runtrack::Point at{0, 0};
+    for (size_t i = 1; i < segs.size(); ++i) {
+        SCOPED_TRACE("track " + std::to_string(trackNum) + " segment " + std::to_string(i));
+        at = {at.x + step(segs[i].dir).x, at.y + step(segs[i].dir).y};
+        const Use* use = nullptr;
+        for (const Use& u : uses)
+            if (u.piece == segs[i].piece && u.dir == segs[i].dir) use = &u;
+        ASSERT_NE(use, nullptr);
+        const CoinTable& table = use->table();
+        // A corner's lanes hold different numbers of points: the lane decides how many lie here.
+        size_t count = 0;
+        while (next + count < laid.size() && laid[next + count].x == at.x && laid[next + count].y == at.y) ++count;
+        if (segs[i].piece == 0) {
+            EXPECT_EQ(count, 5u);
+        }
+        const auto pointOf = [&](int lane, size_t n) {
+            const auto& row = table[static_cast<size_t>(lane)];
+            return scaled(row[use->backward ? row.size() - 1 - n : n]);
+        };
+        std::vector<int> corner;   // the lanes a corner's points agree with
+        for (int lane = 0; lane < 3; ++lane)
+            if (table[static_cast<size_t>(lane)].size() == count) corner.push_back(lane);
+        for (size_t n = 0; n < count; ++n) {
+            const Recorder::Laid& c = laid[next + n];
+            const std::pair offset{c.dx, c.dy};
+            if (segs[i].piece == 0) {
+                bool inALane = false;
+                for (int lane = 0; lane < 3; ++lane) inALane = inALane || pointOf(lane, n) == offset;
+                EXPECT_TRUE(inALane) << "point " << n << " at " << c.dx << "," << c.dy;
+            } else {
+                std::erase_if(corner, [&](int lane) { return pointOf(lane, n) != offset; });
+            }
+        }
+        if (segs[i].piece != 0) {
+            EXPECT_FALSE(corner.empty()) << "the corner's points are no lane of its table";
+        }
+        next += count;
+    }
+    EXPECT_EQ(next, laid.size());
+}
+
 TEST_F(RaceFixture, CoinLinesStayInTheirRangesAndTwoRelayPoints) {
     const std::pair<int, int> range[4] = {{117, 133}, {113, 135}, {119, 151}, {115, 151}};
     std::map<int, int> drawn;
@@ -122,6 +187,7 @@ TEST_F(RaceFixture, CoinLinesStayInTheirRangesAndTwoRelayPoints) {
             EXPECT_EQ(map.goals()[i]->x(), RunMap::START_POS_ARR[i].x);
             EXPECT_FALSE(map.goals()[i]->moveFlag());
         }
+        expectLaidFromTheTables(t, rec.laid);
         map.dispose();
     }
     EXPECT_EQ(drawn.size(), 4u);

@@ -4,6 +4,7 @@
 #include "tests/game/room/MakerFixture.h"
 
 #include <cmath>
+#include <limits>
 
 #include "custom/InGameConst.h"
 
@@ -209,6 +210,48 @@ TEST_F(MakerObjTest, FirstPlacementIsRandomAndKeptAfterwards) {
     roomMgr().makeMaker(MakerObj::MAKER_GOLD);
     ASSERT_NE(maker(MakerObj::MAKER_GOLD), nullptr);
     EXPECT_GT(d.getGoldMakerY(), 0);
+}
+
+TEST_F(MakerObjTest, AStoredPlaceOffTheFloorIsClampedAndOneThatIsNoNumberCountsAsNeverPlaced) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        eng::Point stored;
+        bool placedAfresh;
+        eng::Point shown;   // when kept
+    };
+    const Case cases[] = {
+        {"on the floor", {200, 400}, false, {200, 400}},
+        {"far below", {200, 1e308}, false, {200, 490}},
+        {"left of and above the floor", {-50, 100}, false, {40, 230}},
+        {"y infinite", {200, inf}, true, {}},
+        {"x not a number", {nan, 300}, true, {}},
+        {"x infinite, y below", {-inf, 1e9}, true, {}},
+    };
+    vn::DataMgr& d = vn::DataMgr::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeMakers(1, c.stored, {420, 240});
+        storage().remove(vn::SaveMgr::MAKERDATA_FILE);
+        enter();
+        MakerObj* m = maker(MakerObj::MAKER_FEED);
+        ASSERT_NE(m, nullptr);
+        if (c.placedAfresh) {
+            EXPECT_GE(m->x(), 40);
+            EXPECT_LT(m->x(), 440);
+            EXPECT_GE(m->y(), 230);
+            EXPECT_LT(m->y(), 490);
+            EXPECT_EQ(d.getFeedMakerX(), m->x());
+            EXPECT_EQ(d.getFeedMakerY(), m->y());
+            ASSERT_TRUE(makerFile());
+            EXPECT_EQ(eng::getReal(*makerFile(), "feedMakerY"), m->y());
+        } else {
+            EXPECT_EQ(m->x(), c.shown.x);
+            EXPECT_EQ(m->y(), c.shown.y);
+        }
+        roomMgr().destroyGame();
+    }
 }
 
 TEST_F(MakerObjTest, ADraggedMakerFollowsTheFingerAndLandsOnTheFloor) {

@@ -100,7 +100,12 @@ TEST_F(RoomLoopTest, RoomFromTheRecordsAndTheTitleScene) {
     eng::DisplayObject::flushDisposed();
     EXPECT_EQ(roomMgr().roomLayer()->numChildren(), kAngels + 3);
 
+    // Leaving with an animal selected drops the selection without touching the panel being torn down.
+    animals().selectMyVuvidu(animals().getMyVuviduAni().at(2));
+    const int statusUpdates = room_.statusUpdates();
     roomMgr().destroyGame();
+    EXPECT_EQ(room_.statusUpdates(), statusUpdates);
+    EXPECT_EQ(animals().getSelectedVuvidu(), nullptr);
     EXPECT_FALSE(roomMgr().gameRunning());
     EXPECT_TRUE(animals().getMyVuviduAni().empty());
     EXPECT_TRUE(roomMgr().roomObjects().empty());

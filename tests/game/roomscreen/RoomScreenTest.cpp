@@ -127,12 +127,16 @@ TEST_F(RoomScreenTest, AdoptOpenCollectAndSellByTouches) {
     EXPECT_EQ(data().getUserGold(), before + 120 + vn::VuviduMgr::getSellVuviduPrice(1));
     EXPECT_FALSE(serverAnimal(idx));
     EXPECT_TRUE(actor->isSelling());
+    // The sold animal was the selected one: the panel is back to the page's mode at once.
+    EXPECT_EQ(animals().getSelectedVuvidu(), nullptr);
+    EXPECT_EQ(room->statusMode(), RoomMgr::FEED_MODE);
+    EXPECT_FALSE(room->feedNumObj()->visible());
     advance(2.6);
     EXPECT_EQ(animals().getMyVuviduAni().size(), 1u);
     EXPECT_EQ(room->vuviduNumObj()->num(), 1);
-    // The sale's gold is shown, and written with the next save: collecting the animal kept
-    // writes both files.
-    EXPECT_EQ(fileGold(), before + 120);
+    // The sale's gold is written at once, so quitting now keeps it; collecting the animal kept
+    // writes both files again.
+    EXPECT_EQ(fileGold(), data().getUserGold());
     VuviduAni* kept = animals().getMyVuviduAni().at(0);
     tapAnimal(*kept);
     advance(16);

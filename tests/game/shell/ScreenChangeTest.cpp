@@ -175,6 +175,25 @@ TEST_F(ScreenChange, FirstEntryIntoTheRoomParksForAnInterstitialAndResumesWhenIt
     EXPECT_EQ(g.room()->initializeCount(), 1);
 }
 
+TEST_F(ScreenChange, AnInterstitialThatNeverReportsItsCloseCountsAsClosedAfterAMinute) {
+    vn::Game& g = makeGame();
+    vn::AdMgr& ads = vn::AdMgr::getInstance();
+    loadInterstitial();
+    const double shownAt = elapsed;
+    request(g, "introToGame");
+    ASSERT_TRUE(g.hasParkedChange());
+    advanceTo(shownAt + 59.9);
+    EXPECT_TRUE(g.hasParkedChange());
+    EXPECT_TRUE(ads.interstitialShown());
+    advanceTo(shownAt + 60.1);
+    EXPECT_FALSE(g.hasParkedChange());
+    EXPECT_FALSE(ads.interstitialShown());
+    EXPECT_TRUE(g.cover()->visible());
+    advance(2);
+    EXPECT_EQ(g.nowScreen(), "Game");
+    EXPECT_EQ(g.room()->initializeCount(), 1);
+}
+
 TEST_F(ScreenChange, SecondCheckAfterDisposalKeepsTheCoverUpUntilTheAdCloses) {
     vn::Game& g = makeGame();
     vn::AdMgr& ads = vn::AdMgr::getInstance();

@@ -119,13 +119,27 @@ TEST_P(DeviceId, ComesFromTheFileOrIsMadeAndStoredOnce) {
     EXPECT_EQ(rec->value("id", ""), id);
 }
 
+// Stored ids at and past what the server takes.
+const std::string kIdOf128Bytes(128, 'k');
+const std::string kIdOf129Bytes(129, 'k');
+const std::string kIdOf43ThreeByteChars = [] {
+    std::string s;
+    for (int i = 0; i < 43; ++i) s += "\xea\xb0\x80";   // 129 bytes
+    return s;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Startup, DeviceId,
     ::testing::Values(DeviceIdCase{"AndroidFirstStart", "android", "", true, "platform", "delivered"},
                       DeviceIdCase{"AndroidSecondStart", "android", "kept-id", true, "stored", "delivered"},
                       DeviceIdCase{"IosFirstStart", "ios", "", true, "adid", "delivered"},
                       DeviceIdCase{"IosSecondStart", "ios", "kept-id", true, "stored", "stored"},
-                      DeviceIdCase{"IosWithoutAdvertisingId", "ios", "", false, "random", "random"}),
+                      DeviceIdCase{"IosWithoutAdvertisingId", "ios", "", false, "random", "random"},
+                      DeviceIdCase{"AndroidStoredAtTheLimit", "android", kIdOf128Bytes.c_str(), true, "stored", "delivered"},
+                      DeviceIdCase{"AndroidStoredTooLong", "android", kIdOf129Bytes.c_str(), true, "platform", "delivered"},
+                      DeviceIdCase{"AndroidStoredTooLongInUtf8", "android", kIdOf43ThreeByteChars.c_str(), true, "platform",
+                                   "delivered"},
+                      DeviceIdCase{"IosStoredTooLong", "ios", kIdOf129Bytes.c_str(), true, "adid", "delivered"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(StartupChoices, LanguageFromTheLocale) {

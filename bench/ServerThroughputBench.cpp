@@ -107,8 +107,9 @@ srv::HttpServerOptions serverSizing() {
     srv::Settings s;
     if (!gPatch.is_null()) s.mergeJson(gPatch, nullptr);
     srv::HttpServerOptions o;
-    o.ioThreads = static_cast<int>(s.integer("server", "io_threads"));
-    o.workerThreads = static_cast<int>(s.integer("server", "worker_threads"));
+    const auto io = s.integer("server", "io_threads"), workers = s.integer("server", "worker_threads");
+    o.ioThreads = io == 0 ? srv::defaultIoThreads() : static_cast<int>(io);
+    o.workerThreads = workers == 0 ? srv::defaultWorkerThreads() : static_cast<int>(workers);
     return o;
 }
 
@@ -258,7 +259,8 @@ int main(int argc, char** argv) {
         for (int conns : kConnectionCounts) {
             base.bare[conns] = hammer("http://127.0.0.1:" + std::to_string(port), "/c", conns,
                                       [](int) { return std::string("myObject=%7B%7D"); });
-            print("bare", "constant", conns, base.bare[conns], &base);
+            const Baseline floorOnly{base.floor, {}};
+            print("bare", "constant", conns, base.bare[conns], &floorOnly);
         }
     }
     measure("sqlite", "", base);

@@ -21,6 +21,7 @@
 #include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
+#include "ui/PopAttend.h"
 #include "ui/PopContest.h"
 #include "ui/PopMsg.h"
 #include "ui/PopShop.h"
@@ -55,13 +56,12 @@ constexpr const char* kReturning =
     "wait 260\n"
     "screenshot cover\n"
     "wait 100\n";
-// The popups of the run's first entry, each closed in turn: the check-in on top with its premium
-// partner panel (closed at its button), the new games (at its top-right button), the image notice
-// (at its picture's corner); then the room, whose partner event button opens the partner's ad
-// (closed at its picture's corner).
+// The popups of the run's first entry, each closed in turn: the check-in on top (closed at its
+// button, which stands higher where the premium partner panel shows below it), the new games (at
+// its top-right button), the image notice (at its picture's corner); then the room, whose partner
+// event button opens the partner's ad (closed at its picture's corner).
+constexpr const char* kCheckIn = "screenshot check_in\n";
 constexpr const char* kEntryPopups =
-    "screenshot check_in\n"
-    "tap 428 47\n"
     "wait 10\n"
     "screenshot new_games\n"
     "tap 452 72\n"
@@ -253,6 +253,9 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
     } else if (!run(result, kReturning, screenshotDir)) {
         return result;
     }
+    if (!run(result, kCheckIn, screenshotDir)) return result;
+    if (const vn::PopAttend* checkIn = main_.game()->popAttend(); checkIn && checkIn->visible() && checkIn->closeButton())
+        if (!run(result, tapText(centre(*checkIn->closeButton())), screenshotDir)) return result;
     if (!run(result, std::string(kEntryPopups) + kRoomTour + (returning ? "" : kItemDraw) + kMyItems + kExitPopup,
              screenshotDir))
         return result;

@@ -172,6 +172,11 @@ constexpr const char* kShopBack =
 constexpr const char* kContestEntry =
     "wait 20\n"
     "screenshot contest_entry\n";
+constexpr const char* kContestShop =
+    "wait 30\n"
+    "screenshot contest_shop\n"
+    "tap 440 184\n"
+    "wait 30\n";
 constexpr const char* kContestRace =
     "wait 240\n"
     "screenshot contest_versus\n"
@@ -365,6 +370,10 @@ void HeadlessTour::contest(eng::ScriptRunResult& result, const std::string& scre
     const auto run = [&](const char* text) { return this->run(result, text, screenshotDir); };
     game->showCustomPopup("contest");
     if (!run(kContestEntry)) return;
+    // The power-up shop from the entry popup, closed at its button (top right of its panel).
+    if (const eng::Button* power = game->popContest()->powerButton();
+        power && !this->run(result, tapText(centre(*power)) + kContestShop, screenshotDir))
+        return;
     game->popContest()->hide(false);
     const std::string rival = vn::Main::VUVIDU_ID + "|15|0|60|60|60";
     const eng::Json rows = eng::Json::array({{{"nick", "CPU1"}, {"user_thumb", ""}, {"vuvidu_a", rival}},

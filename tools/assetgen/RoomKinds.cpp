@@ -346,7 +346,7 @@ void popBubble(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     cairo_stroke(cr);
     const bool number = !f.text.empty();
     // A wide bubble carries the game's figure in its lower part: the glyph keeps to the top.
-    if (w > 1.6 * h) drawGlyph(cr, f.glyph, w / 2, h * 0.2, h * 0.3, f.colour);
+    if (w > 1.25 * h) drawGlyph(cr, f.glyph, w / 2, h * 0.2, h * 0.3, f.colour);
     else drawGlyph(cr, f.glyph, number ? w * 0.42 : w / 2, h * 0.41, h * 0.55, f.colour);
     if (number) drawText(cr, f.text, 1, w * 0.62, h * 0.38, w * 0.34, h * 0.36, f.colour.darker(0.3), kWhite, 1.5);
 }

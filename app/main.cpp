@@ -40,7 +40,7 @@
 #include "engine/text/TextField.h"
 #include "engine/text/TextFitCheck.h"
 #include "gameManager/ScreenshotSaver.h"
-#include "objects/NumObj.h"
+#include "objects/NumObjFit.h"
 #include "util/PictureCache.h"
 
 namespace {
@@ -73,7 +73,7 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
     eng::HeadlessRunner runner(app);
     // Every screenshot's stage is looked at for text and digits drawn cut or out of place.
     eng::TextFitCheck fit;
-    fit.addRule(&vn::NumObj::fitProblem);
+    fit.addRule(&vn::numObjFitProblem);
     fit.setScreenName([&game] { return game.game() ? game.game()->nowScreen() : std::string(); });
     runner.setFitCheck(&fit);
     runner.setServiceHandler([&platform](const eng::ScriptCommand& c) -> std::string {
@@ -236,8 +236,7 @@ int main(int argc, char** argv) {
     }
     eng::SocialShare social;
     social.setOutbox(outbox);
-    // Like a device's own views, they lie above the whole app, the software layer included.
-    eng::StandInOverlay* standIns = app->stage().addChild(std::make_unique<eng::StandInOverlay>(
+    app->stage().addChild(std::make_unique<eng::StandInOverlay>(
         platform.extensions(), app->stage().stageWidth(), app->stage().stageHeight(),
         [](const std::string& text, const eng::LabelStyle& st) -> std::unique_ptr<eng::DisplayObject> {
             auto t = std::make_unique<eng::TextField>(st.width, st.height, text, st.font, static_cast<int>(st.size),
@@ -245,7 +244,6 @@ int main(int argc, char** argv) {
             t->setAutoScale(true);
             return t;
         }));
-    app->stage().setAboveLayer(standIns);
 
     // The game's own server unless remote ones are named; the game reaches it over loopback only.
     // It starts beside the logo and is waited for once the logo is drawn, before any frame that could

@@ -66,26 +66,10 @@ void Stage::advanceTime(double dt) {
     flushDisposed();
 }
 
-void Stage::setAboveLayer(DisplayObject* child) {
-    above_ = child;
-    aboveAlive_ = child ? child->lifetimeRef() : LifetimeRef();
-}
-
-DisplayObject* Stage::aboveLayer() const {
-    return above_ && aboveAlive_.alive() && above_->parent() == this ? above_ : nullptr;
-}
-
-void Stage::drawTree(RenderSupport& support, bool above) {
-    DisplayObject* top = aboveLayer();
-    if (above && !top) return;
+void Stage::drawTree(RenderSupport& support) {
     support.push(transformationMatrix(), tint(), desaturated(), blendMode() == BlendMode::Auto ? BlendMode::Normal
                                                                                                  : blendMode());
-    if (above) {
-        renderChild(*top, support, alpha());
-    } else {
-        for (size_t i = 0; i < numChildren(); ++i)
-            if (DisplayObject* child = getChildAt(i); child != top) renderChild(*child, support, alpha());
-    }
+    Container::render(support, alpha());
     support.pop();
     support.flush();
 }
@@ -105,7 +89,6 @@ void Stage::render(Renderer& r) {
         RenderSupport support(r, stageToWindowMatrix());
         if (visible()) drawTree(support);
         overlay_.render(support);
-        if (visible()) drawTree(support, true);
         support.flush();
     }
     lastDrawCalls_ = r.stats().drawCalls;
@@ -126,38 +109,16 @@ std::optional<Bitmap> Stage::capture(Renderer& r, std::optional<Rect> region, do
     return r.endTarget();
 }
 
-bool Stage::aboveTakes(int id, TouchPhase phase, Point p) {
-    const DisplayObject* top = aboveLayer();
-    if (!top) return false;
-    DisplayObject* hit = nullptr;
-    if (phase == TouchPhase::Began) {
-        hit = hitTestStage(p);
-    } else if (auto it = touches_.find(id); it != touches_.end() && it->second.alive.alive()) {
-        hit = it->second.target;
-    }
-    for (; hit; hit = hit->parent())
-        if (hit == top) return true;
-    return false;
-}
-
 void Stage::handleWindowTouch(int id, TouchPhase phase, double wx, double wy) {
-    const Point s = windowToStage({wx, wy});
-    if (aboveTakes(id, phase, s)) {
-        dispatchTouch(id, phase, s.x, s.y);
-        return;
-    }
     if (overlay_.handleTouch(id, phase, wx, wy)) {
         if (phase == TouchPhase::Ended) touches_.erase(id);
         return;
     }
+    const Point s = windowToStage({wx, wy});
     dispatchTouch(id, phase, s.x, s.y);
 }
 
 void Stage::handleTouch(int id, TouchPhase phase, double sx, double sy) {
-    if (aboveTakes(id, phase, {sx, sy})) {
-        dispatchTouch(id, phase, sx, sy);
-        return;
-    }
     const Point w = stageToWindow({sx, sy});
     if (overlay_.handleTouch(id, phase, w.x, w.y)) {
         if (phase == TouchPhase::Ended) touches_.erase(id);

@@ -75,20 +75,13 @@ public:
     void cancelTouches();
 
     SoftwareLayer* overlay() { return &overlay_; }
-    // One child drawn above the software layer and touched before it, as a device's own views lie
-    // over the whole app; captures leave it out. Null for none.
-    void setAboveLayer(DisplayObject* child);
-    DisplayObject* aboveLayer() const;
 
     Rect getBounds(const DisplayObject* space) const override;
     DisplayObject* hitTest(Point local) override;
 
 private:
     void dispatchTouch(int id, TouchPhase phase, double sx, double sy);
-    // The tree without the child above the layer, or (above) that child alone.
-    void drawTree(RenderSupport& support, bool above = false);
-    // Whether the touch belongs to the child above the layer.
-    bool aboveTakes(int id, TouchPhase phase, Point stagePt);
+    void drawTree(RenderSupport& support);
 
     struct TouchState {
         DisplayObject* target = nullptr;
@@ -105,8 +98,6 @@ private:
     LifetimeRef rootAlive_;
     std::map<int, TouchState> touches_;
     SoftwareLayer overlay_;
-    DisplayObject* above_ = nullptr;
-    LifetimeRef aboveAlive_;
     int lastDrawCalls_ = 0;
 };
 

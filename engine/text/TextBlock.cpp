@@ -101,7 +101,5 @@ Rect TextBlock::textBounds() {
 double TextBlock::usedFontSize() { return layout().fontSize / scale_; }
 
 size_t TextBlock::numLines() { return layout().lines.size(); }
-double TextBlock::lineHeight() { return layout().lineHeight / scale_; }
-bool TextBlock::fits() { return layout().fits; }
 
 } // namespace eng

@@ -69,10 +69,6 @@ public:
     double usedFontSize();
     // Number of laid-out lines.
     size_t numLines();
-    // The height of one line at the used size, in points.
-    double lineHeight();
-    // Whether the laid-out lines stay inside the box.
-    bool fits();
 
     // Device-pixel layout at the content scale (cached).
     const TextLayout& layout();

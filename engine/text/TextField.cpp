@@ -23,8 +23,6 @@ double TextField::boxHeight() const { return synced().boxHeight(); }
 Rect TextField::textBounds() const { return synced().textBounds(); }
 double TextField::usedFontSize() const { return synced().usedFontSize(); }
 size_t TextField::numLines() const { return synced().numLines(); }
-double TextField::lineHeight() const { return synced().lineHeight(); }
-bool TextField::fits() const { return synced().fits(); }
 
 Rect TextField::localBounds() const { return {0, 0, block_.boxWidth(), boxHeight()}; }
 

@@ -57,8 +57,6 @@ public:
     // The size used after shrink-to-fit, in points.
     double usedFontSize() const;
     size_t numLines() const;
-    double lineHeight() const;
-    bool fits() const;
 
     void render(RenderSupport& support, double parentAlpha) override;
     void dispose() override;

@@ -64,13 +64,16 @@ std::optional<FitProblem> TextFitCheck::textProblem(const DisplayObject& o, cons
     const size_t lines = field->numLines();
     if (lines == 0) return std::nullopt;
     FitProblem p{field->text(), ""};
-    if (lines > 1 && !field->autoSize() && h < 2 * field->lineHeight() - kSlack)
+    // The lines lie one under another, each a line high.
+    const Rect laid = field->textBounds();
+    const double lineHeight = laid.height / static_cast<double>(lines);
+    if (lines > 1 && !field->autoSize() && h < 2 * lineHeight - kSlack)
         p.problem = "wraps to " + std::to_string(lines) + " lines in a " + box + " box less than two lines high";
-    else if (!field->fits())
+    else if (!fitsInside(laid, {0, 0, w, h}))
         p.problem = "overflows its " + box + " box at size " + number(field->usedFontSize());
     if (!p.problem.empty())
         p.problem += " at " + describeRect(field->transformationMatrixTo(nullptr).transformRect({0, 0, w, h}));
-    Rect shown = field->transformationMatrixTo(nullptr).transformRect(field->textBounds());
+    Rect shown = field->transformationMatrixTo(nullptr).transformRect(laid);
     if (clip) shown = shown.intersect(*clip);
     // Wholly off the stage (a menu page out of view): not shown at all.
     if (area.intersect(shown).empty()) return std::nullopt;

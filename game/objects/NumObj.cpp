@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "Assets.h"
-#include "engine/display/Button.h"
-#include "engine/display/Stage.h"
 
 namespace vn {
 
@@ -36,49 +34,7 @@ const std::array<StyleDef, NumObj::CWS + 1> kStyles{{
     {&Assets::getPopupCommon, "numObjR", 1},   {&Assets::getPopupCommon, "numObjCWS", 1},
 }};
 
-// Where a counter's digits are meant to stay: the topmost still picture (a plate, a badge, a button's
-// face) under their middle drawn before them, among their own or their holder's neighbours.
-// Animated pictures (an animal, an icon) are what digits sit beside, not on.
-std::optional<eng::Rect> plateOf(const eng::DisplayObject& numbers, const eng::Rect& digits) {
-    const eng::Point mid{digits.x + digits.width / 2, digits.y + digits.height / 2};
-    const eng::DisplayObject* child = &numbers;
-    for (int level = 0; level < 2 && child->parent(); ++level, child = child->parent()) {
-        const eng::Container* holder = child->parent();
-        for (int i = holder->getChildIndex(child) - 1; i >= 0; --i) {
-            const eng::DisplayObject* under = holder->getChildAt(static_cast<size_t>(i));
-            if (!under->visible() || under->alpha() <= 0) continue;
-            const eng::DisplayObject* face = under;
-            if (const auto* button = dynamic_cast<const eng::Button*>(under)) face = button->face();
-            else if (!dynamic_cast<const eng::Image*>(under) || dynamic_cast<const eng::MovieClip*>(under)) continue;
-            if (!face) continue;
-            const eng::Rect b = face->getBounds(nullptr);
-            if (b.contains(mid)) return b;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
-
-std::optional<eng::FitProblem> NumObj::fitProblem(const eng::DisplayObject& o) {
-    const auto* n = dynamic_cast<const NumObj*>(&o);
-    if (!n) return std::nullopt;
-    std::optional<eng::Rect> digits;
-    for (const eng::MovieClip* p : n->places_) {
-        if (!p->visible()) continue;
-        const eng::Rect b = p->getBounds(nullptr);
-        digits = digits ? digits->unite(b) : b;
-    }
-    if (!digits || digits->empty()) return std::nullopt;
-    // Off the stage (a menu page out of view) nothing is shown.
-    if (const eng::Stage* st = n->stage();
-        !st || eng::Rect{0, 0, st->stageWidth(), st->stageHeight()}.intersect(*digits).empty())
-        return std::nullopt;
-    const std::optional<eng::Rect> plate = plateOf(*n, *digits);
-    if (!plate || eng::fitsInside(*digits, *plate)) return std::nullopt;
-    return eng::FitProblem{std::to_string(n->num()), "the digits " + eng::describeRect(*digits) +
-                                                         " run past the plate they are on " + eng::describeRect(*plate)};
-}
 
 NumObj::NumObj(int digitCount, Style style, bool zeroShown, int align) : zeroShown_(zeroShown), align_(align) {
     const StyleDef& def = kStyles.at(static_cast<size_t>(style));
@@ -93,12 +49,6 @@ NumObj::NumObj(int digitCount, Style style, bool zeroShown, int align) : zeroSho
         places_.push_back(addChild(std::move(clip)));
     }
     draw();
-}
-
-void NumObj::centreOn(double cx, double cy) {
-    const eng::MovieClip* units = places_.front();
-    const double rowWidth = step_ * (digitCount() - 1) + units->width();
-    setPosition(cx - rowWidth * scaleX() / 2, cy - units->height() * scaleY() / 2);
 }
 
 void NumObj::setNum(int64_t v) {

@@ -2,12 +2,10 @@
 // A whole number as a row of digit pictures, one ten-frame clip per place, in one digit style.
 // Leading zeros can be hidden; the remaining digits then align left, centre or right.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
-#include "engine/text/TextFitCheck.h"
 
 namespace vn {
 
@@ -29,16 +27,9 @@ public:
     void dispose() override;
 
     double step() const { return step_; }
-    // Places the row so that its middle lies on (cx, cy) in the parent's space: a centred counter's
-    // digits then sit on the point whatever their count.
-    void centreOn(double cx, double cy);
     int digitCount() const { return static_cast<int>(places_.size()); }
     // Place i (0 = units) for checks and layout.
     eng::MovieClip* place(int i) const { return places_.at(static_cast<size_t>(i)); }
-
-    // The rule of the headless runs' fit check: digits that run past the plate, badge or button
-    // face they are placed on (the picture under their middle, or the button they are on).
-    static std::optional<eng::FitProblem> fitProblem(const eng::DisplayObject& o);
 
 private:
     void draw();

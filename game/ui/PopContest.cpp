@@ -23,6 +23,7 @@
 #include "manager/SoundMgr.h"
 #include "objects/ItemBoxA.h"
 #include "objects/NumObj.h"
+#include "objects/NumObjFit.h"
 #include "objects/TapFilter.h"
 #include "screens/InContest.h"
 #include "screens/InGame.h"
@@ -175,7 +176,7 @@ void PopContest::drawScreen() {
     auto fee = std::make_unique<NumObj>(5, NumObj::PWM, false, NumObj::CENTER);
     // In the well along the bottom of the button's face, below its caption.
     const double faceH = startBtn_->face()->height(), wellY = faceH * 0.6, wellH = faceH * 0.4 - 8;
-    fee->centreOn(startBtn_->face()->width() / 2, wellY + wellH / 2);
+    centreNumObj(*fee, startBtn_->face()->width() / 2, wellY + wellH / 2);
     fee->setTouchable(false);
     feeNum_ = startBtn_->addChild(std::move(fee));
     auto icon = std::make_unique<eng::MovieClip>(game1.getTextures("startVideoIcon"), 1);
@@ -193,7 +194,7 @@ void PopContest::drawScreen() {
     badge->setTouchable(false);
     powerBadge_ = powerBtn_->addChild(std::move(badge));
     auto pNum = std::make_unique<NumObj>(2, NumObj::PWW, false, NumObj::CENTER);
-    pNum->centreOn(powerBadge_->x() + powerBadge_->width() / 2, powerBadge_->y() + powerBadge_->height() / 2);
+    centreNumObj(*pNum, powerBadge_->x() + powerBadge_->width() / 2, powerBadge_->y() + powerBadge_->height() / 2);
     pNum->setTouchable(false);
     powerNum_ = powerBtn_->addChild(std::move(pNum));
     setVisible(false);

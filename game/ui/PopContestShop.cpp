@@ -14,6 +14,7 @@
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/NumObj.h"
+#include "objects/NumObjFit.h"
 #include "ui/PopLayout.h"
 
 namespace vn {
@@ -73,7 +74,7 @@ void PopContestShop::drawScreen() {
         auto price = std::make_unique<NumObj>(3, NumObj::PWM, false, NumObj::CENTER);
         // Centred in the face beside its ruby mark.
         const double markEnd = 16 + (b->face()->height() - 8) * 0.7;
-        price->centreOn((markEnd + b->face()->width() - 10) / 2, (b->face()->height() - 4) / 2);
+        centreNumObj(*price, (markEnd + b->face()->width() - 10) / 2, (b->face()->height() - 4) / 2);
         price->setNum(InGameConst::POWERUP_SHOP_PRICE[i]);
         price->setTouchable(false);
         b->addChild(std::move(price));

@@ -36,20 +36,19 @@ ContestBarObj::ContestBarObj(const std::string& nick, bool mine) {
     text->setGlow(eng::TextGlow{0x000000, 1.0, 2.0, 4.0});
     text->setPosition(kNickX, -20);
     nick_ = addChild(std::move(text));
-    addEventListener(eng::events::EnterFrame, [this](eng::Event&) { keepNickOnStage(); });
-}
-
-void ContestBarObj::keepNickOnStage() {
-    const eng::Stage* st = stage();
-    if (!st || !nick_) return;
-    nick_->setX(kNickX);
-    const eng::Matrix toStage = nick_->transformationMatrixTo(nullptr);
-    if (toStage.a <= 0) return;
-    const eng::Rect shown = toStage.transformRect(nick_->textBounds());
-    double shift = 0;
-    if (shown.x < 0) shift = -shown.x;
-    else if (shown.right() > st->stageWidth()) shift = st->stageWidth() - shown.right();
-    if (shift != 0) nick_->setX(kNickX + shift / toStage.a);
+    // The nickname slides inward when its animal stands near the stage's side, so it reads whole.
+    addEventListener(eng::events::EnterFrame, [this](eng::Event&) {
+        const eng::Stage* st = stage();
+        if (!st || !nick_) return;
+        nick_->setX(kNickX);
+        const eng::Matrix toStage = nick_->transformationMatrixTo(nullptr);
+        if (toStage.a <= 0) return;
+        const eng::Rect shown = toStage.transformRect(nick_->textBounds());
+        double shift = 0;
+        if (shown.x < 0) shift = -shown.x;
+        else if (shown.right() > st->stageWidth()) shift = st->stageWidth() - shown.right();
+        if (shift != 0) nick_->setX(kNickX + shift / toStage.a);
+    });
 }
 
 void ContestBarObj::setNick(const std::string& text) { nick_->setText(text); }

@@ -23,9 +23,6 @@ public:
     void dispose() override;
 
 private:
-    // The nickname slides inward when its animal stands near the stage's side, so it reads whole.
-    void keepNickOnStage();
-
     eng::Image* fill_ = nullptr;
     eng::TextField* nick_ = nullptr;
 };

@@ -220,6 +220,21 @@ const std::vector<Migration>& schemaMigrations() {
          }},
         {5,
          {
+             // Own animals and helpers share one index space, since the rest lift and the video
+             // release name an animal by its index alone. The counter holds the last index given.
+             "CREATE TABLE possession_idx (id INTEGER PRIMARY KEY, last BIGINT NOT NULL)",
+             // A helper whose index an own animal of its account has moves above every index in
+             // use; the other indexes stay as the devices know them.
+             R"(UPDATE helpers SET idx = idx + (SELECT MAX(m) FROM (
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM animals UNION ALL
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM helpers) AS used)
+                WHERE EXISTS (SELECT 1 FROM animals a WHERE a.account_id = helpers.account_id AND a.idx = helpers.idx))",
+             R"(INSERT INTO possession_idx (id, last) SELECT 1, MAX(m) FROM (
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM animals UNION ALL
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM helpers) AS used)",
+         }},
+        {6,
+         {
              // Requests counted per subject over a window (data-code attempts, new accounts,
              // uploads, logs). Device ids and addresses are kinds apart: a device id naming an
              // address counts for that device only.
@@ -268,6 +283,7 @@ const std::vector<Migration>& schemaMigrations() {
              "{PG}ALTER TABLE notices ALTER COLUMN sort TYPE BIGINT",
              "{PG}ALTER TABLE new_games ALTER COLUMN sort TYPE BIGINT",
              "{PG}ALTER TABLE content_list ALTER COLUMN idx TYPE BIGINT",
+             "{PG}ALTER TABLE possession_idx ALTER COLUMN id TYPE BIGINT",
          }},
     };
     return migrations;
@@ -305,7 +321,7 @@ bool runMigrations(Tx& tx, std::string* failedAt, int upTo) {
     if (!tx.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) return false;
     const int current = readVersion(tx);
     for (const auto& m : schemaMigrations()) {
-        if (m.version <= current || (upTo > 0 && m.version > upTo)) continue;
+        if (m.version <= current || m.version > upTo) continue;
         for (auto stmt : m.statements) {
             if (stmt.starts_with(kPostgresOnly)) {
                 if (tx.dialect() != Dialect::Postgres) continue;

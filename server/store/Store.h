@@ -69,8 +69,6 @@ struct StoreOptions {
     // SQLite's durability: "FULL" keeps every acknowledged write through a power loss; "NORMAL"
     // survives a killed process but may lose the last writes when the machine loses power.
     std::string sqliteSynchronous = "FULL";
-    // The schema version to migrate to; 0 the newest. Tests stop earlier to fill an older schema.
-    int schemaUpTo = 0;
 };
 
 class Store {

@@ -21,7 +21,7 @@ std::unique_ptr<Store> Store::open(const std::string& url, const std::string& da
         store = SqliteStore::open(path, options.sqliteSynchronous, error);
     }
     if (!store) return nullptr;
-    if (!migrate(*store, error, options.schemaUpTo)) return nullptr;
+    if (!migrate(*store, error)) return nullptr;
     return store;
 }
 

@@ -96,6 +96,17 @@ void Stage::render(Renderer& r) {
     flushDisposed();
 }
 
+void Stage::setNativeView(DisplayObject* child, bool on) {
+    std::erase_if(nativeViews_, [child](const auto& v) { return v.first == child || !v.second.alive(); });
+    if (on && child) nativeViews_.emplace_back(child, child->lifetimeRef());
+}
+
+bool Stage::isNativeView(const DisplayObject* child) const {
+    for (const auto& [obj, alive] : nativeViews_)
+        if (obj == child && alive.alive()) return true;
+    return false;
+}
+
 std::optional<Bitmap> Stage::capture(Renderer& r, std::optional<Rect> region, double scale) {
     const Rect area = region.value_or(Rect{0, 0, stageW_, stageH_});
     if (area.empty() || scale <= 0) return std::nullopt;
@@ -104,7 +115,18 @@ std::optional<Bitmap> Stage::capture(Renderer& r, std::optional<Rect> region, do
     r.beginFrame((color_ << 8) | 0xFF);
     {
         RenderSupport support(r, Matrix::translation(-area.x, -area.y).then({scale, 0, 0, scale, 0, 0}));
-        if (visible()) drawTree(support);
+        if (visible()) {
+            // The stand-ins of native views are drawn on the screen only, as a phone's are.
+            support.push(transformationMatrix(), tint(), desaturated(),
+                         blendMode() == BlendMode::Auto ? BlendMode::Normal : blendMode());
+            if (!clipRect() || support.pushClip(*clipRect())) {
+                for (size_t i = 0; i < numChildren(); ++i)
+                    if (DisplayObject* c = getChildAt(i); !isNativeView(c)) renderChild(*c, support, alpha());
+                if (clipRect()) support.popClip();
+            }
+            support.pop();
+            support.flush();
+        }
     }
     return r.endTarget();
 }

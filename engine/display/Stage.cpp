@@ -87,8 +87,24 @@ void Stage::render(Renderer& r) {
     }
     {
         RenderSupport support(r, stageToWindowMatrix());
-        if (visible()) drawTree(support);
-        overlay_.render(support);
+        if (nativeViews_.empty()) {
+            if (visible()) drawTree(support);
+            overlay_.render(support);
+        } else {
+            // The stand-ins of native views lie over the whole app, the software layer included,
+            // as a phone's own views do.
+            const auto draw = [&](bool native) {
+                support.push(transformationMatrix(), tint(), desaturated(),
+                             blendMode() == BlendMode::Auto ? BlendMode::Normal : blendMode());
+                for (size_t i = 0; i < numChildren(); ++i)
+                    if (DisplayObject* c = getChildAt(i); isNativeView(c) == native) renderChild(*c, support, alpha());
+                support.pop();
+                support.flush();
+            };
+            if (visible()) draw(false);
+            overlay_.render(support);
+            if (visible()) draw(true);
+        }
         support.flush();
     }
     lastDrawCalls_ = r.stats().drawCalls;
@@ -131,7 +147,27 @@ std::optional<Bitmap> Stage::capture(Renderer& r, std::optional<Rect> region, do
     return r.endTarget();
 }
 
+namespace {
+// Whether the touch began on (or now lands on) a native view's stand-in: those lie above the
+// software layer and take their touches first.
+bool onNativeView(const Stage& stage, const DisplayObject* hit) {
+    for (; hit; hit = hit->parent())
+        if (hit->parent() == &stage) return stage.isNativeView(hit);
+    return false;
+}
+} // namespace
+
 void Stage::handleWindowTouch(int id, TouchPhase phase, double wx, double wy) {
+    if (const Point s = windowToStage({wx, wy}); !nativeViews_.empty()) {
+        const auto it = touches_.find(id);
+        const DisplayObject* hit = phase == TouchPhase::Began ? hitTestStage(s)
+                                   : it != touches_.end() && it->second.alive.alive() ? it->second.target
+                                                                                      : nullptr;
+        if (onNativeView(*this, hit)) {
+            dispatchTouch(id, phase, s.x, s.y);
+            return;
+        }
+    }
     if (overlay_.handleTouch(id, phase, wx, wy)) {
         if (phase == TouchPhase::Ended) touches_.erase(id);
         return;
@@ -142,6 +178,10 @@ void Stage::handleWindowTouch(int id, TouchPhase phase, double wx, double wy) {
 
 void Stage::handleTouch(int id, TouchPhase phase, double sx, double sy) {
     const Point w = stageToWindow({sx, sy});
+    if (!nativeViews_.empty()) {
+        handleWindowTouch(id, phase, w.x, w.y);
+        return;
+    }
     if (overlay_.handleTouch(id, phase, w.x, w.y)) {
         if (phase == TouchPhase::Ended) touches_.erase(id);
         return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -16,6 +17,8 @@ class SdlTexture final : public GpuTexture {
 public:
     SdlTexture(uint64_t serial, int w, int h, SDL_Texture* t, std::shared_ptr<bool> alive)
         : GpuTexture(serial, w, h), tex(t), rendererAlive(std::move(alive)) {}
+    SdlTexture(uint64_t serial, const Bitmap& over, std::shared_ptr<bool> alive)
+        : GpuTexture(serial, over.width, over.height), tex(nullptr), pixels(&over), rendererAlive(std::move(alive)) {}
     // Never reused, unlike addresses: kept stretches name their picture by it.
     const uint64_t id = nextId++;
     static inline uint64_t nextId = 1;
@@ -23,9 +26,24 @@ public:
         // The renderer frees its textures itself when it goes first.
         if (tex && *rendererAlive) SDL_DestroyTexture(tex);
     }
-    SDL_Texture* tex;
+    SDL_Texture* tex;                  // made on first need when the pixels are shared
+    const Bitmap* pixels = nullptr;    // shared pixels (software surface), else null
     std::shared_ptr<bool> rendererAlive;
 };
+
+SDL_Texture* makeSdlTexture(SDL_Renderer* r, const Bitmap& bmp, bool streaming) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+                                       streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, bmp.width,
+                                       bmp.height);
+    if (!t) {
+        logWarn(std::string("cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, bmp.pixels.data(), bmp.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
 
 SDL_BlendMode sdlBlend(BlendMode m) {
     switch (m) {
@@ -57,17 +75,86 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
 std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer());
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!r->surface_) {
-        logError(std::string("cannot create a drawing surface: ") + SDL_GetError());
-        return nullptr;
-    }
-    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
-    if (!r->renderer_) {
-        logError(std::string("cannot create the software renderer: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!r->makeSurface(w, h)) return nullptr;
     return r;
+}
+
+bool SdlRenderer::makeSurface(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        logError(std::string("cannot create a drawing surface: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        logError(std::string("cannot create the software renderer: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindowSurface(SDL_Window* window, std::string reportedName) {
+    if (!window) return nullptr;
+    // The window's own pixels (shared memory on X11), not a texture SDL would draw with OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* ws = SDL_GetWindowSurface(window);
+    if (!ws) {
+        logError(std::string("cannot draw into the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer());
+    if (!r->makeSurface(ws->w, ws->h)) return nullptr;
+    r->window_ = window;
+    r->reportedName_ = std::move(reportedName);
+    return r;
+}
+
+std::string SdlRenderer::glRendererName() const {
+    SDL_RendererInfo info{};
+    if (surface_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "";
+    if (std::string_view(info.name).substr(0, 6) != "opengl" || !SDL_GL_GetCurrentContext()) return "";
+    // glGetString(GL_RENDERER), through SDL so that nothing links OpenGL itself.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool SdlRenderer::sdlSoftware() const {
+    SDL_RendererInfo info{};
+    return !surface_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::followWindowSize() {
+    if (!window_ || target_) return;
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || (ws->w == surface_->w && ws->h == surface_->h)) return;
+    // SDL frees a renderer's textures with it: ours forget theirs, and a new serial uploads again.
+    *alive_ = false;
+    alive_ = std::make_shared<bool>(true);
+    kept_.clear();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    clipOn_ = false;
+    sdlPending_ = false;
+    clearPending_ = false;
+    renewSerial();
+    if (!makeSurface(ws->w, ws->h)) {
+        // Keep a surface to draw on; the next size change tries again.
+        if (surface_) SDL_FreeSurface(surface_);
+        makeSurface(1, 1);
+    }
+}
+
+void SdlRenderer::presentToWindow() {
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws) return;
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, nullptr, ws, nullptr);
+    SDL_UpdateWindowSurface(window_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -90,6 +177,7 @@ int SdlRenderer::outputHeight() const {
 }
 
 std::string SdlRenderer::backendName() const {
+    if (!reportedName_.empty()) return reportedName_;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
     return info.name;
@@ -212,7 +300,8 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         const int quad = static_cast<int>(i / 6);
         if (indices[i] < quad * 4 || indices[i] > quad * 4 + 3) return false;
     }
-    SDL_Texture* t = tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr;
+    const auto* st = static_cast<const SdlTexture*>(tex);
+    const bool textured = st != nullptr;
     RasterTexels texels;
     bool locked = false;
     const IntRect area = clip ? *clip : IntRect{0, 0, surface_->w, surface_->h};
@@ -242,13 +331,13 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                                 verts.begin() + static_cast<std::ptrdiff_t>(end * 4));
             for (size_t qi = 0; qi < end - runStart; ++qi) {
                 Vertex* q = &snapScratch_[qi * 4];
-                if (!blitFriendly(q, t != nullptr, mode)) continue;   // gradients keep their exact corners
+                if (!blitFriendly(q, textured, mode)) continue;   // gradients keep their exact corners
                 for (int k = 0; k < 4; ++k) {
                     q[k].x = std::round(q[k].x);
                     q[k].y = std::round(q[k].y);
                 }
             }
-            submitGeometry(t, snapScratch_, quadScratch_, mode, clip);
+            submitGeometry(sdlTexture(tex), snapScratch_, quadScratch_, mode, clip);
             sdlPending_ = true;
         }
         runStart = end;
@@ -262,15 +351,15 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         const Vertex* q = &verts[qi * 4];
         // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
         const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
-        const bool rect = !t && uniform && blitFriendly(q, true, mode);
+        const bool rect = !textured && uniform && blitFriendly(q, true, mode);
         if (rect && (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF)))
             kinds_[qi] = Fill;
         else if (rect && mode == BlendMode::Normal)
             kinds_[qi] = (q[0].rgba & 0xFF) == 0 ? Skip : BlendFill;
-        else if (t && ownBlits_ && uniform && blitFriendly(q, true, mode) &&
+        else if (textured && ownBlits_ && uniform && blitFriendly(q, true, mode) &&
                  stretchOf(q, tex->width(), tex->height(), mode, whole, inside, stretches_[qi]))
             kinds_[qi] = Stretch, anyRaster = true;
-        else if (!uniform || blitFriendly(q, t != nullptr, mode))
+        else if (!uniform || blitFriendly(q, textured, mode))
             kinds_[qi] = Sdl;
         else
             kinds_[qi] = Raster, anyRaster = true;
@@ -281,10 +370,14 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             settleClear();
         clearPending_ = false;
     }
-    if (anyRaster && t) {
+    SDL_Texture* t = nullptr;
+    if (anyRaster && st && st->pixels) {
+        texels = {st->pixels->pixels.data(), st->pixels->width * 4, tex->width(), tex->height()};
+    } else if (anyRaster && st) {
+        t = st->tex;
         void* px = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
+        if (!t || SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
         locked = true;
         texels = {static_cast<const uint8_t*>(px), pitch, tex->width(), tex->height()};
     }
@@ -330,7 +423,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                 putStretched(out, keptStretch(static_cast<const SdlTexture*>(tex)->id, texels, sb, mode), sb, mode);
             continue;
         }
-        rasterQuad(out, t ? &texels : nullptr, q, mode, area);
+        rasterQuad(out, textured ? &texels : nullptr, q, mode, area);
     }
     flushRun(quads);
     if (locked) SDL_UnlockTexture(t);
@@ -372,7 +465,7 @@ void SdlRenderer::drawTriangles(const GpuTexture* tex, std::span<const Vertex> v
     if (verts.empty() || indices.empty()) return;
     if (drawQuadsInSoftware(tex, verts, indices, mode, clip)) return;
     settleClear();
-    submitGeometry(tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr, verts, indices, mode, clip);
+    submitGeometry(sdlTexture(tex), verts, indices, mode, clip);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
 }
@@ -417,6 +510,7 @@ void SdlRenderer::fillRect(const IntRect& r, uint32_t rgba) {
 void SdlRenderer::endFrame() {
     settleClear();
     SDL_RenderPresent(renderer_);
+    if (window_) presentToWindow();
 }
 
 std::optional<Bitmap> SdlRenderer::readPixels(const IntRect& r) {
@@ -462,17 +556,22 @@ std::optional<Bitmap> SdlRenderer::endTarget() {
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bmp) {
     if (bmp.empty()) return nullptr;
     // Software mode: streaming, so the quad rasteriser can read the pixels in place.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                       surface_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, bmp.width,
-                                       bmp.height);
-    if (!t) {
-        logWarn(std::string("cannot create a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(t, nullptr, bmp.pixels.data(), bmp.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_Texture* t = makeSdlTexture(renderer_, bmp, surface_ != nullptr);
+    if (!t) return nullptr;
     return std::make_unique<SdlTexture>(serial(), bmp.width, bmp.height, t, alive_);
+}
+
+std::unique_ptr<GpuTexture> SdlRenderer::createTextureOver(const Bitmap& bmp) {
+    if (!surface_) return createTexture(bmp);
+    if (bmp.empty()) return nullptr;
+    return std::make_unique<SdlTexture>(serial(), bmp, alive_);
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(const GpuTexture* tex) {
+    if (!tex) return nullptr;
+    auto* st = const_cast<SdlTexture*>(static_cast<const SdlTexture*>(tex));
+    if (!st->tex && st->pixels) st->tex = makeSdlTexture(renderer_, *st->pixels, false);
+    return st->tex;
 }
 
 } // namespace eng

@@ -1,10 +1,13 @@
-// Server throughput over kept-alive connections. First a bare handler on the same HTTP layer
-// (same threads, same worker hop) answering a constant envelope; then the server's "chk_user_db"
-// (a read) and "gameinfo" (reads the whole account) at 8 and 64 connections, on SQLite and, when
-// VN_TEST_PG_URL names a cluster, on PostgreSQL. Prints requests per second, p50/p99 latency and
-// the ratio to the bare handler at the same connection count. An optional argument is a JSON
-// settings patch applied to both (e.g. '{"server":{"io_threads":4,"worker_threads":32}}'), to
-// try a sizing.
+// Server throughput over kept-alive connections, at 8 and 64 connections. First a floor that
+// shares no code with the server (plain Asio answering a constant, one thread per core), then a
+// bare handler on the server's own HTTP layer (same threads, same worker hop) answering a
+// constant envelope; then the server's "chk_user_db" (a read) and "gameinfo" (reads the whole
+// account) on SQLite and, when VN_TEST_PG_URL names a cluster, on PostgreSQL. Prints requests
+// per second, p50/p99/max latency and the ratios to the floor and to the bare handler at the
+// same connection count, all measured in this run by the same clients.
+//   bench_ServerThroughputBench [--seconds N] [JSON settings patch]
+// --seconds: each measurement's length (default 2; 60 for a long run). The patch applies to the
+// bare handler and the server (e.g. '{"server":{"io_threads":4,"worker_threads":32}}').
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -18,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <boost/asio.hpp>
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
@@ -28,7 +32,10 @@
 
 namespace {
 
-constexpr auto kDuration = std::chrono::seconds(2);
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+std::chrono::seconds gDuration{2};
 constexpr int kConnectionCounts[] = {8, 64};
 constexpr const char* kAction = "/android/nu/game_action_v1.220.php";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
@@ -37,6 +44,7 @@ struct Figure {
     double rps = 0;
     double p50ms = 0;
     double p99ms = 0;
+    double maxms = 0;
     size_t failures = 0;
 };
 
@@ -60,24 +68,31 @@ Figure hammer(const std::string& base, const std::string& path, int connections,
             }
         });
     }
-    std::this_thread::sleep_for(kDuration);
+    std::this_thread::sleep_for(gDuration);
     stop = true;
     for (auto& t : threads) t.join();
     std::vector<double> all;
     for (auto& l : lat) all.insert(all.end(), l.begin(), l.end());
     std::sort(all.begin(), all.end());
     Figure f;
-    f.rps = static_cast<double>(all.size()) / std::chrono::duration<double>(kDuration).count();
+    f.rps = static_cast<double>(all.size()) / std::chrono::duration<double>(gDuration).count();
     f.p50ms = all.empty() ? 0 : all[all.size() / 2];
     f.p99ms = all.empty() ? 0 : all[all.size() * 99 / 100];
+    f.maxms = all.empty() ? 0 : all.back();
     f.failures = failures;
     return f;
 }
 
-void print(const char* backend, const char* what, int conns, const Figure& f, const Figure* bare) {
-    std::printf("%-8s %-12s %3d conns %8.0f req/s  p50 %6.2f ms  p99 %6.2f ms", backend, what, conns, f.rps, f.p50ms,
-                f.p99ms);
-    if (bare) std::printf("  ratio %.2f", f.rps / bare->rps);
+// Each connection's figures beside the floor's and the bare handler's at the same count.
+struct Baseline {
+    std::map<int, Figure> floor, bare;
+};
+
+void print(const char* backend, const char* what, int conns, const Figure& f, const Baseline* base) {
+    std::printf("%-8s %-12s %3d conns %8.0f req/s  p50 %6.2f ms  p99 %6.2f ms  max %7.2f ms", backend, what, conns, f.rps,
+                f.p50ms, f.p99ms, f.maxms);
+    if (base && base->floor.count(conns)) std::printf("  floor x%.3f", f.rps / base->floor.at(conns).rps);
+    if (base && base->bare.count(conns)) std::printf("  bare x%.3f", f.rps / base->bare.at(conns).rps);
     if (f.failures) std::printf("  (%zu failed)", f.failures);
     std::printf("\n");
     std::fflush(stdout);
@@ -97,7 +112,7 @@ srv::HttpServerOptions serverSizing() {
     return o;
 }
 
-void measure(const char* backend, const std::string& dbUrl, const std::map<int, Figure>& bare) {
+void measure(const char* backend, const std::string& dbUrl, const Baseline& base) {
     const auto dir = std::filesystem::temp_directory_path() / ("vn-bench-" + std::to_string(::getpid()) + backend);
     srv::ServerOptions o;
     o.dataDir = dir.string();
@@ -132,33 +147,105 @@ void measure(const char* backend, const std::string& dbUrl, const std::map<int, 
         const Figure read = hammer(server.gameUrl(), kAction, conns, [&](int c) {
             return form({{"flag", "chk_user_db"}, {"device_id", devices[static_cast<size_t>(c)]}});
         });
-        print(backend, "chk_user_db", conns, read, &bare.at(conns));
+        print(backend, "chk_user_db", conns, read, &base);
         const Figure info = hammer(server.gameUrl(), kAction, conns, [&](int c) {
             return form({{"flag", "gameinfo"}, {"custno", custnos[static_cast<size_t>(c)]}, {"platform", "android"},
                          {"fcode", "R0030"}});
         });
-        print(backend, "gameinfo", conns, info, &bare.at(conns));
+        print(backend, "gameinfo", conns, info, &base);
     }
     server.stop();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
 
+// The floor: plain Asio and nothing of ours. It reads a request's header and its Content-Length
+// body and answers a constant, on one thread per core.
+class Floor {
+public:
+    Floor() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
+        accept();
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            threads_.emplace_back([this] { io_.run(); });
+    }
+    ~Floor() {
+        io_.stop();
+        for (auto& t : threads_) t.join();
+    }
+    int port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    struct Conn : std::enable_shared_from_this<Conn> {
+        explicit Conn(tcp::socket s) : sock(std::move(s)) {}
+        void read() {
+            asio::async_read_until(sock, asio::dynamic_buffer(in), "\r\n\r\n", [self = shared_from_this()](error_code ec, size_t head) {
+                if (ec) return;
+                std::string lower = self->in.substr(0, head);
+                for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                const auto at = lower.find("\r\ncontent-length:");
+                const size_t total = head + (at == std::string::npos ? 0 : std::stoul(lower.substr(at + 17)));
+                const size_t have = self->in.size();
+                asio::async_read(self->sock, asio::dynamic_buffer(self->in), asio::transfer_exactly(total > have ? total - have : 0),
+                                 [self, total](error_code e, size_t) {
+                                     if (e) return;
+                                     self->in.erase(0, total);
+                                     self->reply();
+                                 });
+            });
+        }
+        void reply() {
+            static const std::string kReply =
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: 50\r\n\r\n"
+                "{\"info\":{\"errcode\":\"TRUE\",\"flag\":\"c\"},\"result\":{}}";
+            asio::async_write(sock, asio::buffer(kReply), [self = shared_from_this()](error_code ec, size_t) {
+                if (!ec) self->read();
+            });
+        }
+        tcp::socket sock;
+        std::string in;
+    };
+    using error_code = boost::system::error_code;
+    void accept() {
+        acceptor_.async_accept([this](error_code ec, tcp::socket s) {
+            if (ec) return;
+            s.set_option(tcp::no_delay(true), ec);
+            std::make_shared<Conn>(std::move(s))->read();
+            accept();
+        });
+    }
+    asio::io_context io_;
+    tcp::acceptor acceptor_;
+    std::vector<std::thread> threads_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        gPatch = nlohmann::json::parse(argv[1], nullptr, false);
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--seconds" && i + 1 < argc) {
+            gDuration = std::chrono::seconds(std::max(1, std::atoi(argv[++i])));
+            continue;
+        }
+        gPatch = nlohmann::json::parse(a, nullptr, false);
         if (!gPatch.is_object()) {
-            std::printf("usage: %s [JSON settings patch]\n", argv[0]);
+            std::printf("usage: %s [--seconds N] [JSON settings patch]\n", argv[0]);
             return 2;
+        }
+    }
+    Baseline base;
+    {
+        Floor floor;
+        for (int conns : kConnectionCounts) {
+            base.floor[conns] = hammer("http://127.0.0.1:" + std::to_string(floor.port()), "/c", conns,
+                                       [](int) { return std::string("myObject=%7B%7D"); });
+            print("floor", "plain asio", conns, base.floor[conns], nullptr);
         }
     }
     srv::HttpRoutes routes;
     routes.post("/c", 262144, [](const srv::HttpRequest&, srv::HttpResponse& res) {
         res.set("{\"info\":{\"errcode\":\"TRUE\",\"flag\":\"c\"},\"result\":{}}", "application/json; charset=utf-8");
     });
-    std::map<int, Figure> bare;
     {
         srv::HttpServer constant(serverSizing());
         std::string err;
@@ -169,12 +256,12 @@ int main(int argc, char** argv) {
         }
         constant.start();
         for (int conns : kConnectionCounts) {
-            bare[conns] = hammer("http://127.0.0.1:" + std::to_string(port), "/c", conns,
-                                 [](int) { return std::string("myObject=%7B%7D"); });
-            print("bare", "constant", conns, bare[conns], nullptr);
+            base.bare[conns] = hammer("http://127.0.0.1:" + std::to_string(port), "/c", conns,
+                                      [](int) { return std::string("myObject=%7B%7D"); });
+            print("bare", "constant", conns, base.bare[conns], &base);
         }
     }
-    measure("sqlite", "", bare);
-    if (const char* pg = std::getenv("VN_TEST_PG_URL"); pg && *pg) measure("postgres", pg, bare);
+    measure("sqlite", "", base);
+    if (const char* pg = std::getenv("VN_TEST_PG_URL"); pg && *pg) measure("postgres", pg, base);
     return 0;
 }

@@ -46,6 +46,8 @@ HttpServerOptions httpOptions(const Settings& s) {
     o.workerThreads = static_cast<int>(std::clamp<int64_t>(s.integer("server", "worker_threads"), 1, 1024));
     o.backlog = static_cast<int>(std::clamp<int64_t>(s.integer("server", "accept_backlog"), 1, 65535));
     o.idleTimeout = seconds("idle_timeout_s");
+    // 0: nothing queued runs once the stop began; what runs is still answered.
+    o.stopDrain = std::chrono::seconds(std::clamp<int64_t>(s.integer("server", "stop_drain_s"), 0, 3600));
     o.headerTimeout = seconds("header_timeout_s");
     o.bodyTimeout = seconds("body_timeout_s");
     o.logName = "http";

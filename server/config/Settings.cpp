@@ -18,6 +18,7 @@ const char* const kDefaults = R"JSON({
     "worker_threads": 16,
     "accept_backlog": 1024,
     "idle_timeout_s": 60,
+    "stop_drain_s": 5,
     "header_timeout_s": 10,
     "body_timeout_s": 30,
     "max_body_bytes": 262144,

@@ -1,6 +1,8 @@
 #include "server/http/HttpServer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "server/http/WorkQueue.h"
 #include "server/util/Log.h"
 
 namespace srv {
@@ -25,11 +28,22 @@ constexpr size_t kUnroutedBodyLimit = 65536;
 // After refusing a body we stop sending and read what the peer still sends for at most this
 // long, so that it sees our answer instead of a reset.
 constexpr auto kDrainTime = std::chrono::seconds(2);
+// Once the stop's deadline has passed and no handler runs any more, replies still being written
+// get this long before the I/O threads end.
+constexpr auto kLastWrites = std::chrono::seconds(1);
+
+// What a stop waits for. Counters, not a lock: every request passes here.
+struct StopState {
+    std::atomic<bool> stopping{false};     // requests read from now on are refused
+    std::atomic<int> inFlight{0};           // read, reply not yet written
+};
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const HttpRoutes& routes, const HttpServerOptions& options, asio::thread_pool& workers)
-        : stream_(std::move(socket)), routes_(routes), opt_(options), workers_(workers) {}
+    Connection(tcp::socket socket, const HttpRoutes& routes, const HttpServerOptions& options, WorkQueue& workers,
+               StopState& stop)
+        : stream_(std::move(socket)), routes_(routes), opt_(options), workers_(workers), stop_(stop) {}
+    ~Connection() { settle(); }
 
     void start() {
         beast::error_code ec;
@@ -107,6 +121,11 @@ private:
     void dispatch() {
         auto msg = parser_->release();
         const bool keepAlive = msg.keep_alive();
+        // Counted before the stop is looked at, so that a stop either sees this request or it
+        // sees the stop.
+        counted_ = true;
+        ++stop_.inFlight;
+        if (stop_.stopping) return write(fault(503), false);
         if (!route_) return answer(404, keepAlive);
         HttpRequest req;
         req.method = std::string(msg.method_string());
@@ -118,20 +137,37 @@ private:
         req.remoteAddr = remote_;
         // The handler may take its time on the database; no deadline runs meanwhile.
         stream_.expires_never();
-        asio::post(workers_, [self = shared_from_this(), req = std::move(req), keepAlive]() mutable {
+        workers_.post([self = shared_from_this(), req = std::move(req), keepAlive](bool run) mutable {
             HttpResponse res;
-            try {
-                self->route_->handler(req, res);
-            } catch (...) {
-                res = HttpResponse{};
-                res.status = 500;
-                res.set(self->opt_.faultBody, self->opt_.faultType);
+            if (!run) {
+                res = self->fault(503);
+            } else {
+                try {
+                    self->route_->handler(req, res);
+                } catch (...) {
+                    res = self->fault(500);
+                }
             }
             auto executor = self->stream_.get_executor();
             asio::post(executor, [self = std::move(self), res = std::move(res), keepAlive]() mutable {
                 self->write(std::move(res), keepAlive);
             });
         });
+    }
+
+    // The fault envelope: a handler threw (500), or the server is stopping (503).
+    HttpResponse fault(int status) const {
+        HttpResponse res;
+        res.status = status;
+        res.set(opt_.faultBody, opt_.faultType);
+        return res;
+    }
+
+    // The request read last has its reply written, or never will.
+    void settle() {
+        if (!counted_) return;
+        counted_ = false;
+        --stop_.inFlight;
     }
 
     void answer(int status, bool keepAlive) {
@@ -141,6 +177,8 @@ private:
     }
 
     void write(HttpResponse res, bool keepAlive) {
+        // A stopping server sends no more requests' way: the peer reconnects elsewhere.
+        if (res.status == 503 || stop_.stopping) keepAlive = false;
         // Method, path (without the query) and status only: never a body or a customer number.
         if (logLevel() <= LogLevel::Debug)
             logDebug(opt_.logName + " " + (route_ ? route_->method : std::string("-")) + " " + path_ + " " +
@@ -157,6 +195,7 @@ private:
         stream_.expires_after(opt_.bodyTimeout);
         bhttp::async_write(stream_, r, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
             self->reply_.reset();
+            self->settle();
             if (ec) return self->close();
             if (!keepAlive) return self->finish();
             self->awaitRequest();
@@ -187,7 +226,9 @@ private:
     beast::tcp_stream stream_;
     const HttpRoutes& routes_;
     const HttpServerOptions& opt_;
-    asio::thread_pool& workers_;
+    WorkQueue& workers_;
+    StopState& stop_;
+    bool counted_ = false;
     beast::flat_buffer buffer_;
     std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
     std::optional<bhttp::response<bhttp::string_body>> reply_;
@@ -207,13 +248,13 @@ struct HttpServer::Impl {
     };
 
     explicit Impl(HttpServerOptions o)
-        : options(std::move(o)), io(std::max(1, options.ioThreads)), workers(static_cast<size_t>(std::max(1, options.workerThreads))) {}
+        : options(std::move(o)), io(std::max(1, options.ioThreads)), workers(std::max(1, options.workerThreads)) {}
 
     void accept(Listener& l) {
         l.acceptor.async_accept(asio::make_strand(io), [this, &l](beast::error_code ec, tcp::socket socket) {
             if (ec == asio::error::operation_aborted) return;
             if (!ec) {
-                std::make_shared<Connection>(std::move(socket), l.routes, options, workers)->start();
+                std::make_shared<Connection>(std::move(socket), l.routes, options, workers, stopState)->start();
                 return accept(l);
             }
             // Out of descriptors and the like: try again shortly instead of spinning.
@@ -225,10 +266,13 @@ struct HttpServer::Impl {
     }
 
     HttpServerOptions options;
+    StopState stopState;  // outlives the connections that the loop's end destroys
     asio::io_context io;
-    asio::thread_pool workers;
+    WorkQueue workers;
     std::vector<std::unique_ptr<Listener>> listeners;
     std::vector<std::thread> threads;
+    // Replies come back from the workers while no socket waits on the loop: it must not end then.
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
     bool stopped = false;
 };
 
@@ -246,7 +290,9 @@ int HttpServer::listen(const std::string& host, int port, const HttpRoutes& rout
         return -1;
     }
     const tcp::endpoint at = found.begin()->endpoint();
-    auto l = std::make_unique<Impl::Listener>(Impl::Listener{tcp::acceptor(m.io), routes, asio::steady_timer(m.io)});
+    // On a strand of its own, so that stop() can close it while the loop runs.
+    auto strand = asio::make_strand(m.io);
+    auto l = std::make_unique<Impl::Listener>(Impl::Listener{tcp::acceptor(strand), routes, asio::steady_timer(strand)});
     // SO_REUSEADDR only: with SO_REUSEPORT a second server could share a port that is in use.
     l->acceptor.open(at.protocol(), ec);
     if (!ec) l->acceptor.set_option(asio::socket_base::reuse_address(true), ec);
@@ -265,6 +311,7 @@ void HttpServer::start() {
     auto& m = *impl_;
     if (!m.threads.empty() || m.stopped) return;
     for (auto& l : m.listeners) m.accept(*l);
+    m.keepRunning.emplace(m.io.get_executor());
     for (int i = 0; i < std::max(1, m.options.ioThreads); ++i) m.threads.emplace_back([&m] { m.io.run(); });
 }
 
@@ -272,10 +319,36 @@ void HttpServer::stop() {
     auto& m = *impl_;
     if (m.stopped) return;
     m.stopped = true;
+    auto& st = m.stopState;
+    st.stopping = true;
+    if (!m.threads.empty()) {
+        // Accept nothing more; the connections already open are served on.
+        for (auto& l : m.listeners) {
+            std::promise<void> closed;
+            asio::post(l->acceptor.get_executor(), [&] {
+                beast::error_code ec;
+                l->pause.cancel();
+                l->acceptor.close(ec);
+                closed.set_value();
+            });
+            closed.get_future().wait();
+        }
+        using clock = std::chrono::steady_clock;
+        auto waitWhile = [](auto busy, clock::time_point until) {
+            while (busy() && clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        };
+        waitWhile([&] { return st.inFlight > 0; }, clock::now() + m.options.stopDrain);
+        if (st.inFlight > 0) {
+            // Past the deadline what has not started is refused; what runs is waited for.
+            m.workers.refuseQueued();
+            waitWhile([&] { return m.workers.busy(); }, clock::time_point::max());
+            waitWhile([&] { return st.inFlight > 0; }, clock::now() + kLastWrites);
+        }
+    }
+    m.keepRunning.reset();
     m.io.stop();
     for (auto& t : m.threads) t.join();
     m.threads.clear();
-    // Handlers still running finish; what they post back is dropped with the loop.
     m.workers.join();
     beast::error_code ec;
     for (auto& l : m.listeners) l->acceptor.close(ec);

@@ -18,9 +18,10 @@ struct HttpServerOptions {
     std::chrono::milliseconds idleTimeout{std::chrono::seconds(60)};    // between requests
     std::chrono::milliseconds headerTimeout{std::chrono::seconds(10)};  // first byte to end of header
     std::chrono::milliseconds bodyTimeout{std::chrono::seconds(30)};    // reading the body, writing the reply
+    std::chrono::milliseconds stopDrain{std::chrono::seconds(5)};       // stop(): how long queued requests still run
     size_t maxHeaderBytes = 16384;
     std::string logName;       // names the host in debug lines
-    std::string faultBody;     // the body of a 500 answered when a handler throws
+    std::string faultBody;     // the body of a 500 answered when a handler throws, and of a 503 while stopping
     std::string faultType = "application/json";
 };
 
@@ -35,7 +36,10 @@ public:
     // server. Call before start(). The port actually bound, or -1 with a reason.
     int listen(const std::string& host, int port, const HttpRoutes& routes, std::string* error);
     void start();
-    // Stops accepting, ends every connection and waits for running handlers; safe to call twice.
+    // Closes the listeners, then lets the workers finish what is queued (for at most stopDrain)
+    // and writes every reply before the I/O threads end. Requests still queued at the deadline,
+    // and requests read after the stop began, are answered 503 without running; handlers running
+    // at the deadline are waited for and answered. Safe to call twice.
     void stop();
 
 private:

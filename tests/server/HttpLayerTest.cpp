@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,59 @@ TEST_F(HttpLayerTest, SilentConnectionsAndABusyWorkerLeaveRoomForAFreshRequest) 
     const auto late = holder.replies(1);
     ASSERT_EQ(late.size(), 1u);
     EXPECT_NE(late[0].find("late"), std::string::npos);
+}
+
+// A stop closes the listener at once, answers the handler still running when its deadline
+// passes, and refuses with 503 and a close both the request still queued then and a request
+// sent afterwards on a kept-alive connection; neither runs.
+TEST_F(HttpLayerTest, StopAnswersWhatRunsAndRefusesWhatIsQueuedOrComesLater) {
+    std::atomic<int> counted{0};
+    routes.post("/count", 100, [&](const srv::HttpRequest&, srv::HttpResponse& res) {
+        ++counted;
+        res.set("counted", "text/plain");
+    });
+    srv::HttpServerOptions o;
+    o.workerThreads = 1;
+    o.stopDrain = std::chrono::milliseconds(300);
+    serve(o);
+    RawConn keptAlive(port), holder(port), queued(port);
+    keptAlive.send(post("/echo", "first"));
+    ASSERT_EQ(keptAlive.replies(1).size(), 1u);
+    holder.send("GET /hold HTTP/1.1\r\nHost: t\r\n\r\n");
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [this] { return held; });
+    }
+    queued.send(post("/count", "q"));  // behind the one busy worker
+
+    std::thread stopping([&] { http->stop(); });
+    bool refused = false;
+    for (int i = 0; i < 500 && !refused; ++i) {
+        refused = !RawConn(port).ok();
+        if (!refused) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(refused) << "the listener stays open during the stop";
+    keptAlive.send(post("/count", "late"));
+    for (RawConn* c : {&keptAlive, &queued}) {
+        const auto got = c->replies(1);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].rfind("HTTP/1.1 503", 0), 0u) << got[0];
+        EXPECT_NE(got[0].find("Connection: close"), std::string::npos) << got[0];
+        EXPECT_NE(got[0].find("\r\n\r\nfault"), std::string::npos) << got[0];
+        EXPECT_TRUE(c->closedByPeer());
+    }
+    EXPECT_EQ(counted, 0);
+    {
+        std::lock_guard lock(m);
+        released = true;
+        cv.notify_all();
+    }
+    const auto late = holder.replies(1);
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].rfind("HTTP/1.1 200", 0), 0u) << late[0];
+    EXPECT_NE(late[0].find("Connection: close"), std::string::npos) << late[0];
+    EXPECT_NE(late[0].find("late"), std::string::npos);
+    stopping.join();
 }
 
 TEST(FormText, DecodesPairsAndRoundTrips) {

@@ -110,10 +110,10 @@ const char* const kDefaults = R"JSON({
     "base_stats": [10, 10, 10]
   },
   "attend": {
-    "ruby_by_day": [5, 1, 1, 2, 1, 1, 2],
-    "powerup_by_day": [1, 0, 0, 1, 0, 0, 1],
+    "ruby_by_day": [1, 1, 2, 1, 1, 2, 5],
+    "powerup_by_day": [0, 0, 1, 0, 0, 1, 1],
     "free_g1_by_day": [1, 1, 1, 1, 1, 1, 1],
-    "free_g2_by_day": [1, 0, 0, 0, 0, 0, 0],
+    "free_g2_by_day": [0, 0, 0, 0, 0, 0, 1],
     "premium_ruby": 1,
     "evt_flag": "false"
   },

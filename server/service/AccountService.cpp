@@ -39,8 +39,9 @@ NewAccountResult AccountService::create(Tx& tx, const NewAccountInput& in, int64
     a.fcode = in.fcode;
     a.nick = in.nick;
     a.ruby = s.integer("new_account", "ruby");
-    a.gold = s.integer("new_account", "gold");
-    a.feed = s.integer("new_account", "feed");
+    // The device keeps its own purse at login: the starting purse reaches it as a one-time credit.
+    a.upGold = s.integer("new_account", "gold");
+    a.upFeed = s.integer("new_account", "feed");
     a.powerup = s.integer("new_account", "powerup");
     a.freeDrawG1 = s.integer("new_account", "free_draw_g1");
     a.freeDrawG2 = s.integer("new_account", "free_draw_g2");

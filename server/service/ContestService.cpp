@@ -86,14 +86,20 @@ Outcome ContestService::removeLimit(Tx& tx, Account& a, int64_t idx, int64_t now
     return Outcome::ok({{"aidx", idx}, {"ruby", a.ruby}});
 }
 
-nlohmann::json ContestService::generatedRow(int64_t avgLv, size_t count, const std::vector<std::string>& species) const {
+nlohmann::json ContestService::generatedRow(int64_t avgLv, size_t count, const std::vector<std::string>& species,
+                                           const std::vector<std::string>& taken) const {
     const auto& cfg = ctx_.settings->section("contest");
-    const auto& nicks = cfg.contains("bot_nicks") ? cfg["bot_nicks"] : nlohmann::json::array();
-    std::string nick = "Nupa";
-    if (nicks.is_array() && !nicks.empty()) {
-        const auto& pick = nicks[static_cast<size_t>(randomBelow(static_cast<int64_t>(nicks.size())))];
-        if (pick.is_string()) nick = pick.get<std::string>();
-    }
+    const auto& listed = cfg.contains("bot_nicks") ? cfg["bot_nicks"] : nlohmann::json::array();
+    // The rivals of one contest are different players while the list has names left.
+    std::vector<std::string> all, free;
+    if (listed.is_array())
+        for (const auto& n : listed)
+            if (n.is_string() && std::find(all.begin(), all.end(), n.get<std::string>()) == all.end()) all.push_back(n);
+    for (const auto& n : all)
+        if (std::find(taken.begin(), taken.end(), n) == taken.end()) free.push_back(n);
+    const auto& pool = free.empty() ? all : free;
+    const std::string nick =
+        pool.empty() ? std::string("Nupa") : pool[static_cast<size_t>(randomBelow(static_cast<int64_t>(pool.size())))];
     nlohmann::json row = {{"nick", nick}, {"user_thumb", ""}};
     for (size_t i = 0; i < count; ++i) {
         const int64_t lv = std::clamp<int64_t>(avgLv - 2 + randomBelow(5), 1, b::kMaxLevel);
@@ -144,7 +150,11 @@ nlohmann::json ContestService::opponents(Tx& tx, const Account& a, int64_t avgLv
             const std::string f = r.text(0);
             if (f != own && f.size() == 5 && own.size() == 5 && f.substr(1) <= own.substr(1)) species.push_back(f);
         }
-    while (rows.size() < 2) rows.push_back(generatedRow(avgLv, count, species));
+    while (rows.size() < 2) {
+        std::vector<std::string> taken;
+        for (const auto& r : rows) taken.push_back(r.value("nick", std::string()));
+        rows.push_back(generatedRow(avgLv, count, species, taken));
+    }
     return rows;
 }
 

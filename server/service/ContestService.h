@@ -35,14 +35,16 @@ public:
     Outcome removeLimit(Tx& tx, Account& a, int64_t idx, int64_t now);
     Outcome rank(Tx& tx, const Account& a, int64_t contestType, int64_t rankType, int64_t now);
 
-    // Ends the rest of an own animal (first) or helper with this index; false when the account
-    // has neither. secondsLeft receives the rest that was left.
+    // Ends the rest of the own animal or helper with this index (the two share one index space);
+    // false when the account has neither. secondsLeft receives the rest that was left.
     static bool liftRest(Tx& tx, int64_t accountId, int64_t idx, int64_t now, int64_t* secondsLeft, bool apply);
 
 private:
     std::string weekPeriod(int64_t now) const;
     nlohmann::json opponents(Tx& tx, const Account& a, int64_t avgLv, size_t count);
-    nlohmann::json generatedRow(int64_t avgLv, size_t count, const std::vector<std::string>& species) const;
+    // A made-up rival named unlike the rivals in `taken` when the settings' names allow.
+    nlohmann::json generatedRow(int64_t avgLv, size_t count, const std::vector<std::string>& species,
+                                const std::vector<std::string>& taken) const;
     // Place (1-based) and points of the account on a board.
     std::pair<int64_t, int64_t> placeOf(Tx& tx, int64_t accountId, int64_t type, const std::string& period);
     nlohmann::json neighbours(Tx& tx, const Account& a, int64_t type, const std::string& period);

@@ -5,7 +5,13 @@
 
 namespace srv {
 
+Credits deliverableCredits(const Account& a) {
+    if (a.gdTuto == "Y") return {};
+    return {a.upGold, a.upFeed};
+}
+
 nlohmann::json userInfo(const Account& a) {
+    const Credits up = deliverableCredits(a);
     return {{"nick", a.nick},
             {"thumb", a.thumb},
             {"ruby", a.ruby},
@@ -15,8 +21,8 @@ nlohmann::json userInfo(const Account& a) {
             {"feed_end_t", a.feedEndT},
             {"making_feed", a.makingFeed},
             {"maked_feed", a.makedFeed},
-            {"upgold", a.upGold},
-            {"upfeed", a.upFeed},
+            {"upgold", up.gold},
+            {"upfeed", up.feed},
             {"feed_lv", a.feedLv},
             {"room_lv", a.roomLv},
             {"wash_lv", a.washLv},
@@ -37,7 +43,8 @@ nlohmann::json userInfo(const Account& a) {
 }
 
 bool GameInfoService::changesOnEntry(const Account& a, const std::string& platform, int64_t now) {
-    return a.upGold != 0 || a.upFeed != 0 || a.resetFlag != "N" || a.lastVisit != now ||
+    const Credits up = deliverableCredits(a);
+    return up.gold != 0 || up.feed != 0 || a.resetFlag != "N" || a.lastVisit != now ||
            (!platform.empty() && a.platform != platform);
 }
 
@@ -59,8 +66,9 @@ std::optional<nlohmann::json> GameInfoService::enter(Tx& tx, Account& a, const s
 
     if (!changesOnEntry(a, platform, now)) return tx.failed() ? std::nullopt : std::optional(std::move(result));
     // Delivered once: the credits, the wipe request; the visit moves on.
-    a.upGold = 0;
-    a.upFeed = 0;
+    const Credits up = deliverableCredits(a);
+    a.upGold -= up.gold;
+    a.upFeed -= up.feed;
     a.resetFlag = "N";
     a.lastVisit = now;
     a.updatedAt = now;

@@ -28,6 +28,13 @@ private:
     BoardService& board_;
 };
 
+// The one-time gold and feed that an entry or a check-in hands over now: none while the guided
+// tutorial is still to come, since its room entry sets the device's purse and would lose them.
+struct Credits {
+    int64_t gold = 0, feed = 0;
+};
+Credits deliverableCredits(const Account& a);
+
 nlohmann::json userInfo(const Account& a);
 
 } // namespace srv

@@ -4,6 +4,7 @@
 
 #include "server/service/BalanceTables.h"
 #include "server/service/GameClock.h"
+#include "server/service/GameInfoService.h"
 #include "server/service/PlayerRows.h"
 #include "server/service/PortalService.h"
 #include "server/store/PossessionRepo.h"
@@ -29,20 +30,24 @@ int64_t RoomService::today(int64_t now) const { return localDay(now, ctx_.settin
 Outcome RoomService::attend(Tx& tx, Account& a, const AttendInput& in, int64_t now) {
     const auto& cfg = ctx_.settings->section("attend");
     const std::string evt = cfg.value("evt_flag", std::string("false"));
-    auto state = [&](int64_t todayRuby, int64_t premiumRuby, int64_t upGold, int64_t upFeed) {
-        return nlohmann::json{{"app_attend_cnt", a.attendCnt}, {"attend_ruby", todayRuby}, {"evt_flag", evt},
+    auto state = [&](int64_t count, int64_t todayRuby, int64_t premiumRuby, int64_t upGold, int64_t upFeed) {
+        return nlohmann::json{{"app_attend_cnt", count}, {"attend_ruby", todayRuby}, {"evt_flag", evt},
                               {"premium_ruby", premiumRuby}, {"ruby", a.ruby}, {"powerup", a.powerup},
                               {"user_free_g1", a.freeDrawG1}, {"user_free_g2", a.freeDrawG2},
                               {"user_upgold", upGold}, {"user_upfeed", upFeed}};
     };
     const int64_t day = today(now);
-    // Already checked in: the popup still shows the count, and the client applies the state.
-    if (a.attendCnt > 0 && a.attendDay == day) return Outcome::error(code::kAlreadyCheckedIn, state(0, 0, 0, 0));
+    // The count answered is that of the earlier check-ins, so the popup stamps today's day at
+    // slot count % 7, day 1 at slot 0. Already checked in: the same count as today's first
+    // answer, and the client still applies the state.
+    if (a.attendCnt > 0 && a.attendDay == day)
+        return Outcome::error(code::kAlreadyCheckedIn, state(a.attendCnt - 1, 0, 0, 0, 0));
 
     const auto& rubies = cfg["ruby_by_day"];
     const size_t cycle = rubies.is_array() && !rubies.empty() ? rubies.size() : 1;
-    // The reward of the slot the popup shows: the new count modulo the cycle (day 7 is slot 0).
-    const auto slot = static_cast<size_t>((a.attendCnt + 1) % static_cast<int64_t>(cycle));
+    // The reward of the slot the popup stamps.
+    const int64_t earlier = a.attendCnt;
+    const auto slot = static_cast<size_t>(earlier % static_cast<int64_t>(cycle));
     const int64_t ruby = std::max<int64_t>(0, listInt(rubies, slot, 0));
     const int64_t power = std::max<int64_t>(0, listInt(cfg["powerup_by_day"], slot, 0));
     const int64_t g1 = std::max<int64_t>(0, listInt(cfg["free_g1_by_day"], slot, 0));
@@ -58,10 +63,10 @@ Outcome RoomService::attend(Tx& tx, Account& a, const AttendInput& in, int64_t n
     // Free draws of a day do not pile up beyond the day's grant.
     a.freeDrawG1 = std::max(a.freeDrawG1, g1);
     a.freeDrawG2 = std::max(a.freeDrawG2, g2);
-    const int64_t upGold = a.upGold, upFeed = a.upFeed;
-    a.upGold = 0;
-    a.upFeed = 0;
-    return savedOr(tx, a, now, state(ruby, premium, upGold, upFeed));
+    const Credits up = deliverableCredits(a);
+    a.upGold -= up.gold;
+    a.upFeed -= up.feed;
+    return savedOr(tx, a, now, state(earlier, ruby, premium, up.gold, up.feed));
 }
 
 Outcome RoomService::buyAnimal(Tx& tx, Account& a, const Purse& purse, int64_t now) {

@@ -36,8 +36,7 @@ Outcome UpkeepService::resetUser(Tx& tx, Account& a, int64_t now) {
         return Outcome::serverFault();
     const auto& s = *ctx_.settings;
     Account fresh;
-    a.gold = s.integer("new_account", "gold");
-    a.feed = s.integer("new_account", "feed");
+    a.gold = a.feed = 0;
     a.feedStartT = a.feedEndT = a.makingFeed = a.makedFeed = 0;
     a.feedLv = fresh.feedLv;
     a.roomLv = fresh.roomLv;
@@ -48,7 +47,9 @@ Outcome UpkeepService::resetUser(Tx& tx, Account& a, int64_t now) {
     a.goldMakerLv = fresh.goldMakerLv;
     a.gdTuto = a.udTuto = s.integer("new_account", "tutorial") ? "Y" : "N";
     a.tutoReply.reset();
-    a.upGold = a.upFeed = 0;
+    // The starting purse, paid as at a new account's first entry.
+    a.upGold = s.integer("new_account", "gold");
+    a.upFeed = s.integer("new_account", "feed");
     a.doublePending = false;
     if (!saveAccount(tx, a, now)) return Outcome::serverFault();
     return Outcome::ok();

@@ -81,13 +81,27 @@ std::optional<int64_t> returnedId(const std::optional<DbResult>& r) {
     return r->rows[0].integer(0);
 }
 
+// Own animals and helpers take their indexes from one counter: requests that name an animal by
+// its index alone then find one record.
+std::optional<int64_t> nextAnimalIdx(Tx& tx) {
+    return returnedId(tx.query("UPDATE possession_idx SET last = last + 1 WHERE id = 1 RETURNING last"));
+}
+
+std::optional<int64_t> insertedIdx(const std::optional<DbResult>& r, int64_t idx) {
+    if (!r || r->affected != 1) return std::nullopt;
+    return idx;
+}
+
 } // namespace
 
 std::optional<int64_t> AnimalRepo::insert(Tx& tx, const Animal& a) {
-    return returnedId(tx.query(
-        "INSERT INTO animals (account_id, fcode, item_idx, skin, lv, p_num, e_num, s_num, evol_stop, condt, regtime) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11) RETURNING idx",
-        {a.accountId, a.fcode, a.itemIdx, a.skin, a.lv, a.pNum, a.eNum, a.sNum, a.evolStop, a.condt, a.regtime}));
+    const auto idx = nextAnimalIdx(tx);
+    if (!idx) return std::nullopt;
+    return insertedIdx(
+        tx.query("INSERT INTO animals (idx, account_id, fcode, item_idx, skin, lv, p_num, e_num, s_num, evol_stop, condt, "
+                 "regtime) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)",
+                 {*idx, a.accountId, a.fcode, a.itemIdx, a.skin, a.lv, a.pNum, a.eNum, a.sNum, a.evolStop, a.condt, a.regtime}),
+        *idx);
 }
 
 std::optional<Animal> AnimalRepo::owned(Tx& tx, int64_t accountId, int64_t idx, bool lock) {
@@ -124,10 +138,12 @@ bool AnimalRepo::unequipItem(Tx& tx, int64_t accountId, int64_t itemIdx) {
 }
 
 std::optional<int64_t> HelperRepo::insert(Tx& tx, const Helper& h) {
-    return returnedId(tx.query(
-        "INSERT INTO helpers (account_id, fcode, lv, itemcode, t_p_num, t_e_num, t_s_num, condt) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING idx",
-        {h.accountId, h.fcode, h.lv, h.itemcode, h.tPNum, h.tENum, h.tSNum, h.condt}));
+    const auto idx = nextAnimalIdx(tx);
+    if (!idx) return std::nullopt;
+    return insertedIdx(tx.query("INSERT INTO helpers (idx, account_id, fcode, lv, itemcode, t_p_num, t_e_num, t_s_num, condt) "
+                                "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+                                {*idx, h.accountId, h.fcode, h.lv, h.itemcode, h.tPNum, h.tENum, h.tSNum, h.condt}),
+                       *idx);
 }
 
 std::optional<Helper> HelperRepo::owned(Tx& tx, int64_t accountId, int64_t idx, bool lock) {

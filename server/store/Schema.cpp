@@ -218,6 +218,21 @@ const std::vector<Migration>& schemaMigrations() {
                  account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE))",
              "CREATE INDEX offer_uids_account ON offer_uids (account_id)",
          }},
+        {5,
+         {
+             // Own animals and helpers share one index space, since the rest lift and the video
+             // release name an animal by its index alone. The counter holds the last index given.
+             "CREATE TABLE possession_idx (id INTEGER PRIMARY KEY, last BIGINT NOT NULL)",
+             // A helper whose index an own animal of its account has moves above every index in
+             // use; the other indexes stay as the devices know them.
+             R"(UPDATE helpers SET idx = idx + (SELECT MAX(m) FROM (
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM animals UNION ALL
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM helpers) AS used)
+                WHERE EXISTS (SELECT 1 FROM animals a WHERE a.account_id = helpers.account_id AND a.idx = helpers.idx))",
+             R"(INSERT INTO possession_idx (id, last) SELECT 1, MAX(m) FROM (
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM animals UNION ALL
+                    SELECT COALESCE(MAX(idx), 0) AS m FROM helpers) AS used)",
+         }},
     };
     return migrations;
 }
@@ -246,13 +261,13 @@ bool takeSchemaLock(Tx& tx) {
 }
 
 namespace {
-bool runMigrations(Tx& tx, std::string* failedAt) {
+bool runMigrations(Tx& tx, std::string* failedAt, int upTo) {
     // Two processes starting on one PostgreSQL database migrate one after the other.
     if (!takeSchemaLock(tx)) return false;
     if (!tx.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) return false;
     const int current = readVersion(tx);
     for (const auto& m : schemaMigrations()) {
-        if (m.version <= current) continue;
+        if (m.version <= current || m.version > upTo) continue;
         for (auto stmt : m.statements) {
             if (!tx.exec(dialectSql(stmt, tx.dialect()))) {
                 *failedAt = "migration " + std::to_string(m.version);
@@ -265,10 +280,10 @@ bool runMigrations(Tx& tx, std::string* failedAt) {
 }
 } // namespace
 
-bool migrate(Store& store, std::string* error) {
+bool migrate(Store& store, std::string* error, int upTo) {
     std::string failedAt, dbError;
     auto status = store.transact(TxMode::Write, [&](Tx& tx) {
-        const bool done = runMigrations(tx, &failedAt);
+        const bool done = runMigrations(tx, &failedAt, upTo);
         dbError = tx.errorText();
         return done;
     });

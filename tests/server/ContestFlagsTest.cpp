@@ -251,4 +251,34 @@ TEST_P(ContestFlagsTest, EndsSentAtOnceArePaidOnce) {
 
 VN_BOTH_BACKENDS(ContestFlagsTest);
 
+// Two names for made-up rivals, one of them the other account's.
+class ContestRivalsTest : public ContestFlagsTest {
+protected:
+    nlohmann::json patch() const override { return {{"contest", {{"bot_nicks", {"Other", "Kuku"}}}}}; }
+    std::vector<std::string> rivals() {
+        advance(3600);  // past the entrant's rest
+        auto s = start({entrant});
+        EXPECT_EQ(s.errcode(), "TRUE") << s.body;
+        std::vector<std::string> nicks;
+        for (const auto& row : s.result()["u_result"]) nicks.push_back(row["nick"]);
+        return nicks;
+    }
+    int64_t entrant = 0;
+};
+
+TEST_P(ContestRivalsTest, TheTwoRivalsAreDifferentPlayers) {
+    entrant = addAnimal(15, 10);
+    // Both made up: one of each name, never the same twice.
+    for (int n = 0; n < 12; ++n) {
+        const auto nicks = rivals();
+        ASSERT_EQ(nicks.size(), 2u);
+        EXPECT_NE(nicks[0], nicks[1]) << "start " << n;
+    }
+    // A real rival first: the made-up one takes the name left.
+    addAnimal(15, 10, other);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(rivals(), (std::vector<std::string>{"Other", "Kuku"})) << "start " << n;
+}
+
+VN_BOTH_BACKENDS(ContestRivalsTest);
+
 } // namespace

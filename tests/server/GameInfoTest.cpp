@@ -18,6 +18,7 @@ TEST_P(GameInfoTest, CarriesTheWholeStateAndDeliversOneTimeParts) {
     edit([](srv::Account& a) {
         a.upGold = 250;
         a.upFeed = 40;
+        a.gdTuto = a.udTuto = "N";  // past the tutorial, which holds the credits back
         a.resetFlag = "Y";
         a.remad = true;
     });
@@ -36,7 +37,7 @@ TEST_P(GameInfoTest, CarriesTheWholeStateAndDeliversOneTimeParts) {
                           "free_draw_r1", "powerup", "gd_tuto", "ud_tuto", "reset_flag", "remad"})
         EXPECT_TRUE(u.contains(k)) << k;
     EXPECT_EQ(u["nick"], "Nupa");
-    EXPECT_EQ(u["gd_tuto"], "Y");
+    EXPECT_EQ(u["gd_tuto"], "N");
     EXPECT_EQ(u["upgold"], 250);
     EXPECT_EQ(u["upfeed"], 40);
     EXPECT_EQ(u["reset_flag"], "Y");

@@ -10,10 +10,13 @@ class RoomFlagsTest : public GameFlagTest {};
 
 TEST_P(RoomFlagsTest, CheckInOncePerDayWithTheStateOnTheRefusal) {
     const nlohmann::json m = {{"premium_flag", false}, {"gcode", "R0287"}, {"adid", "ad"}, {"reward_app", ""}};
-    edit([](srv::Account& a) { a.upGold = 70; });
+    edit([](srv::Account& a) {
+        a.upGold = 70;
+        a.gdTuto = a.udTuto = "N";
+    });
     auto first = call("attend", m);
     ASSERT_EQ(first.errcode(), "TRUE") << first.body;
-    EXPECT_EQ(first.result()["app_attend_cnt"], 1);
+    EXPECT_EQ(first.result()["app_attend_cnt"], 0);  // no earlier check-in: day 1 is stamped
     EXPECT_EQ(first.result()["attend_ruby"], 1);
     EXPECT_EQ(first.result()["user_upgold"], 70);
     EXPECT_EQ(first.result()["ruby"], account().ruby);
@@ -24,7 +27,7 @@ TEST_P(RoomFlagsTest, CheckInOncePerDayWithTheStateOnTheRefusal) {
     for (const char* k : {"app_attend_cnt", "evt_flag", "ruby", "powerup", "user_free_g1", "user_free_g2", "user_upgold",
                           "user_upfeed", "attend_ruby", "premium_ruby"})
         EXPECT_TRUE(second.result().contains(k)) << k;
-    EXPECT_EQ(second.result()["app_attend_cnt"], 1);
+    EXPECT_EQ(second.result()["app_attend_cnt"], 0);  // the same day as the first answer's
     EXPECT_EQ(second.result()["attend_ruby"], 0);
     EXPECT_EQ(second.result()["user_upgold"], 0);  // delivered once
     EXPECT_EQ(second.result()["ruby"], first.result()["ruby"]);
@@ -32,7 +35,34 @@ TEST_P(RoomFlagsTest, CheckInOncePerDayWithTheStateOnTheRefusal) {
     advance(86400);
     auto next = call("attend", m);
     EXPECT_EQ(next.errcode(), "TRUE");
-    EXPECT_EQ(next.result()["app_attend_cnt"], 2);
+    EXPECT_EQ(next.result()["app_attend_cnt"], 1);
+}
+
+TEST_P(RoomFlagsTest, EachCheckInPaysTheDayItsCountStamps) {
+    // The popup stamps slot count % 7; the tables' index 0 is day 1 (default tables).
+    struct Day {
+        int64_t count, ruby, powerup, freeG2;
+    };
+    const Day days[] = {{0, 1, 0, 0}, {1, 1, 0, 0}, {2, 2, 1, 0}, {3, 1, 0, 0}, {4, 1, 0, 0},
+                        {5, 2, 1, 0}, {6, 5, 1, 1}, {7, 1, 0, 0}, {13, 5, 1, 1}};
+    const nlohmann::json m = {{"premium_flag", false}, {"gcode", "R0287"}, {"adid", "ad"}, {"reward_app", ""}};
+    for (const Day& d : days) {
+        edit([&](srv::Account& a) {
+            a.attendCnt = d.count;
+            a.attendDay = 0;
+            a.powerup = 0;
+            a.freeDrawG2 = 0;
+        });
+        const int64_t ruby = account().ruby;
+        auto r = call("attend", m);
+        ASSERT_EQ(r.errcode(), "TRUE") << r.body;
+        EXPECT_EQ(r.result()["app_attend_cnt"], d.count) << d.count;
+        EXPECT_EQ(r.result()["attend_ruby"], d.ruby) << d.count;
+        EXPECT_EQ(r.result()["ruby"], ruby + d.ruby) << d.count;
+        EXPECT_EQ(r.result()["powerup"], d.powerup) << d.count;
+        EXPECT_EQ(r.result()["user_free_g2"], d.freeG2) << d.count;
+        EXPECT_EQ(account().attendCnt, d.count + 1) << d.count;
+    }
 }
 
 TEST_P(RoomFlagsTest, AdoptionPriceAndCapacityFromTheServer) {

@@ -1,13 +1,16 @@
 // One storage suite, run on SQLite and on PostgreSQL (VN_TEST_PG_URL; skipped when unset).
+#include <algorithm>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
 #include "server/store/AccountRepo.h"
+#include "server/store/PgStore.h"
 #include "server/store/PossessionRepo.h"
 #include "server/store/RewardRepo.h"
 #include "server/store/Schema.h"
+#include "server/store/SqliteStore.h"
 
 using namespace srvtest;
 using srv::Tx;
@@ -247,6 +250,73 @@ TEST_P(StoreTest, IndexesResolveOnlyForTheirOwnAccount) {
         }
         return true;
     });
+}
+
+TEST_P(StoreTest, OwnAnimalsAndHelpersShareOneIndexSpace) {
+    const int64_t alice = insertAccount("ALICE", "dev-alice");
+    std::vector<int64_t> given;
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        for (int n = 0; n < 3; ++n) {
+            given.push_back(srv::AnimalRepo::insert(tx, srv::Animal{0, alice, "R0030", 0, 0, 11}).value_or(0));
+            given.push_back(srv::HelperRepo::insert(tx, srv::Helper{0, alice, "A0005", 30}).value_or(0));
+        }
+        return true;
+    });
+    std::sort(given.begin(), given.end());
+    EXPECT_EQ(std::adjacent_find(given.begin(), given.end()), given.end()) << "an index given twice";
+    EXPECT_GT(given.front(), 0);
+}
+
+// Databases of the earlier schema numbered helpers apart from own animals, each from 1.
+TEST_P(StoreTest, MigrationMovesHelpersOffTheOwnAnimalsIndexes) {
+    TempDir oldDir;
+    TestDatabase oldDb{GetParam(), oldDir};
+    std::string err;
+    std::unique_ptr<srv::Store> raw;
+    if (GetParam() == Backend::Sqlite)
+        raw = srv::SqliteStore::open(oldDb.url(), "NORMAL", &err);
+    else
+        raw = srv::PgStore::open(oldDb.url(), &err);
+    ASSERT_TRUE(raw) << err;
+    ASSERT_TRUE(srv::migrate(*raw, &err, 4)) << err;
+    ASSERT_EQ(raw->transact(TxMode::Write, [&](Tx& tx) {
+        return tx.exec("INSERT INTO accounts (id, custno) VALUES (1, 'A'), (2, 'B')") &&
+               // A: animals 1 and 2, helpers 1 (colliding) and 3; B: helper 2 (another account's index).
+               tx.exec("INSERT INTO animals (idx, account_id, fcode, lv, condt) VALUES (1, 1, 'R0030', 15, 0), "
+                       "(2, 1, 'R0030', 20, 0)") &&
+               tx.exec("INSERT INTO helpers (idx, account_id, fcode, lv, condt) VALUES (1, 1, 'R0029', 7, 77), "
+                       "(3, 1, 'R0028', 9, 0), (2, 2, 'R0027', 5, 0)");
+    }), TxStatus::Committed);
+    ASSERT_TRUE(srv::migrate(*raw, &err)) << err;
+
+    raw->transact(TxMode::Write, [&](Tx& tx) {
+        auto helpers = srv::HelperRepo::ofAccount(tx, 1);
+        EXPECT_EQ(helpers.size(), 2u);
+        std::vector<int64_t> idx = {1, 2};  // the own animals keep theirs
+        for (const auto& h : helpers) {
+            idx.push_back(h.idx);
+            if (h.fcode == "R0029") {
+                EXPECT_GT(h.idx, 3) << "the colliding helper moved above every index";
+                EXPECT_EQ(h.lv, 7);
+                EXPECT_EQ(h.condt, 77);
+            } else {
+                EXPECT_EQ(h.idx, 3) << "a helper without a twin keeps its index";
+            }
+        }
+        const auto other = srv::HelperRepo::ofAccount(tx, 2);
+        EXPECT_EQ(other.size() == 1 ? other[0].idx : 0, 2);
+        // New records of either kind come after every index in use.
+        const int64_t top = *std::max_element(idx.begin(), idx.end());
+        const int64_t animal = srv::AnimalRepo::insert(tx, srv::Animal{0, 1, "R0030", 0, 0, 1}).value_or(0);
+        const int64_t helper = srv::HelperRepo::insert(tx, srv::Helper{0, 1, "R0029", 1}).value_or(0);
+        EXPECT_GT(animal, top);
+        EXPECT_GT(helper, top);
+        EXPECT_NE(animal, helper);
+        std::sort(idx.begin(), idx.end());
+        EXPECT_EQ(std::adjacent_find(idx.begin(), idx.end()), idx.end()) << "an index given twice";
+        return true;
+    });
+    EXPECT_EQ(srv::schemaVersion(*raw), srv::schemaMigrations().back().version);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -103,6 +103,42 @@ TEST_P(UpkeepFlagsTest, TutorialEndGivesTheSameAnswerWhenResent) {
     EXPECT_EQ(account().powerup, 1);  // never more than owned
 }
 
+// The tutorial's room entry sets the device's purse: the starting purse waits until it is over.
+class StartingPurseTest : public GameFlagTest {
+protected:
+    nlohmann::json patch() const override { return {{"new_account", {{"gold", 500}, {"feed", 40}}}}; }
+};
+
+TEST_P(StartingPurseTest, WaitsForTheTutorialThenComesOnce) {
+    const nlohmann::json attend = {{"premium_flag", false}, {"gcode", "R0287"}, {"adid", "ad"}, {"reward_app", ""}};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "new account" : "after a reset");
+        advance(86400);  // a day's first check-in
+        EXPECT_EQ(account().gold, 0);
+        EXPECT_EQ(account().feed, 0);
+        auto held = call("gameinfo", {{"platform", "android"}});
+        EXPECT_EQ(held.result()["user_info"]["gd_tuto"], "Y");
+        EXPECT_EQ(held.result()["user_info"]["upgold"], 0);
+        EXPECT_EQ(held.result()["user_info"]["upfeed"], 0);
+        auto checkIn = call("attend", attend);
+        EXPECT_EQ(checkIn.result()["user_upgold"], 0);
+        EXPECT_EQ(checkIn.result()["user_upfeed"], 0);
+
+        ASSERT_EQ(call(round == 0 ? "end_tutorial" : "end_tutorial2", withPurse({{"powerup", 1}}, 3000)).errcode(), "TRUE");
+        advance(1);
+        auto paid = call("gameinfo", {{"platform", "android"}});
+        EXPECT_EQ(paid.result()["user_info"]["upgold"], 500);
+        EXPECT_EQ(paid.result()["user_info"]["upfeed"], 40);
+        advance(1);
+        EXPECT_EQ(call("gameinfo", {{"platform", "android"}}).result()["user_info"]["upgold"], 0) << "paid once";
+        advance(86400);
+        EXPECT_EQ(call("attend", attend).result()["user_upgold"], 0) << "paid once";
+        ASSERT_EQ(call("reset_user").errcode(), "TRUE");
+    }
+}
+
+VN_BOTH_BACKENDS(StartingPurseTest);
+
 TEST_P(UpkeepFlagsTest, RandomRubyKeepsItsCoolDownAndRefusalsNameNoCallType) {
     const int64_t before = account().ruby;
     auto first = video("rand_ruby");
@@ -193,16 +229,30 @@ namespace {
 // Test data may turn the tutorial off for new players, so that their paths start in the room.
 class NoTutorialTest : public GameFlagTest {
 protected:
-    nlohmann::json patch() const override { return {{"new_account", {{"tutorial", false}}}}; }
+    nlohmann::json patch() const override { return {{"new_account", {{"tutorial", false}, {"gold", 500}, {"feed", 40}}}}; }
 };
 
-TEST_P(NoTutorialTest, NewAndResetAccountsStartPastTheTutorial) {
-    auto info = call("gameinfo", {{"platform", "android"}});
-    EXPECT_EQ(info.result()["user_info"]["gd_tuto"], "N");
-    EXPECT_EQ(info.result()["user_info"]["ud_tuto"], "N");
+// The device keeps its own purse at a login: the starting purse comes as a one-time credit of the
+// first entry, for a new account and again after a reset.
+TEST_P(NoTutorialTest, NewAndResetAccountsStartPastTheTutorialWithTheStartingPurseToCome) {
+    auto expectPaidOnce = [&](const char* flag) {
+        EXPECT_EQ(account().gold, 0);
+        auto info = call(flag, {{"platform", "android"}});
+        const auto& u = info.result()["user_info"];
+        EXPECT_EQ(u["gd_tuto"], "N");
+        EXPECT_EQ(u["ud_tuto"], "N");
+        EXPECT_EQ(u["user_gold"], 0);
+        EXPECT_EQ(u["upgold"], 500);
+        EXPECT_EQ(u["upfeed"], 40);
+        advance(1);
+        EXPECT_EQ(call(flag, {{"platform", "android"}}).result()["user_info"]["upgold"], 0) << "paid once";
+    };
+    expectPaidOnce("gameinfo");
+    ASSERT_EQ(call("save_temp_status", withPurse({{"save_type", "logout"}}, 900)).errcode(), "TRUE");
     EXPECT_EQ(call("reset_user").errcode(), "TRUE");
     EXPECT_EQ(account().gdTuto, "N");
     EXPECT_EQ(account().udTuto, "N");
+    expectPaidOnce("continue_user_db_gameinfo");
 }
 
 VN_BOTH_BACKENDS(NoTutorialTest);

@@ -13,6 +13,7 @@
 #include "gameManager/TrophyMgr.h"
 #include "gameManager/VuviduMgr.h"
 #include "manager/SoundMgr.h"
+#include "server/service/PlayerRows.h"
 #include "server/store/AccountRepo.h"
 #include "server/store/PossessionRepo.h"
 #include "server/store/Store.h"
@@ -599,35 +600,76 @@ INSTANTIATE_TEST_SUITE_P(Contest, PowerupShop,
                          [](const auto& p) { return std::string(p.param.name); });
 
 struct RestRelease {
+    enum Target { Own, Helper, Unknown };
     const char* name;
-    bool ownIndex;
+    Target target;
     int64_t serverRuby;
     bool released;
     int64_t rubyAfter;    // the device starts with 50
     const char* message;  // "" for none
 };
 
-class RestLift : public ContestFlow, public ::testing::WithParamInterface<RestRelease> {};
+class RestLift : public ContestFlow, public ::testing::WithParamInterface<RestRelease> {
+protected:
+    // A resting helper of the player's, on the server and in the registry. It is the account's
+    // first helper, added after the own entrant: numbered apart from own animals, each from 1,
+    // it would carry the entrant's index.
+    int64_t addRestingHelper() {
+        srv::Helper h;
+        h.fcode = "R0029";
+        h.lv = kLevel;  // the entrant's rest, the entrant's price
+        h.condt = kNow;
+        const int64_t id = serverAccount().id;
+        transact([&](srv::Tx& tx) {
+            h.accountId = id;
+            h.idx = srv::HelperRepo::insert(tx, h).value_or(0);
+            return h.idx != 0;
+        });
+        auto row = eng::parseJson(nlohmann::json::array({srv::helperRow(h)}).dump());
+        vn::VuviduMgr::getInstance().initHelperVuviduData(row.value_or(eng::Json::array()));
+        return h.idx;
+    }
+    std::optional<srv::Helper> serverHelper(int64_t idx) {
+        std::optional<srv::Helper> out;
+        const int64_t id = serverAccount().id;
+        transact([&](srv::Tx& tx) {
+            out = srv::HelperRepo::owned(tx, id, idx);
+            return true;
+        });
+        return out;
+    }
+};
 
 TEST_P(RestLift, RubiesEndARestOnlyOnTheServersWord) {
     const RestRelease& c = GetParam();
     setServerRest(kNow);
     entrant()->setCondt(vn::BoardMgr::getInstance().getSvrTime());
+    const int64_t helperIdx = c.target == RestRelease::Helper ? addRestingHelper() : 0;
     editAccount([&](srv::Account& a) { a.ruby = c.serverRuby; });
     vn::DataMgr::getInstance().setUserRuby(50);
     const std::string before = vn::PopMsg::getInstance().type();
-    connect().removeLimitContest(c.ownIndex ? entrantIdx : entrantIdx + 1000, 2);
+    const int64_t idx = c.target == RestRelease::Own ? entrantIdx : c.target == RestRelease::Helper ? helperIdx : entrantIdx + 1000;
+    connect().removeLimitContest(idx, 2);
     pump();
-    EXPECT_EQ(entrant()->condt() == 0, c.released);
-    EXPECT_EQ(serverAnimal()->condt == 0, c.released);
+    const bool ownReleased = c.released && c.target == RestRelease::Own;
+    EXPECT_EQ(entrant()->condt() == 0, ownReleased);
+    EXPECT_EQ(serverAnimal()->condt == 0, ownReleased);
+    if (c.target == RestRelease::Helper) {
+        const auto helpers = vn::VuviduMgr::getInstance().getHelperVuviduData();
+        ASSERT_EQ(helpers.size(), 1u);
+        EXPECT_EQ(helpers[0]->condt() == 0, c.released);
+        ASSERT_TRUE(serverHelper(helperIdx));
+        EXPECT_EQ(serverHelper(helperIdx)->condt == 0, c.released);
+    }
     EXPECT_EQ(vn::DataMgr::getInstance().getUserRuby(), c.rubyAfter);
     EXPECT_EQ(vn::PopMsg::getInstance().type(), *c.message ? std::string(c.message) : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contest, RestLift,
-                         ::testing::Values(RestRelease{"Released", true, 10, true, 8, ""},
-                                           RestRelease{"TooFewRubies", true, 1, false, 1, "not_enough_ruby"},
-                                           RestRelease{"UnknownAnimal", false, 10, false, 50, ""}),
+                         ::testing::Values(RestRelease{"Released", RestRelease::Own, 10, true, 8, ""},
+                                           RestRelease{"HelperReleased", RestRelease::Helper, 10, true, 8, ""},
+                                           RestRelease{"TooFewRubies", RestRelease::Own, 1, false, 1, "not_enough_ruby"},
+                                           RestRelease{"UnknownAnimal", RestRelease::Unknown, 10, false, 50, ""}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -17,6 +17,7 @@ class LoginServerTest : public test::StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
+        server_.options().settingsPatch = {{"new_account", {{"gold", 500}, {"feed", 40}}}};
         ASSERT_TRUE(server_.start()) << server_.error();
         phone_.connectTo(server_.server());
         phone_.settings().deviceId = "login-merge-device";
@@ -55,15 +56,20 @@ TEST_F(LoginServerTest, NewContinuedAndReturningPlayers) {
     settle();
     ASSERT_TRUE(s.getCustno());
     const std::string custno = *s.getCustno();
+    // Its first game info handed the server's starting purse over, and the device keeps it.
+    EXPECT_EQ(d.getUserGold(), 500);
+    EXPECT_EQ(d.getUserFeed(), 40);
+    ASSERT_TRUE(record(SaveMgr::USERDATA_FILE));
+    EXPECT_EQ(record(SaveMgr::USERDATA_FILE)->at("gold"), 500);
     storage().remove(SaveMgr::USERDATA_FILE);
     sent_.clear();
     auto [flag, info] = gameInfo("gameinfo", custno);
     ASSERT_EQ(flag, "gameinfo");
+    EXPECT_EQ(eng::getInt(info, "upgold"), 0) << "paid once";
     d.setUserInfo(flag, info);
-    EXPECT_EQ(d.getUserGold(), eng::getInt(info, "upgold"));
+    EXPECT_EQ(d.getUserGold(), 0);
     EXPECT_EQ(d.getRoomLv(), eng::getInt(info, "room_lv"));
-    EXPECT_EQ(storage().exists(SaveMgr::USERDATA_FILE),
-              eng::getInt(info, "upgold") > 0 || eng::getInt(info, "upfeed") > 0);
+    EXPECT_FALSE(storage().exists(SaveMgr::USERDATA_FILE));
     EXPECT_EQ(sentCount("shop_upgrade"), 0);
     const int serverRoomLv = d.getRoomLv();
 

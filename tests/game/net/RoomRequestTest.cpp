@@ -31,8 +31,12 @@ TEST_F(RoomRequestTest, CheckInAppliesItsStateOnTheFirstAndTheRepeatedCallOfADay
     settle();
     const srv::Account a = account();
     EXPECT_EQ(attendPop().openCount(), 1);
-    EXPECT_EQ(attendPop().count(), 1);
-    EXPECT_EQ(attendPop().todayRuby(), 1);  // the second slot of the default table
+    // The first check-in stamps day 1 and pays day 1 of the default table.
+    EXPECT_EQ(attendPop().count(), 0);
+    EXPECT_EQ(attendPop().todaySlot(), 0);
+    EXPECT_TRUE(attendPop().slotReached(0));
+    EXPECT_FALSE(attendPop().slotReached(1));
+    EXPECT_EQ(attendPop().todayRuby(), 1);
     EXPECT_EQ(attendPop().premiumRuby(), 0);
     EXPECT_FALSE(attendPop().event());
     EXPECT_EQ(data().getUserRuby(), a.ruby);
@@ -58,7 +62,8 @@ TEST_F(RoomRequestTest, CheckInAppliesItsStateOnTheFirstAndTheRepeatedCallOfADay
     connect().connAttend();
     settle();
     EXPECT_EQ(attendPop().openCount(), 2);
-    EXPECT_EQ(attendPop().count(), 1);
+    EXPECT_EQ(attendPop().count(), 0);
+    EXPECT_EQ(attendPop().todaySlot(), 0);
     EXPECT_EQ(attendPop().todayRuby(), 0);
     EXPECT_EQ(attendPop().premiumRuby(), 0);
     EXPECT_EQ(data().getUserRuby(), 77);

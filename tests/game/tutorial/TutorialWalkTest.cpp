@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(serverStarted) << serverError;
         // This player is new: the server gives it the tutorial.
-        server.options().settingsPatch = {{"new_account", {{"tutorial", true}}}};
+        server.options().settingsPatch = {{"new_account", {{"tutorial", true}, {"gold", 700}, {"feed", 90}}}};
         ASSERT_TRUE(server.start()) << server.error();
         connectTo(server.server());
         linkHttp();
@@ -251,10 +251,19 @@ TEST_F(TutorialWalk, ANewPlayerCompletesItByTouchesAndTheServerHoldsItsRewardOnc
     ASSERT_TRUE(reached("tuto_15"));
     EXPECT_TRUE(storage.exists(vn::SaveMgr::VUVIDU_FILE));
     advance(0.4);
+    const int64_t gold = data.getUserGold(), feedStock = data.getUserFeed();
     tap(nowhere);
     EXPECT_FALSE(tuto().visible());
     pump();
     EXPECT_EQ(count("attend"), 1) << "the room's entry notices run";
+    // The server's starting purse waited for the tutorial, whose entry set the purse, and now
+    // comes once on top of what the tutorial left.
+    EXPECT_EQ(data.getUserGold(), gold + 700);
+    EXPECT_EQ(data.getUserFeed(), feedStock + 90);
+    const auto purse = storage.readRecord(vn::SaveMgr::USERDATA_FILE);
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(eng::getInt(*purse, "gold"), gold + 700);
+    EXPECT_EQ(server.account(custno).value_or(srv::Account{}).upGold, 0);
 
     // The server's account: the tutorial's item and two animals, once; a resend changes nothing.
     const srv::Account acc = server.account(custno).value_or(srv::Account{});

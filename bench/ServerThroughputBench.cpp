@@ -5,8 +5,9 @@
 // account) on SQLite and, when VN_TEST_PG_URL names a cluster, on PostgreSQL. Prints requests
 // per second, p50/p99/max latency and the ratios to the floor and to the bare handler at the
 // same connection count, all measured in this run by the same clients.
-//   bench_ServerThroughputBench [--seconds N] [JSON settings patch]
-// --seconds: each measurement's length (default 2; 60 for a long run). The patch applies to the
+//   bench_ServerThroughputBench [--seconds N] [--conns N] [JSON settings patch]
+// --seconds: each measurement's length (default 2; 60 for a long run); --conns: that connection
+// count only (e.g. 64 for a long run). The patch applies to the
 // bare handler and the server (e.g. '{"server":{"io_threads":4,"worker_threads":32}}').
 #include <algorithm>
 #include <atomic>
@@ -36,7 +37,7 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
 std::chrono::seconds gDuration{2};
-constexpr int kConnectionCounts[] = {8, 64};
+std::vector<int> gConnectionCounts = {8, 64};
 constexpr const char* kAction = "/android/nu/game_action_v1.220.php";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
 
@@ -107,8 +108,9 @@ srv::HttpServerOptions serverSizing() {
     srv::Settings s;
     if (!gPatch.is_null()) s.mergeJson(gPatch, nullptr);
     srv::HttpServerOptions o;
-    o.ioThreads = static_cast<int>(s.integer("server", "io_threads"));
-    o.workerThreads = static_cast<int>(s.integer("server", "worker_threads"));
+    const auto io = s.integer("server", "io_threads"), workers = s.integer("server", "worker_threads");
+    o.ioThreads = io == 0 ? srv::defaultIoThreads() : static_cast<int>(io);
+    o.workerThreads = workers == 0 ? srv::defaultWorkerThreads() : static_cast<int>(workers);
     return o;
 }
 
@@ -125,7 +127,7 @@ void measure(const char* backend, const std::string& dbUrl, const Baseline& base
         return;
     }
     // One account per connection, as many players would.
-    const int maxConns = *std::max_element(std::begin(kConnectionCounts), std::end(kConnectionCounts));
+    const int maxConns = *std::max_element(gConnectionCounts.begin(), gConnectionCounts.end());
     std::vector<std::string> custnos, devices;
     srv::BlockingHttpClient setup(server.gameUrl());
     const std::string run = std::to_string(::getpid());
@@ -143,7 +145,7 @@ void measure(const char* backend, const std::string& dbUrl, const Baseline& base
         devices.push_back(device);
         custnos.push_back(custno);
     }
-    for (int conns : kConnectionCounts) {
+    for (int conns : gConnectionCounts) {
         const Figure read = hammer(server.gameUrl(), kAction, conns, [&](int c) {
             return form({{"flag", "chk_user_db"}, {"device_id", devices[static_cast<size_t>(c)]}});
         });
@@ -227,16 +229,20 @@ int main(int argc, char** argv) {
             gDuration = std::chrono::seconds(std::max(1, std::atoi(argv[++i])));
             continue;
         }
+        if (a == "--conns" && i + 1 < argc) {
+            gConnectionCounts = {std::max(1, std::atoi(argv[++i]))};
+            continue;
+        }
         gPatch = nlohmann::json::parse(a, nullptr, false);
         if (!gPatch.is_object()) {
-            std::printf("usage: %s [--seconds N] [JSON settings patch]\n", argv[0]);
+            std::printf("usage: %s [--seconds N] [--conns N] [JSON settings patch]\n", argv[0]);
             return 2;
         }
     }
     Baseline base;
     {
         Floor floor;
-        for (int conns : kConnectionCounts) {
+        for (int conns : gConnectionCounts) {
             base.floor[conns] = hammer("http://127.0.0.1:" + std::to_string(floor.port()), "/c", conns,
                                        [](int) { return std::string("myObject=%7B%7D"); });
             print("floor", "plain asio", conns, base.floor[conns], nullptr);
@@ -255,10 +261,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         constant.start();
-        for (int conns : kConnectionCounts) {
+        for (int conns : gConnectionCounts) {
             base.bare[conns] = hammer("http://127.0.0.1:" + std::to_string(port), "/c", conns,
                                       [](int) { return std::string("myObject=%7B%7D"); });
-            print("bare", "constant", conns, base.bare[conns], &base);
+            const Baseline floorOnly{base.floor, {}};
+            print("bare", "constant", conns, base.bare[conns], &floorOnly);
         }
     }
     measure("sqlite", "", base);

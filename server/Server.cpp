@@ -42,8 +42,9 @@ HttpServerOptions httpOptions(const Settings& s) {
         return std::chrono::milliseconds(std::chrono::seconds(std::max<int64_t>(1, s.integer("server", key))));
     };
     HttpServerOptions o;
-    o.ioThreads = static_cast<int>(std::clamp<int64_t>(s.integer("server", "io_threads"), 1, 64));
-    o.workerThreads = static_cast<int>(std::clamp<int64_t>(s.integer("server", "worker_threads"), 1, 1024));
+    const int64_t io = s.integer("server", "io_threads"), workers = s.integer("server", "worker_threads");
+    o.ioThreads = io == 0 ? defaultIoThreads() : static_cast<int>(std::clamp<int64_t>(io, 1, 64));
+    o.workerThreads = workers == 0 ? defaultWorkerThreads() : static_cast<int>(std::clamp<int64_t>(workers, 1, 1024));
     o.backlog = static_cast<int>(std::clamp<int64_t>(s.integer("server", "accept_backlog"), 1, 65535));
     o.idleTimeout = seconds("idle_timeout_s");
     // 0: nothing queued runs once the stop began; what runs is still answered.

@@ -276,6 +276,12 @@ struct HttpServer::Impl {
     bool stopped = false;
 };
 
+namespace {
+int cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+} // namespace
+int defaultIoThreads() { return std::clamp(cores() / 4, 2, 8); }
+int defaultWorkerThreads() { return std::clamp(cores() * 3 / 2, 16, 32); }
+
 HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 
 HttpServer::~HttpServer() { stop(); }

@@ -25,6 +25,12 @@ struct HttpServerOptions {
     std::string faultType = "application/json";
 };
 
+// The sizing of a server left to the machine (settings io_threads and worker_threads at 0): a
+// quarter of the cores for I/O (2 to 8) and one and a half workers a core (16 to 32, as the
+// PostgreSQL store opens at most 32 connections).
+int defaultIoThreads();
+int defaultWorkerThreads();
+
 class HttpServer {
 public:
     explicit HttpServer(HttpServerOptions options);

@@ -166,9 +166,63 @@ private:
 
 } // namespace
 
+namespace {
+// WAL pages after which a checkpoint is due (SQLite's own default).
+constexpr int kCheckpointPages = 1000;
+// A checkpoint runs at least this often while the WAL holds anything.
+constexpr auto kCheckpointEvery = std::chrono::seconds(1);
+
+// Before SQLite starts: its memory statistics take one process-wide mutex on every allocation,
+// which every worker then queues on. Nothing here reads them.
+void configureSqliteOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+} // namespace
+
 SqliteStore::SqliteStore(std::string path, std::string synchronous)
     : path_(std::move(path)), synchronous_(std::move(synchronous)) {}
-SqliteStore::~SqliteStore() = default;
+
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        ending_ = true;
+    }
+    checkpointWanted_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+std::unique_ptr<SqliteConnection> SqliteStore::connect(std::string* error) {
+    auto c = SqliteConnection::open(path_, synchronous_, error);
+    // The commit that fills the WAL only wakes the checkpointer instead of checkpointing itself
+    // (with FULL durability, a sync of the whole file while every other writer waits).
+    if (c) sqlite3_wal_hook(c->db(), &SqliteStore::walHook, this);
+    return c;
+}
+
+int SqliteStore::walHook(void* self, sqlite3*, const char*, int pages) {
+    if (pages < kCheckpointPages) return SQLITE_OK;
+    auto* store = static_cast<SqliteStore*>(self);
+    {
+        std::lock_guard lock(store->checkpointMutex_);
+        store->walLong_ = true;
+    }
+    store->checkpointWanted_.notify_one();
+    return SQLITE_OK;
+}
+
+void SqliteStore::checkpoints(std::unique_ptr<SqliteConnection> c) {
+    std::unique_lock lock(checkpointMutex_);
+    while (!ending_) {
+        checkpointWanted_.wait_for(lock, kCheckpointEvery, [this] { return ending_ || walLong_; });
+        if (ending_) break;
+        walLong_ = false;
+        lock.unlock();
+        // PASSIVE: copies what no reader still needs, beside the readers and writers.
+        sqlite3_wal_checkpoint_v2(c->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
 
 bool SqliteStore::validSynchronous(const std::string& mode) {
     return mode == "OFF" || mode == "NORMAL" || mode == "FULL" || mode == "EXTRA";
@@ -180,10 +234,14 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, const st
         if (error) *error = "sqlite synchronous must be OFF, NORMAL, FULL or EXTRA, not \"" + synchronous + "\"";
         return nullptr;
     }
+    configureSqliteOnce();
     auto store = std::unique_ptr<SqliteStore>(new SqliteStore(path, synchronous));
-    auto first = SqliteConnection::open(path, synchronous, error);
+    auto first = store->connect(error);
     if (!first) return nullptr;
     store->idle_.push_back(std::move(first));
+    auto checkpointing = SqliteConnection::open(path, synchronous, error);
+    if (!checkpointing) return nullptr;
+    store->checkpointer_ = std::thread([s = store.get(), c = std::move(checkpointing)]() mutable { s->checkpoints(std::move(c)); });
     return store;
 }
 
@@ -197,7 +255,7 @@ std::unique_ptr<SqliteConnection> SqliteStore::acquire() {
         }
     }
     std::string err;
-    auto c = SqliteConnection::open(path_, synchronous_, &err);
+    auto c = connect(&err);
     if (!c) logError(err);
     return c;
 }
@@ -208,15 +266,20 @@ void SqliteStore::release(std::unique_ptr<SqliteConnection> c) {
     idle_.push_back(std::move(c));
 }
 
+struct SqliteStore::Writer {
+    const std::function<bool(Tx&)>* fn;
+    TxStatus status = TxStatus::Failed;
+    std::exception_ptr thrown;  // rethrown on the writer's own thread
+    bool done = false;
+};
+
 TxStatus SqliteStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) {
+    if (mode == TxMode::Write) return write(fn);
     auto conn = acquire();
     if (!conn) return TxStatus::Failed;
-    std::unique_lock<std::mutex> writer(writeMutex_, std::defer_lock);
-    if (mode == TxMode::Write) writer.lock();
     TxStatus status = TxStatus::Failed;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const char* begin = mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN";
-        if (!conn->control(begin)) {
+        if (!conn->control("BEGIN")) {
             logWarn(std::string("sqlite begin: ") + sqlite3_errmsg(conn->db()));
             continue;
         }
@@ -240,9 +303,101 @@ TxStatus SqliteStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) 
         status = TxStatus::Failed;
         if (!tx.busy()) break;
     }
-    if (writer.owns_lock()) writer.unlock();
     release(std::move(conn));
     return status;
+}
+
+TxStatus SqliteStore::write(const std::function<bool(Tx&)>& fn) {
+    Writer me{&fn};
+    std::unique_lock lock(writersMutex_);
+    waiting_.push_back(&me);
+    while (!me.done) {
+        if (leading_) {
+            groupDone_.wait(lock);
+            continue;
+        }
+        leading_ = true;
+        const std::vector<Writer*> group(waiting_.begin(), waiting_.end());
+        waiting_.clear();
+        lock.unlock();
+        writeGroup(group);
+        lock.lock();
+        for (auto* w : group) w->done = true;
+        leading_ = false;
+        groupDone_.notify_all();
+    }
+    lock.unlock();
+    if (me.thrown) std::rethrow_exception(me.thrown);
+    return me.status;
+}
+
+namespace {
+// One writer's work inside the open transaction; true when it wants its changes kept.
+bool runWriter(SqliteTx& tx, const std::function<bool(Tx&)>& fn, std::exception_ptr& thrown) {
+    try {
+        return fn(tx) && !tx.failed() && !tx.aborted();
+    } catch (...) {
+        thrown = std::current_exception();
+        return false;
+    }
+}
+} // namespace
+
+TxStatus SqliteStore::writeAlone(SqliteConnection& c, Writer& w) {
+    TxStatus status = TxStatus::Failed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        w.thrown = nullptr;
+        if (!c.control("BEGIN IMMEDIATE")) {
+            logWarn(std::string("sqlite begin: ") + sqlite3_errmsg(c.db()));
+            continue;
+        }
+        SqliteTx tx(c);
+        if (runWriter(tx, *w.fn, w.thrown)) {
+            if (c.control("COMMIT")) return TxStatus::Committed;
+            logWarn(std::string("sqlite commit: ") + sqlite3_errmsg(c.db()));
+            c.control("ROLLBACK");
+            continue;
+        }
+        c.control("ROLLBACK");
+        if (w.thrown) return TxStatus::Failed;
+        if (!tx.failed()) return TxStatus::RolledBack;
+        if (!tx.busy()) break;
+    }
+    return status;
+}
+
+void SqliteStore::writeGroup(const std::vector<Writer*>& group) {
+    auto conn = acquire();
+    if (!conn) return;  // every writer keeps Failed
+    auto& c = *conn;
+    bool together = group.size() > 1 && c.control("BEGIN IMMEDIATE");
+    for (size_t i = 0; together && i < group.size(); ++i) {
+        auto& w = *group[i];
+        if (!c.control("SAVEPOINT writer")) {
+            together = false;
+            break;
+        }
+        SqliteTx tx(c);
+        const bool keep = runWriter(tx, *w.fn, w.thrown);
+        // Some errors end the whole transaction; then each writer runs again on its own.
+        if (sqlite3_get_autocommit(c.db()) || tx.busy()) {
+            together = false;
+            break;
+        }
+        if (!keep) c.control("ROLLBACK TO writer");
+        if (!c.control("RELEASE writer")) {
+            together = false;
+            break;
+        }
+        w.status = keep ? TxStatus::Committed : (tx.failed() || w.thrown ? TxStatus::Failed : TxStatus::RolledBack);
+    }
+    if (together && c.control("COMMIT")) {
+        release(std::move(conn));
+        return;
+    }
+    if (!sqlite3_get_autocommit(c.db())) c.control("ROLLBACK");
+    for (auto* w : group) w->status = writeAlone(c, *w);
+    release(std::move(conn));
 }
 
 } // namespace srv

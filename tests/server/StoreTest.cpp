@@ -1,5 +1,7 @@
 // One storage suite, run on SQLite and on PostgreSQL (VN_TEST_PG_URL; skipped when unset).
 #include <algorithm>
+#include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -194,6 +196,60 @@ TEST_P(StoreTest, ConcurrentLockedUpdatesLoseNothing) {
     EXPECT_EQ(a->powerup, kThreads * kEach);
     EXPECT_EQ(a->ruby, 2 * kThreads * kEach);
     EXPECT_EQ(a->upRuby, 2 * kThreads * kEach);
+}
+
+// Writers arriving together may share one commit: each still gets its own outcome, and one that
+// rolls back, fails or throws takes nothing of the others with it.
+TEST_P(StoreTest, WritersArrivingTogetherKeepTheirOwnOutcomes) {
+    enum Outcome { Keep, Roll, Fail, Throw };
+    const bool throws = GetParam() == Backend::Sqlite;  // the kinds a handler may end with here
+    constexpr int kThreads = 16, kEach = 12;
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    std::vector<std::string> kept;
+    std::mutex keptMutex;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                const Outcome want = static_cast<Outcome>((t + i) % (throws ? 4 : 3));
+                const std::string custno = "G" + std::to_string(t) + "-" + std::to_string(i);
+                TxStatus st = TxStatus::Failed;
+                bool threw = false;
+                try {
+                    st = store->transact(TxMode::Write, [&](Tx& tx) {
+                        srv::Account a;
+                        a.custno = custno;
+                        a.deviceId = "dev-" + custno;
+                        if (!srv::AccountRepo::insert(tx, a)) return false;
+                        if (want == Fail) tx.exec("SELECT no_such_column FROM accounts");
+                        if (want == Throw) throw std::runtime_error("handler fault");
+                        return want != Roll;
+                    });
+                } catch (const std::runtime_error&) {
+                    threw = true;
+                }
+                const bool right = want == Keep   ? st == TxStatus::Committed
+                                   : want == Roll ? st == TxStatus::RolledBack
+                                   : want == Fail ? st == TxStatus::Failed
+                                                  : threw;
+                if (!right) ++wrong;
+                if (want == Keep) {
+                    std::lock_guard lock(keptMutex);
+                    kept.push_back(custno);
+                }
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    std::optional<int64_t> count;
+    store->transact(TxMode::Read, [&](Tx& tx) {
+        auto q = tx.query("SELECT COUNT(*) FROM accounts WHERE custno LIKE 'G%'");
+        if (q && !q->empty()) count = q->rows[0].integer(0);
+        return true;
+    });
+    EXPECT_EQ(count, static_cast<int64_t>(kept.size()));
+    for (const auto& custno : kept) EXPECT_TRUE(load(custno)) << custno;
 }
 
 TEST_P(StoreTest, CreditSaturatesInsteadOfOverflowing) {

@@ -2,13 +2,15 @@
 // screen, the new player's profile form over it, and the room with seven grown animals, a fever,
 // falling coins and particles. Each is printed as a ratio against two floors measured here on the
 // same kind of renderer: one full-screen blended copy and one full-screen copy with blending off.
-// Targets: title <= 1, profile form <= 2, room <= 4 blended copies and <= 30 draw calls.
+// Targets: title <= 1, profile form <= 2, room <= 2 blended copies and <= 30 draw calls.
 // CPU time is this thread's own, so the embedded server's threads and other load count less.
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftQuadRaster.h"
+#include "engine/core/Random.h"
 #include "engine/services/Services.h"
 #include "gameManager/RoomMgr.h"
 #include "gameManager/VuviduData.h"
@@ -82,24 +86,66 @@ template <class F>
 double timeFrames(int n, F&& frame) {
     const double t0 = threadCpu();
     for (int i = 0; i < n; ++i) frame();
-    return (threadCpu() - t0) / n;
+    return threadCpu() - t0;
 }
 
-struct Measured {
-    double sec = 1e9;
-    Floors floors{1e9, 1e9};
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Per window: seconds per frame of the screen and of both floors, and the screen's ratios to them.
+struct Window {
+    double sec = 0;
+    Floors floors;
+    double blendedRatio() const { return sec / floors.blended; }
+    double opaqueRatio() const { return sec / floors.opaque; }
 };
 
-// Seconds per frame of the screen and of both floors, each the best of five runs taken in turn
-// (floor, floor, screen, ...), so a machine that slows down meanwhile slows all three alike.
+struct Measured {
+    std::vector<Window> windows;
+    double medianOf(double (Window::*f)() const) const {
+        std::vector<double> v;
+        for (const Window& w : windows) v.push_back((w.*f)());
+        return ::median(v);
+    }
+    double median(double Window::*f) const {
+        std::vector<double> v;
+        for (const Window& w : windows) v.push_back(w.*f);
+        return ::median(v);
+    }
+    double medianFloor(double Floors::*f) const {
+        std::vector<double> v;
+        for (const Window& w : windows) v.push_back(w.floors.*f);
+        return ::median(v);
+    }
+    std::pair<double, double> range(double (Window::*f)() const) const {
+        double lo = 1e18, hi = 0;
+        for (const Window& w : windows) lo = std::min(lo, (w.*f)()), hi = std::max(hi, (w.*f)());
+        return {lo, hi};
+    }
+};
+
+// Several windows of frames; in each, the floors and the screen take turns a few frames at a time,
+// so a machine that slows down for a moment slows all three alike, and the window's ratio holds.
+// The median window is the figure: one lucky or unlucky window moves it little, as the best of a
+// few would. The screens play on a fixed-step clock from a fixed seed, so every run draws the same
+// frames.
 template <class F>
-Measured measure(FloorRig& rig, int n, F&& frame) {
+Measured measure(FloorRig& rig, int windows, F&& frame) {
+    constexpr int kTurns = 5, kFloorFrames = 4, kScreenFrames = 6;
     for (int i = 0; i < 10; ++i) frame();   // uploads, caches
     Measured m;
-    for (int run = 0; run < 5; ++run) {
-        m.floors.blended = std::min(m.floors.blended, timeFrames(40, [&] { rig.copy(eng::BlendMode::Normal); }));
-        m.floors.opaque = std::min(m.floors.opaque, timeFrames(40, [&] { rig.copy(eng::BlendMode::None); }));
-        m.sec = std::min(m.sec, timeFrames(n, frame));
+    for (int w = 0; w < windows; ++w) {
+        double blended = 0, opaque = 0, screen = 0;
+        for (int t = 0; t < kTurns; ++t) {
+            blended += timeFrames(kFloorFrames, [&] { rig.copy(eng::BlendMode::Normal); });
+            opaque += timeFrames(kFloorFrames, [&] { rig.copy(eng::BlendMode::None); });
+            screen += timeFrames(kScreenFrames, frame);
+        }
+        m.windows.push_back({screen / (kTurns * kScreenFrames),
+                             {blended / (kTurns * kFloorFrames), opaque / (kTurns * kFloorFrames)}});
     }
     return m;
 }
@@ -114,11 +160,58 @@ bool profileOnly(const char* screen, int frames, F&& frame) {
     return true;
 }
 
-void report(const char* what, const Measured& m, int drawCalls, double target) {
-    std::printf("%-44s %7.3f ms/frame  %5.2f blended copies  %5.2f blend-off copies  %3d draw calls  (target <= %.0f)\n",
-                what, m.sec * 1e3, m.sec / m.floors.blended, m.sec / m.floors.opaque, drawCalls, target);
-    std::printf("  floors beside it: blended copy %.3f ms, blend-off copy %.3f ms\n", m.floors.blended * 1e3,
-                m.floors.opaque * 1e3);
+std::string loadNow() {
+    std::ifstream f("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    if (!(f >> one >> five >> fifteen)) return "unknown";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", one, five, fifteen);
+    return buf;
+}
+
+std::string processorName() {
+    std::ifstream f("/proc/cpuinfo");
+    for (std::string line; std::getline(f, line);)
+        if (line.rfind("model name", 0) == 0)
+            if (const size_t colon = line.find(':'); colon != std::string::npos) return line.substr(colon + 2);
+    return "unknown processor";
+}
+
+// A hash of the pixels on the screen: the same in every run when the runs draw the same frames.
+uint32_t fingerprint(eng::Renderer& r) {
+    const auto px = r.readPixels({0, 0, r.outputWidth(), r.outputHeight()});
+    uint32_t h = 2166136261u;
+    if (px)
+        for (uint8_t b : px->pixels) h = (h ^ b) * 16777619u;
+    return h;
+}
+
+// Share of the screen drawn again per frame, over the frames since the last report.
+struct Redrawn {
+    const eng::SdlRenderer* r = nullptr;
+    double pixels = 0;
+    int frames = 0;
+    void add() {
+        if (r) pixels += static_cast<double>(r->lastRedrawnPixels()), ++frames;
+    }
+    double takeShare() {
+        const double share = frames && r ? pixels / frames / (r->outputWidth() * r->outputHeight()) : 1;
+        pixels = 0, frames = 0;
+        return share;
+    }
+};
+
+void report(const char* what, const Measured& m, int drawCalls, double target, Redrawn& redrawn) {
+    const auto [lo, hi] = m.range(&Window::blendedRatio);
+    const auto [olo, ohi] = m.range(&Window::opaqueRatio);
+    std::printf("%-44s %5.2f blended copies (windows %.2f-%.2f)  %5.2f blend-off copies (%.2f-%.2f)  %3d draw calls  "
+                "(target <= %.0f)\n",
+                what, m.medianOf(&Window::blendedRatio), lo, hi, m.medianOf(&Window::opaqueRatio), olo, ohi, drawCalls,
+                target);
+    std::printf("  median of %zu windows: screen %.3f ms/frame, %.0f %% of it drawn again a frame; floors beside it: "
+                "blended copy %.3f ms, blend-off copy %.3f ms; load %s\n",
+                m.windows.size(), m.median(&Window::sec) * 1e3, redrawn.takeShare() * 100,
+                m.medianFloor(&Floors::blended) * 1e3, m.medianFloor(&Floors::opaque) * 1e3, loadNow().c_str());
 }
 
 } // namespace
@@ -131,6 +224,11 @@ int main() {
         std::fprintf(stderr, "screen bench: no software renderer\n");
         return 1;
     }
+    // Nine windows of 30 frames fit in the room's fever with its warm-up.
+    constexpr int kWindows = 9;
+    std::printf("processor: %s\nblend path: %s\nload at start: %s\n", processorName().c_str(), eng::blendPathInUse(),
+                loadNow().c_str());
+    eng::Random::global().reseed(0x5eed1234abcdULL);
 
     const auto dir = std::filesystem::temp_directory_path() / ("vn-screen-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -192,7 +290,11 @@ int main() {
                 run.runFrames(1);
             }
         };
-        const auto step = [&] { app->step(); };
+        Redrawn redrawn{dynamic_cast<const eng::SdlRenderer*>(&app->renderer())};
+        const auto step = [&] {
+            app->step();
+            redrawn.add();
+        };
 
         run.runFrames(86);
         for (int i = 0; i < 2000 && (connect.versionChecks() == 0 || connect.pending() > 0); ++i) {
@@ -207,8 +309,10 @@ int main() {
             return 1;
         }
         if (profileOnly("title", 3000, step)) return 0;
-        const Measured title = measure(rig, 60, step);
-        report("title screen", title, app->stage().lastDrawCalls(), 1);
+        redrawn.takeShare();
+        const Measured title = measure(rig, kWindows, step);
+        report("title screen", title, app->stage().lastDrawCalls(), 1, redrawn);
+        std::printf("  last frame's pixels %08x\n", fingerprint(app->renderer()));
 
         run.tap(240, intro->newGameButton()->y() + intro->newGameButton()->height() / 2);
         run.runFrames(40);
@@ -218,8 +322,10 @@ int main() {
             return 1;
         }
         if (profileOnly("profile", 3000, step)) return 0;
-        const Measured profile = measure(rig, 60, step);
-        report("profile form", profile, app->stage().lastDrawCalls(), 2);
+        redrawn.takeShare();
+        const Measured profile = measure(rig, kWindows, step);
+        report("profile form", profile, app->stage().lastDrawCalls(), 2, redrawn);
+        std::printf("  last frame's pixels %08x\n", fingerprint(app->renderer()));
 
         // Into the room with a new account. The room is built as on a device with a GPU, so its
         // particle effects exist.
@@ -275,12 +381,15 @@ int main() {
         const auto roomStep = [&] {
             if (++frameNo % 20 == 0) room.makeCoin(120 + (frameNo * 37) % 240, 330, 200);
             app->step();
+            redrawn.add();
         };
         // While the fever lasts, as measured.
         if (profileOnly("room", vn::RoomMgr::FEVER_TIME - 60, roomStep)) return 0;
-        const Measured roomFrame = measure(rig, 40, roomStep);
+        redrawn.takeShare();
+        const Measured roomFrame = measure(rig, kWindows, roomStep);
         const int roomCalls = app->stage().lastDrawCalls();
-        report("room: 7 grown animals, fever, coins, particles", roomFrame, roomCalls, 4);
+        report("room: 7 grown animals, fever, coins, particles", roomFrame, roomCalls, 2, redrawn);
+        std::printf("  last frame's pixels %08x\n", fingerprint(app->renderer()));
         size_t particles = 0;
         const std::function<void(const eng::DisplayObject&)> count = [&](const eng::DisplayObject& o) {
             if (const auto* ps = dynamic_cast<const eng::ParticleSystem*>(&o)) particles += ps->numParticles();

@@ -7,28 +7,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <string>
 
 namespace eng {
 namespace {
 
 class SdlTexture final : public GpuTexture {
 public:
-    SdlTexture(uint64_t serial, int w, int h, SDL_Texture* t, std::shared_ptr<bool> alive)
-        : GpuTexture(serial, w, h), tex(t), rendererAlive(std::move(alive)) {}
-    SdlTexture(uint64_t serial, const Bitmap& over, std::shared_ptr<bool> alive)
-        : GpuTexture(serial, over.width, over.height), tex(nullptr), pixels(&over), rendererAlive(std::move(alive)) {}
+    SdlTexture(uint64_t serial, int w, int h, SDL_Texture* t, std::shared_ptr<bool> alive, SdlRenderer* owner)
+        : GpuTexture(serial, w, h), tex(t), rendererAlive(std::move(alive)), owner_(owner) {}
+    SdlTexture(uint64_t serial, const Bitmap& over, std::shared_ptr<bool> alive, SdlRenderer* owner)
+        : GpuTexture(serial, over.width, over.height), tex(nullptr), pixels(&over), rendererAlive(std::move(alive)),
+          owner_(owner) {}
     // Never reused, unlike addresses: kept stretches name their picture by it.
     const uint64_t id = nextId++;
     static inline uint64_t nextId = 1;
     ~SdlTexture() override {
         // The renderer frees its textures itself when it goes first.
-        if (tex && *rendererAlive) SDL_DestroyTexture(tex);
+        if (!*rendererAlive) return;
+        owner_->textureGoing();
+        if (tex) SDL_DestroyTexture(tex);
     }
     SDL_Texture* tex;                  // made on first need when the pixels are shared
     const Bitmap* pixels = nullptr;    // shared pixels (software surface), else null
     std::shared_ptr<bool> rendererAlive;
+
+private:
+    SdlRenderer* owner_;
 };
 
 SDL_Texture* makeSdlTexture(SDL_Renderer* r, const Bitmap& bmp, bool streaming) {
@@ -90,6 +98,9 @@ bool SdlRenderer::makeSurface(int w, int h) {
         logError(std::string("cannot create the software renderer: ") + SDL_GetError());
         return false;
     }
+    // VN_WHOLE_FRAMES=1: every frame drawn whole, to measure or rule out the partial redraw.
+    if (const char* whole = std::getenv("VN_WHOLE_FRAMES"); whole && whole[0] && whole[0] != '0') partial_ = false;
+    damage_.forget();
     return true;
 }
 
@@ -127,7 +138,7 @@ bool SdlRenderer::sdlSoftware() const {
 }
 
 void SdlRenderer::followWindowSize() {
-    if (!window_ || target_) return;
+    if (!window_ || target_ || recording_) return;
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws || (ws->w == surface_->w && ws->h == surface_->h)) return;
     // SDL frees a renderer's textures with it: ours forget theirs, and a new serial uploads again.
@@ -145,6 +156,7 @@ void SdlRenderer::followWindowSize() {
     if (!makeSurface(ws->w, ws->h)) {
         // Keep a surface to draw on; the next size change tries again.
         if (surface_) SDL_FreeSurface(surface_);
+        surface_ = nullptr;
         makeSurface(1, 1);
     }
 }
@@ -207,6 +219,17 @@ void SdlRenderer::beginFrame(uint32_t clearRgba) {
     ++frameNo_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
+    if (recording_) damage_.forget();   // the last frame never ended
+    recording_ = false;
+    lastRedrawn_ = int64_t(outputWidth()) * outputHeight();
+    if (surface_ && !target_ && ownBlits_ && partial_) {
+        recording_ = true;
+        recordedClear_ = clearRgba;
+        recorded_.clear();
+        recordedVerts_.clear();
+        recordedIndices_.clear();
+        return;
+    }
     if (surface_ && !target_ && ownBlits_) {
         // Cleared when first drawn to, unless a full-screen copy comes first.
         const SDL_Color c = sdlColor(clearRgba);
@@ -291,17 +314,180 @@ bool stretchOf(const Vertex* q, int texW, int texH, BlendMode mode, const IntRec
     return true;
 }
 
-} // namespace
+enum Kind : uint8_t { Sdl, Fill, BlendFill, Skip, Raster, Stretch };
 
-bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Vertex> verts,
-                                      std::span<const int> indices, BlendMode mode, const IntRect* clip) {
-    if (!surface_ || target_ || verts.size() % 4 != 0 || indices.size() != verts.size() / 4 * 6) return false;
+// How one quad is drawn on the software surface. inside: the clip (or the surface) within the surface.
+Kind quadKind(const Vertex* q, const GpuTexture* tex, BlendMode mode, bool ownBlits, const IntRect& whole,
+              const IntRect& inside, StretchBlit& stretch) {
+    // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
+    const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
+    const bool rect = !tex && uniform && blitFriendly(q, true, mode);
+    if (rect && (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF))) return Fill;
+    if (rect && mode == BlendMode::Normal) return (q[0].rgba & 0xFF) == 0 ? Skip : BlendFill;
+    if (tex && ownBlits && uniform && blitFriendly(q, true, mode) &&
+        stretchOf(q, tex->width(), tex->height(), mode, whole, inside, stretch))
+        return Stretch;
+    if (!uniform || blitFriendly(q, tex != nullptr, mode)) return Sdl;
+    return Raster;
+}
+
+// Whether indices draw each quad of verts from its own four corners.
+bool quadShaped(std::span<const Vertex> verts, std::span<const int> indices) {
+    if (verts.size() % 4 != 0 || indices.size() != verts.size() / 4 * 6) return false;
     for (size_t i = 0; i < indices.size(); ++i) {
         const int quad = static_cast<int>(i / 6);
         if (indices[i] < quad * 4 || indices[i] > quad * 4 + 3) return false;
     }
+    return true;
+}
+
+// The device pixels these corners may touch, within area.
+IntRect cornerBounds(std::span<const Vertex> verts, const IntRect& area) {
+    if (verts.empty()) return {};
+    float l = verts[0].x, t = verts[0].y, r = l, b = t;
+    for (const Vertex& v : verts) {
+        l = std::min(l, v.x), t = std::min(t, v.y);
+        r = std::max(r, v.x), b = std::max(b, v.y);
+    }
+    // Past the surface the numbers stop mattering (and may not fit an int).
+    const float lim = 1e7f;
+    const IntRect box{int(std::floor(std::max(l, -lim))) - 1, int(std::floor(std::max(t, -lim))) - 1, 0, 0};
+    const int right = int(std::ceil(std::min(r, lim))) + 1, bottom = int(std::ceil(std::min(b, lim))) + 1;
+    return FrameDamage::intersect({box.x, box.y, right - box.x, bottom - box.y}, area);
+}
+
+void put(std::vector<std::byte>& key, const void* p, size_t n) {
+    const auto* b = static_cast<const std::byte*>(p);
+    key.insert(key.end(), b, b + n);
+}
+
+} // namespace
+
+void SdlRenderer::setPartialRedraw(bool on) {
+    partial_ = on;
+    damage_.forget();
+}
+
+void SdlRenderer::textureGoing() {
+    if (recording_) stopRecording();
+}
+
+void SdlRenderer::stopRecording() {
+    playRecorded(true);
+    recording_ = false;
+}
+
+void SdlRenderer::listDamage() {
+    const IntRect surf{0, 0, surface_->w, surface_->h};
+    damage_.begin(surf.width, surf.height, recordedClear_);
+    std::vector<std::byte>& key = keyScratch_;
+    for (const Recorded& c : recorded_) {
+        key.clear();
+        if (c.fill) {
+            const uint8_t tag = 1;
+            put(key, &tag, 1);
+            put(key, &c.clip, sizeof c.clip);
+            put(key, &c.rgba, sizeof c.rgba);
+            damage_.add(key, FrameDamage::intersect(c.clip, surf), true);
+            continue;
+        }
+        const IntRect area = c.hasClip ? FrameDamage::intersect(c.clip, surf) : surf;
+        const std::span<const Vertex> verts(recordedVerts_.data() + c.v0, c.vn);
+        const std::span<const int> indices(recordedIndices_.data() + c.i0, c.in);
+        const uint64_t texId = c.tex ? static_cast<const SdlTexture*>(c.tex)->id : 0;
+        const uint8_t tag = 2, mode = static_cast<uint8_t>(c.mode), clipped = c.hasClip;
+        put(key, &tag, 1);
+        put(key, &texId, sizeof texId);
+        put(key, &mode, 1);
+        put(key, &clipped, 1);
+        if (c.hasClip) put(key, &c.clip, sizeof c.clip);
+        if (!quadShaped(verts, indices)) {
+            put(key, verts.data(), verts.size_bytes());
+            put(key, indices.data(), indices.size_bytes());
+            damage_.add(key, cornerBounds(verts, area), false);
+            continue;
+        }
+        // Quad by quad, each after the command's own part of the key.
+        const size_t head = key.size();
+        for (size_t qi = 0; qi < verts.size() / 4; ++qi) {
+            const std::span<const Vertex> q = verts.subspan(qi * 4, 4);
+            key.resize(head);
+            put(key, q.data(), q.size_bytes());
+            int local[6];
+            for (size_t k = 0; k < 6; ++k) local[k] = indices[qi * 6 + k] - static_cast<int>(qi * 4);
+            put(key, local, sizeof local);
+            StretchBlit sb;
+            const bool exact = quadKind(q.data(), c.tex, c.mode, ownBlits_, surf, area, sb) != Sdl;
+            damage_.add(key, cornerBounds(q, area), exact);
+        }
+    }
+}
+
+void SdlRenderer::playRecorded(bool whole) {
+    const IntRect surf{0, 0, surface_->w, surface_->h};
+    recording_ = false;
+    std::vector<IntRect> rects;
+    if (whole) damage_.forget();
+    else listDamage();
+    if (whole) rects.push_back(surf);
+    else rects = damage_.finish();
+
+    const SDL_Color cc = sdlColor(recordedClear_);
+    clearWord_ = uint32_t(cc.r) | uint32_t(cc.g) << 8 | uint32_t(cc.b) << 16 | uint32_t(cc.a) << 24;
+    lastRedrawn_ = 0;
+    for (const IntRect& d : rects) lastRedrawn_ += static_cast<int64_t>(d.width) * d.height;
+    if (rects.empty()) return;
+    // Past about half the surface, drawing in pieces costs more than drawing whole.
+    if (lastRedrawn_ * 2 > static_cast<int64_t>(surf.width) * surf.height) {
+        rects.assign(1, surf);
+        lastRedrawn_ = static_cast<int64_t>(surf.width) * surf.height;
+    }
+    const bool all = rects.size() == 1 && rects[0] == surf;
+    const std::vector<IntRect>* region = all ? nullptr : &rects;
+    if (all) {
+        clearPending_ = true;   // skipped when a full-screen copy comes first
+    } else {
+        auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+        for (const IntRect& d : rects)
+            for (int y = d.y; y < d.y + d.height; ++y)
+                std::fill_n(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * surface_->pitch) + d.x,
+                            d.width, clearWord_);
+    }
+    for (const Recorded& c : recorded_) {
+        if (c.fill) {
+            if (!region) fillNow(c.clip, c.rgba, nullptr);
+            else
+                for (const IntRect& d : rects)
+                    if (FrameDamage::meets(d, c.clip)) fillNow(c.clip, c.rgba, &d);
+            continue;
+        }
+        drawNow(c.tex, std::span<const Vertex>(recordedVerts_.data() + c.v0, c.vn),
+                std::span<const int>(recordedIndices_.data() + c.i0, c.in), c.mode, c.hasClip ? &c.clip : nullptr, region);
+    }
+    settleClear();
+}
+
+void SdlRenderer::drawNow(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
+                          BlendMode mode, const IntRect* clip, const std::vector<IntRect>* region) {
+    if (drawQuadsInSoftware(tex, verts, indices, mode, clip, region)) return;
+    settleClear();
+    SDL_Texture* t = sdlTexture(tex);
+    if (!region) {
+        submitGeometry(t, verts, indices, mode, clip);
+        return;
+    }
+    // Drawn by SDL as a whole where it meets the region, which then holds all of it.
+    const IntRect area = clip ? *clip : IntRect{0, 0, surface_->w, surface_->h};
+    const IntRect b = cornerBounds(verts, FrameDamage::intersect(area, {0, 0, surface_->w, surface_->h}));
+    if (std::any_of(region->begin(), region->end(), [&](const IntRect& d) { return FrameDamage::meets(d, b); }))
+        submitGeometry(t, verts, indices, mode, clip);
+}
+
+bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Vertex> verts,
+                                      std::span<const int> indices, BlendMode mode, const IntRect* clip,
+                                      const std::vector<IntRect>* region) {
+    if (!surface_ || target_ || !quadShaped(verts, indices)) return false;
     const auto* st = static_cast<const SdlTexture*>(tex);
-    const bool textured = st != nullptr;
     RasterTexels texels;
     bool locked = false;
     const IntRect area = clip ? *clip : IntRect{0, 0, surface_->w, surface_->h};
@@ -331,7 +517,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                                 verts.begin() + static_cast<std::ptrdiff_t>(end * 4));
             for (size_t qi = 0; qi < end - runStart; ++qi) {
                 Vertex* q = &snapScratch_[qi * 4];
-                if (!blitFriendly(q, textured, mode)) continue;   // gradients keep their exact corners
+                if (!blitFriendly(q, st != nullptr, mode)) continue;   // gradients keep their exact corners
                 for (int k = 0; k < 4; ++k) {
                     q[k].x = std::round(q[k].x);
                     q[k].y = std::round(q[k].y);
@@ -343,26 +529,18 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         runStart = end;
     };
     // Sort each quad first, so a texture that cannot be read fails before anything is drawn.
-    enum Kind : uint8_t { Sdl, Fill, BlendFill, Skip, Raster, Stretch };
     kinds_.resize(quads);
     stretches_.resize(quads);
     bool anyRaster = false;
     for (size_t qi = 0; qi < quads; ++qi) {
-        const Vertex* q = &verts[qi * 4];
-        // Rectangles SDL blits; corner colours that differ need its interpolating triangles.
-        const bool uniform = q[0].rgba == q[1].rgba && q[0].rgba == q[2].rgba && q[0].rgba == q[3].rgba;
-        const bool rect = !textured && uniform && blitFriendly(q, true, mode);
-        if (rect && (mode == BlendMode::None || (mode == BlendMode::Normal && (q[0].rgba & 0xFF) == 0xFF)))
-            kinds_[qi] = Fill;
-        else if (rect && mode == BlendMode::Normal)
-            kinds_[qi] = (q[0].rgba & 0xFF) == 0 ? Skip : BlendFill;
-        else if (textured && ownBlits_ && uniform && blitFriendly(q, true, mode) &&
-                 stretchOf(q, tex->width(), tex->height(), mode, whole, inside, stretches_[qi]))
-            kinds_[qi] = Stretch, anyRaster = true;
-        else if (!uniform || blitFriendly(q, textured, mode))
-            kinds_[qi] = Sdl;
-        else
-            kinds_[qi] = Raster, anyRaster = true;
+        kinds_[qi] = quadKind(&verts[qi * 4], tex, mode, ownBlits_, whole, inside, stretches_[qi]);
+        // Drawing in part, quads that miss the region are left out.
+        if (region && kinds_[qi] != Skip) {
+            const IntRect b = cornerBounds(verts.subspan(qi * 4, 4), inside);
+            if (std::none_of(region->begin(), region->end(), [&](const IntRect& d) { return FrameDamage::meets(d, b); }))
+                kinds_[qi] = Skip;
+        }
+        if (kinds_[qi] == Stretch || kinds_[qi] == Raster) anyRaster = true;
     }
     if (clearPending_) {
         const StretchBlit& first = stretches_[0];
@@ -381,15 +559,12 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
         locked = true;
         texels = {static_cast<const uint8_t*>(px), pitch, tex->width(), tex->height()};
     }
-    for (size_t qi = 0; qi < quads; ++qi) {
+    // One quad of our own kinds, within limit when given (its pixels there as when drawn whole).
+    const auto drawOwn = [&](size_t qi, const IntRect* limit) {
         const Vertex* q = &verts[qi * 4];
-        if (kinds_[qi] == Sdl) continue;
-        flushRun(qi);
-        runStart = qi + 1;
-        if (kinds_[qi] == Skip) continue;
         if (kinds_[qi] == Fill) {
             // An opaque solid rectangle replaces what is under it: a plain fill, many times faster than blending.
-            applyClip(clip);
+            applyClip(limit ? limit : clip);
             const SDL_Color c = sdlColor(q[0].rgba);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -398,7 +573,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             const SDL_FRect fr{l, tp, r - l, b - tp};
             SDL_RenderFillRectF(renderer_, &fr);
             sdlPending_ = true;
-            continue;
+            return;
         }
         if (sdlPending_) {
             SDL_RenderFlush(renderer_);   // what SDL queued lands before we draw over it
@@ -409,11 +584,12 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             const int tp = static_cast<int>(std::lround(std::min(q[0].y, q[3].y)));
             const int r = static_cast<int>(std::lround(std::max(q[0].x, q[3].x)));
             const int b = static_cast<int>(std::lround(std::max(q[0].y, q[3].y)));
-            blendFillRect(out, {l, tp, r - l, b - tp}, q[0].rgba, area);
-            continue;
+            blendFillRect(out, {l, tp, r - l, b - tp}, q[0].rgba, limit ? *limit : area);
+            return;
         }
         if (kinds_[qi] == Stretch) {
-            const StretchBlit& sb = stretches_[qi];
+            StretchBlit sb = stretches_[qi];
+            if (limit) sb.shown = FrameDamage::intersect(sb.shown, *limit);
             // Large ones are not kept: a few would hold megabytes.
             static constexpr int kKeptArea = 128 * 128;
             if ((sb.src.width == sb.dst.width && sb.src.height == sb.dst.height && !sb.flipX && !sb.flipY) ||
@@ -421,14 +597,29 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                 stretchBlit(out, texels, sb, mode);
             else
                 putStretched(out, keptStretch(static_cast<const SdlTexture*>(tex)->id, texels, sb, mode), sb, mode);
+            return;
+        }
+        rasterQuad(out, st ? &texels : nullptr, q, mode, area, limit);
+    };
+    for (size_t qi = 0; qi < quads; ++qi) {
+        // SDL's quads go whole, with the clip they were given: one that meets the region lies inside it.
+        if (kinds_[qi] == Sdl) continue;
+        flushRun(qi);
+        runStart = qi + 1;
+        if (kinds_[qi] == Skip) continue;
+        if (!region) {
+            drawOwn(qi, nullptr);
             continue;
         }
-        rasterQuad(out, textured ? &texels : nullptr, q, mode, area);
+        const IntRect b = cornerBounds(verts.subspan(qi * 4, 4), inside);
+        for (const IntRect& d : *region)
+            if (FrameDamage::meets(d, b)) {
+                const IntRect limit = FrameDamage::intersect(area, d);
+                drawOwn(qi, &limit);
+            }
     }
     flushRun(quads);
     if (locked) SDL_UnlockTexture(t);
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(indices.size() / 3);
     return true;
 }
 
@@ -463,11 +654,24 @@ const uint32_t* SdlRenderer::keptStretch(uint64_t texId, const RasterTexels& tex
 void SdlRenderer::drawTriangles(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
                                 BlendMode mode, const IntRect* clip) {
     if (verts.empty() || indices.empty()) return;
-    if (drawQuadsInSoftware(tex, verts, indices, mode, clip)) return;
-    settleClear();
-    submitGeometry(sdlTexture(tex), verts, indices, mode, clip);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
+    if (recording_) {
+        Recorded c;
+        c.tex = tex;
+        c.mode = mode;
+        c.hasClip = clip != nullptr;
+        if (clip) c.clip = *clip;
+        c.v0 = recordedVerts_.size();
+        c.vn = verts.size();
+        c.i0 = recordedIndices_.size();
+        c.in = indices.size();
+        recordedVerts_.insert(recordedVerts_.end(), verts.begin(), verts.end());
+        recordedIndices_.insert(recordedIndices_.end(), indices.begin(), indices.end());
+        recorded_.push_back(c);
+        return;
+    }
+    drawNow(tex, verts, indices, mode, clip, nullptr);
 }
 
 void SdlRenderer::submitGeometry(SDL_Texture* t, std::span<const Vertex> verts, std::span<const int> indices,
@@ -488,32 +692,45 @@ void SdlRenderer::submitGeometry(SDL_Texture* t, std::span<const Vertex> verts, 
 }
 
 void SdlRenderer::fillRect(const IntRect& r, uint32_t rgba) {
+    ++stats_.drawCalls;
+    if (recording_) {
+        Recorded c;
+        c.fill = true;
+        c.clip = r;
+        c.rgba = rgba;
+        recorded_.push_back(c);
+        return;
+    }
+    fillNow(r, rgba, nullptr);
+}
+
+void SdlRenderer::fillNow(const IntRect& r, uint32_t rgba, const IntRect* only) {
     settleClear();
     if (surface_ && !target_ && (rgba & 0xFF) != 0xFF) {
         if (sdlPending_) SDL_RenderFlush(renderer_);
         sdlPending_ = false;
         RasterPixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
-        blendFillRect(out, r, rgba, {0, 0, surface_->w, surface_->h});
-        ++stats_.drawCalls;
+        blendFillRect(out, r, rgba, only ? *only : IntRect{0, 0, surface_->w, surface_->h});
         return;
     }
-    applyClip(nullptr);
+    applyClip(only);
     sdlPending_ = true;
     const SDL_Color c = sdlColor(rgba);
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect sr{r.x, r.y, r.width, r.height};
     SDL_RenderFillRect(renderer_, &sr);
-    ++stats_.drawCalls;
 }
 
 void SdlRenderer::endFrame() {
+    if (recording_) playRecorded(false);
     settleClear();
     SDL_RenderPresent(renderer_);
     if (window_) presentToWindow();
 }
 
 std::optional<Bitmap> SdlRenderer::readPixels(const IntRect& r) {
+    if (recording_) stopRecording();
     if (!target_) settleClear();
     if (r.width <= 0 || r.height <= 0) return std::nullopt;
     Bitmap b(r.width, r.height);
@@ -526,6 +743,7 @@ std::optional<Bitmap> SdlRenderer::readPixels(const IntRect& r) {
 }
 
 bool SdlRenderer::beginTarget(int w, int h) {
+    if (recording_) stopRecording();
     settleClear();
     if (target_ || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -558,13 +776,13 @@ std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bmp) {
     // Software mode: streaming, so the quad rasteriser can read the pixels in place.
     SDL_Texture* t = makeSdlTexture(renderer_, bmp, surface_ != nullptr);
     if (!t) return nullptr;
-    return std::make_unique<SdlTexture>(serial(), bmp.width, bmp.height, t, alive_);
+    return std::make_unique<SdlTexture>(serial(), bmp.width, bmp.height, t, alive_, this);
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTextureOver(const Bitmap& bmp) {
     if (!surface_) return createTexture(bmp);
     if (bmp.empty()) return nullptr;
-    return std::make_unique<SdlTexture>(serial(), bmp, alive_);
+    return std::make_unique<SdlTexture>(serial(), bmp, alive_, this);
 }
 
 SDL_Texture* SdlRenderer::sdlTexture(const GpuTexture* tex) {

@@ -1,6 +1,7 @@
 #pragma once
 // Backend header (app and tests only; game code never includes it): SDL_Renderer with batched
 // SDL_RenderGeometry, clip rectangles and blend modes.
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftQuadRaster.h"
 
@@ -55,6 +56,16 @@ public:
     // Off: upright pictures and the frame's clear go through SDL's own blitters and fill, as
     // benchmark floors measure them. On by default.
     void setOwnBlits(bool on) { ownBlits_ = on; }
+    // On the software surface a frame draws again only the pixels that may differ from the last
+    // one: what the frame's draws cover where they differ from the last frame's (moved, changed,
+    // come or gone, or drawn in another order). The surface keeps the rest. On by default; off
+    // draws every frame whole, as does the frame after redrawWholeNextFrame.
+    void setPartialRedraw(bool on);
+    void redrawWholeNextFrame() { damage_.forget(); }
+    // Device pixels the last frame drew again (the whole surface for a whole frame).
+    int64_t lastRedrawnPixels() const { return lastRedrawn_; }
+    // Its textures call it as they go: a frame being recorded that may name one is drawn at once.
+    void textureGoing();
 
 private:
     SdlRenderer() = default;
@@ -62,8 +73,20 @@ private:
     void submitGeometry(SDL_Texture* t, std::span<const Vertex> verts, std::span<const int> indices, BlendMode mode,
                         const IntRect* clip);
     // Software surface only: turned and blended quads drawn by our own rasteriser, rectangles by SDL.
+    // region, when given, limits the pixels drawn without changing how each quad is drawn: quads of
+    // our own kinds are cut to its rectangles, those SDL draws go whole (the region holds them).
     bool drawQuadsInSoftware(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices,
-                             BlendMode mode, const IntRect* clip);
+                             BlendMode mode, const IntRect* clip, const std::vector<IntRect>* region = nullptr);
+    void drawNow(const GpuTexture* tex, std::span<const Vertex> verts, std::span<const int> indices, BlendMode mode,
+                 const IntRect* clip, const std::vector<IntRect>* region);
+    void fillNow(const IntRect& r, uint32_t rgba, const IntRect* only);
+    // The recorded frame's draws told to damage_.
+    void listDamage();
+    // The recorded frame put on the surface: its damaged parts, or all of it.
+    void playRecorded(bool whole);
+    // Something needs the surface before the frame ends: what is recorded is drawn whole, and the
+    // rest of the frame straight away.
+    void stopRecording();
 
     void settleClear();
     // SDL's texture of a picture, made from its pixels the first time SDL has to draw it.
@@ -101,6 +124,25 @@ private:
     bool clearPending_ = false;   // the frame's clear, not yet on the surface
     uint32_t clearWord_ = 0;
     IntRect clip_;
+
+    // The frame's draws, kept until its end when redrawing in part.
+    struct Recorded {
+        const GpuTexture* tex = nullptr;   // null: untextured, or a rectangle fill when fill is set
+        BlendMode mode = BlendMode::Normal;
+        bool hasClip = false, fill = false;
+        IntRect clip;
+        uint32_t rgba = 0;                 // fills
+        size_t v0 = 0, vn = 0, i0 = 0, in = 0;
+    };
+    bool partial_ = true;
+    bool recording_ = false;
+    uint32_t recordedClear_ = 0;
+    std::vector<Recorded> recorded_;
+    std::vector<Vertex> recordedVerts_;
+    std::vector<int> recordedIndices_;
+    std::vector<std::byte> keyScratch_;
+    FrameDamage damage_;
+    int64_t lastRedrawn_ = 0;
 };
 
 } // namespace eng

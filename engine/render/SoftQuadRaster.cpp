@@ -294,7 +294,8 @@ struct Run {
 };
 
 template <BlendMode M, bool Textured, bool White>
-void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowStart, int rowEnd, int cl, int cr) {
+void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowStart, int rowEnd, int cl, int cr, int ll,
+          int lr) {
     const int maxU = Textured ? (tex->width - 1) << 16 : 0, maxV = Textured ? (tex->height - 1) << 16 : 0;
     // Any u up to limU reads the texel that u clamped to maxU reads.
     const int64_t limU = int64_t(maxU) | 0xFFFF, limV = int64_t(maxV) | 0xFFFF;
@@ -318,13 +319,17 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
             const int xs = std::max(cl, ceilInt(lo - 0.5));
             const int xe = std::min(cr, ceilInt(hi - 0.5));
             if (xe <= xs) continue;
+            // Cut to [ll, lr) after the run is found, stepping the texels from where the run starts
+            // under the clip: the pixels left are those the whole run draws there.
+            const int cs = std::max(xs, ll), ce = std::min(xe, lr);
+            if (ce <= cs) continue;
             Run& r = runs[count++];
-            r = {y, xs, xe - xs, 0, 0, true};
+            r = {y, cs, ce - cs, 0, 0, true};
             if constexpr (Textured) {
                 const double s = sA + k.dsdx * (xs + 0.5), t = tA + k.dtdx * (xs + 0.5);
                 const double fu = k.tu0 + s * k.tu1 + t * k.tu2, fv = k.tv0 + s * k.tv1 + t * k.tv2;
-                r.u = static_cast<int>(fu * 65536.0);
-                r.v = static_cast<int>(fv * 65536.0);
+                r.u = static_cast<int>(static_cast<int64_t>(fu * 65536.0) + int64_t(du) * (cs - xs));
+                r.v = static_cast<int>(static_cast<int64_t>(fv * 65536.0) + int64_t(dv) * (cs - xs));
                 // Linear along the row: when both ends stay inside the texture, every texel between does.
                 const int64_t ue = r.u + int64_t(du) * (r.n - 1), ve = r.v + int64_t(dv) * (r.n - 1);
                 r.inside = r.u >= 0 && r.v >= 0 && r.u <= limU && r.v <= limV && ue >= 0 && ve >= 0 && ue <= limU && ve <= limV;
@@ -341,15 +346,17 @@ void rows(RasterPixels& dst, const RasterTexels* tex, const Setup& k, int rowSta
 }
 
 template <BlendMode M>
-void dispatch(RasterPixels& dst, const RasterTexels* tex, const Setup& k, bool white, int r0, int r1, int cl, int cr) {
-    if (!tex) rows<M, false, false>(dst, tex, k, r0, r1, cl, cr);
-    else if (white) rows<M, true, true>(dst, tex, k, r0, r1, cl, cr);
-    else rows<M, true, false>(dst, tex, k, r0, r1, cl, cr);
+void dispatch(RasterPixels& dst, const RasterTexels* tex, const Setup& k, bool white, int r0, int r1, int cl, int cr,
+              int ll, int lr) {
+    if (!tex) rows<M, false, false>(dst, tex, k, r0, r1, cl, cr, ll, lr);
+    else if (white) rows<M, true, true>(dst, tex, k, r0, r1, cl, cr, ll, lr);
+    else rows<M, true, false>(dst, tex, k, r0, r1, cl, cr, ll, lr);
 }
 
 } // namespace
 
-void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], BlendMode mode, const IntRect& clip) {
+void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], BlendMode mode, const IntRect& clip,
+                const IntRect* limit) {
     const double x0 = q[0].x, y0 = q[0].y;
     const double e1x = q[1].x - x0, e1y = q[1].y - y0, e2x = q[2].x - x0, e2y = q[2].y - y0;
     const double det = e1x * e2y - e1y * e2x;
@@ -363,8 +370,14 @@ void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], B
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    const int r0 = std::max(ct, static_cast<int>(std::floor(minY))), r1 = std::min(cb, static_cast<int>(std::ceil(maxY)));
-    if (r1 <= r0) return;
+    int r0 = std::max(ct, static_cast<int>(std::floor(minY))), r1 = std::min(cb, static_cast<int>(std::ceil(maxY)));
+    // Rows are each worked out on their own; only the runs along them need the clip's left edge.
+    int ll = cl, lr = cr;
+    if (limit) {
+        r0 = std::max(r0, limit->y), r1 = std::min(r1, limit->y + limit->height);
+        ll = std::max(cl, limit->x), lr = std::min(cr, limit->x + limit->width);
+    }
+    if (r1 <= r0 || lr <= ll) return;
     const uint32_t c = q[0].rgba;
     Setup k;
     k.cr = c >> 24; k.cg = (c >> 16) & 0xFF; k.cb = (c >> 8) & 0xFF; k.ca = c & 0xFF;
@@ -386,9 +399,9 @@ void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], B
     k.tu2 = (q[2].u - q[0].u) * w; k.tv2 = (q[2].v - q[0].v) * h;
     const bool white = c == 0xFFFFFFFFu;
     switch (mode) {
-    case BlendMode::None: dispatch<BlendMode::None>(dst, tex, k, white, r0, r1, cl, cr); break;
-    case BlendMode::Add: dispatch<BlendMode::Add>(dst, tex, k, white, r0, r1, cl, cr); break;
-    default: dispatch<BlendMode::Normal>(dst, tex, k, white, r0, r1, cl, cr); break;
+    case BlendMode::None: dispatch<BlendMode::None>(dst, tex, k, white, r0, r1, cl, cr, ll, lr); break;
+    case BlendMode::Add: dispatch<BlendMode::Add>(dst, tex, k, white, r0, r1, cl, cr, ll, lr); break;
+    default: dispatch<BlendMode::Normal>(dst, tex, k, white, r0, r1, cl, cr, ll, lr); break;
     }
 }
 
@@ -732,8 +745,9 @@ void blendRow(uint8_t* out, const uint32_t* src, int n, bool swapped) {
 }
 
 // One out row of the stretch, mirrored if asked, into px.
-void stretchRow(const uint8_t* base, int pitch, const std::vector<Tap>& cols, Tap rt, int w, bool flipX,
-                bool forBlending, uint32_t* px) {
+// w pixels from the column taps at cols (reversed after when flipX).
+void stretchRow(const uint8_t* base, int pitch, const Tap* cols, Tap rt, int w, bool flipX, bool forBlending,
+                uint32_t* px) {
     const uint8_t* top = base + static_cast<ptrdiff_t>(rt.index) * pitch;
     const uint8_t* bottom = top + pitch;
     int x = 0;
@@ -741,15 +755,15 @@ void stretchRow(const uint8_t* base, int pitch, const std::vector<Tap>& cols, Ta
     const __m128i wTop = _mm_set1_epi16(static_cast<short>(128 - rt.frac));
     const __m128i wBottom = _mm_set1_epi16(static_cast<short>(rt.frac));
     for (; x + 2 <= w; x += 2) {
-        const Tap& a = cols[static_cast<size_t>(x)];
-        const Tap& b = cols[static_cast<size_t>(x) + 1];
+        const Tap& a = cols[x];
+        const Tap& b = cols[x + 1];
         const auto weights = [](const Tap& c) { return (uint32_t(c.frac) << 16) | uint32_t(128 - c.frac); };
         _mm_storel_epi64(reinterpret_cast<__m128i*>(px + x),
                          bilinearTwo(top, bottom, a.index, b.index, weights(a), weights(b), wTop, wBottom, forBlending));
     }
 #endif
     for (; x < w; ++x) {
-        const Tap& ct = cols[static_cast<size_t>(x)];
+        const Tap& ct = cols[x];
 #if defined(__SSE2__)
         px[x] = bilinear(top + ct.index * 4, bottom + ct.index * 4, ct.frac, wTop, wBottom);
 #else
@@ -893,6 +907,17 @@ bool useWideBlends(bool on) {
 #endif
 }
 
+const char* blendPathInUse() {
+#if defined(VN_WIDE_BLENDS)
+    if (wideBlendsOn) return "AVX2, 8 pixels a step";
+#endif
+#if defined(__SSE2__)
+    return "SSE2, 4 pixels a step";
+#else
+    return "plain, 1 pixel a step";
+#endif
+}
+
 void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& s, BlendMode mode) {
     if (!stretchable(s)) return;
     const IntRect v = shownPart(dst, s);
@@ -911,12 +936,14 @@ void stretchBlit(RasterPixels& dst, const RasterTexels& tex, const StretchBlit& 
     thread_local std::vector<uint32_t> line;
     linearTaps(s.src.width, s.dst.width, cols);
     linearTaps(s.src.height, s.dst.height, rowTaps);
-    line.resize(static_cast<size_t>(s.dst.width));
+    line.resize(static_cast<size_t>(v.width));
+    // Only the columns shown: mirrored, they come from the other end of the taps.
+    const Tap* shownCols = cols.data() + (s.flipX ? s.dst.width - left - v.width : left);
     for (int y = v.y; y < v.y + v.height; ++y) {
         const int r = y - s.dst.y;
         const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - r : r)];
-        stretchRow(base, tex.pitch, cols, rt, s.dst.width, s.flipX, mode != BlendMode::None, line.data());
-        putShownRow(pixelAt(dst, v.x, y), line.data() + left, v.width, mode, s);
+        stretchRow(base, tex.pitch, shownCols, rt, v.width, s.flipX, mode != BlendMode::None, line.data());
+        putShownRow(pixelAt(dst, v.x, y), line.data(), v.width, mode, s);
     }
 }
 
@@ -928,7 +955,8 @@ void stretchPixels(const RasterTexels& tex, const StretchBlit& s, bool forBlendi
     linearTaps(s.src.height, s.dst.height, rowTaps);
     for (int y = 0; y < s.dst.height; ++y) {
         const Tap rt = rowTaps[static_cast<size_t>(s.flipY ? s.dst.height - 1 - y : y)];
-        stretchRow(base, tex.pitch, cols, rt, s.dst.width, s.flipX, forBlending, out + static_cast<ptrdiff_t>(y) * s.dst.width);
+        stretchRow(base, tex.pitch, cols.data(), rt, s.dst.width, s.flipX, forBlending,
+                   out + static_cast<ptrdiff_t>(y) * s.dst.width);
     }
 }
 

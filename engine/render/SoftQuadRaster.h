@@ -23,7 +23,9 @@ struct RasterTexels {
 
 // q: top-left, top-right, bottom-left, bottom-right of the quad's own space (the fourth corner is
 // taken as tl + (tr - tl) + (bl - tl)). Colour is the first vertex's; tex null fills solid.
-void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], BlendMode mode, const IntRect& clip);
+// limit, when given: only the pixels inside it, each as the quad drawn under clip alone draws it.
+void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], BlendMode mode, const IntRect& clip,
+                const IntRect* limit = nullptr);
 
 // A translucent rectangle (0xRRGGBBAA) blended over r within clip, with the very arithmetic of SDL's
 // blended rectangle fill, so either may draw it; SDL's own costs several times more on our surface.
@@ -54,5 +56,8 @@ void putStretched(RasterPixels& dst, const uint32_t* px, const StretchBlit& s, B
 // Blends go eight pixels a step where the processor has AVX2, four elsewhere, with the same bytes
 // out. Tests turn the wide steps off to check the narrow ones too; returns whether they are now on.
 bool useWideBlends(bool on);
+// The blend path now in use, without changing it: "AVX2, 8 pixels a step", "SSE2, 4 pixels a step"
+// or "plain, 1 pixel a step".
+const char* blendPathInUse();
 
 } // namespace eng

@@ -30,9 +30,10 @@ const std::shared_ptr<TextureSource>& TextureSource::desaturated() {
 }
 
 void TextureSource::replace(Bitmap bmp) {
-    bitmap_ = std::move(bmp);
+    // The renderer may read the old pixels until its texture goes (a frame still being drawn).
     gpu_.reset();
     grey_.reset();
+    bitmap_ = std::move(bmp);
     opaque_ = -1;
     opaqueRegions_.clear();
     interiors_.clear();

@@ -19,6 +19,7 @@
 #include <vector>
 #include <memory>
 #include <random>
+#include <string>
 
 using namespace eng;
 
@@ -309,6 +310,8 @@ void onEveryBlendPath(const std::function<void()>& run) {
     for (const bool wide : {true, false}) {
         if (useWideBlends(wide) != wide) continue;
         SCOPED_TRACE(wide ? "eight pixels a step" : "four pixels a step");
+        // The query names the path just chosen.
+        EXPECT_EQ(std::string(blendPathInUse()).find("8 pixels") != std::string::npos, wide) << blendPathInUse();
         run();
     }
     useWideBlends(true);

@@ -1,0 +1,187 @@
+// A scripted minute of the title, the new player's profile form and the room (seven grown animals,
+// a fever, falling coins, particles) on the fixed-step clock: every frame the software renderer
+// draws in part must equal the same frame drawn whole.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "AppLinks.h"
+#include "Game.h"
+#include "GameContext.h"
+#include "HeadlessApp.h"
+#include "Main.h"
+#include "engine/TempDir.h"
+#include "engine/anim/Juggler.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Random.h"
+#include "engine/display/Stage.h"
+#include "engine/render/SdlRenderer.h"
+#include "gameManager/RoomMgr.h"
+#include "gameManager/VuviduData.h"
+#include "gameManager/VuviduMgr.h"
+#include "net/ConnectMgr.h"
+#include "objects/AngelObj.h"
+#include "screens/Intro.h"
+#include "server/Server.h"
+#include "ui/PopAttend.h"
+#include "ui/PopImgNotice.h"
+#include "ui/PopNewGame.h"
+#include "ui/PopProfile.h"
+
+namespace shelltest {
+namespace {
+
+// Steps frames, and after each draws it again whole and compares the two.
+class Compare {
+public:
+    Compare(eng::Application& app, eng::SdlRenderer& r) : app_(app), r_(r) {}
+
+    // n frames; false at the first that differs (where says which and where).
+    bool frames(int n, const char* part) {
+        for (int i = 0; i < n; ++i) {
+            app_.step();
+            if (!check(part)) return false;
+        }
+        return true;
+    }
+    bool check(const char* part) {
+        ++checked_;
+        const eng::IntRect all{0, 0, r_.outputWidth(), r_.outputHeight()};
+        if (r_.lastRedrawnPixels() * 2 < int64_t(all.width) * all.height) ++partFrames_;
+        const auto inPart = r_.readPixels(all);
+        r_.redrawWholeNextFrame();
+        app_.stage().render(r_);
+        const auto whole = r_.readPixels(all);
+        if (!inPart || !whole) {
+            where = std::string(part) + ": no pixels";
+            return false;
+        }
+        for (size_t i = 0; i < whole->pixels.size(); i += 4)
+            if (std::memcmp(&inPart->pixels[i], &whole->pixels[i], 4) != 0) {
+                const size_t px = i / 4;
+                where = std::string(part) + ", frame " + std::to_string(checked_) + ", pixel (" +
+                        std::to_string(px % size_t(all.width)) + ", " + std::to_string(px / size_t(all.width)) + ")";
+                return false;
+            }
+        return true;
+    }
+    int partFrames() const { return partFrames_; }
+    int checked() const { return checked_; }
+    std::string where;
+
+private:
+    eng::Application& app_;
+    eng::SdlRenderer& r_;
+    int checked_ = 0, partFrames_ = 0;
+};
+
+TEST(PartialRedraw, AScriptedMinuteOfTitleProfileFormAndRoomDrawsAsWholeFrames) {
+    eng::Juggler::main().purge();
+    eng::Random::global().reseed(0x5eed1234abcdULL);
+    vn::GameContext context;
+    test::TempDir dir;
+    vn::GameContext::current().settings().lang = "en";
+    vn::GameContext::current().settings().platform = vn::Main::ANDROID;
+    HeadlessApp shell(dir.path());
+    ASSERT_TRUE(shell.ok()) << shell.error();
+    auto& app = shell.app;
+    auto& platform = shell.platform;
+    auto* sdl = dynamic_cast<eng::SdlRenderer*>(&app->renderer());
+    ASSERT_NE(sdl, nullptr);
+    // Every request sent in one frame is answered by the next, so the frames repeat exactly.
+    app->addFrameHook([p = platform.get()](double) {
+        for (int i = 0; i < 2000 && p->http().inFlight() > 0; ++i) {
+            p->http().wait(5);
+            p->http().poll();
+        }
+    });
+    vn::AppLinks::getInstance().renderer = &app->renderer();
+
+    srv::ServerOptions so;
+    so.dataDir = (dir.path() / "server").string();
+    so.contentDir = (dir.path() / "content").string();
+    so.settingsPatch = {{"new_account", {{"tutorial", false}}}};
+    srv::Server server(so);
+    std::string serverError;
+    ASSERT_TRUE(server.start(&serverError)) << serverError;
+    vn::ConnectMgr& connect = vn::ConnectMgr::getInstance();
+    connect.setSettings({server.gameUrl(), server.portalUrl()});
+    auto main = std::make_unique<vn::Main>();
+    main->onAddedToStage();
+    eng::HeadlessRunner run(*app);
+    Compare cmp(*app, *sdl);
+
+    // The logo and the title: the room's animals walking behind it.
+    ASSERT_TRUE(cmp.frames(86, "logo")) << cmp.where;
+    for (int i = 0; i < 2000 && (connect.versionChecks() == 0 || connect.pending() > 0); ++i)
+        ASSERT_TRUE(cmp.frames(1, "title")) << cmp.where;
+    ASSERT_TRUE(cmp.frames(900, "title")) << cmp.where;
+    vn::Game* g = main->game();
+    ASSERT_NE(g, nullptr);
+    vn::Intro* intro = g->intro();
+    ASSERT_TRUE(intro && intro->newGameButton());
+
+    // The profile form: opened, a name typed, the field left.
+    run.tap(240, intro->newGameButton()->y() + intro->newGameButton()->height() / 2);
+    ASSERT_TRUE(cmp.frames(300, "profile form opening")) << cmp.where;
+    vn::PopProfile* form = intro->popProfile();
+    ASSERT_TRUE(form && form->visible());
+    const auto centre = [](const eng::DisplayObject& o) {
+        const eng::Rect b = o.getBounds(nullptr);
+        return std::pair{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    auto [nx, ny] = centre(*form->nickButton());
+    run.tap(nx, ny);
+    ASSERT_TRUE(cmp.frames(60, "profile form, the name field")) << cmp.where;
+    platform->textInput().typeText("Bench");
+    ASSERT_TRUE(cmp.frames(60, "profile form, a name typed")) << cmp.where;
+    run.tap(240, 100);
+    ASSERT_TRUE(cmp.frames(120, "profile form")) << cmp.where;
+
+    // Into the room, as on a device with a GPU so its particles exist.
+    eng::Renderer::setDriverDescriptionOverride("OpenGL ES 3.0 (headless stand-in GPU)");
+    auto [cx, cy] = centre(*form->confirmButton());
+    run.tap(cx, cy);
+    for (int i = 0; i < 2000 && connect.pending() > 0; ++i) ASSERT_TRUE(cmp.frames(1, "into the room")) << cmp.where;
+    ASSERT_TRUE(cmp.frames(400, "into the room")) << cmp.where;
+    ASSERT_EQ(g->nowScreen(), "Game");
+    for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame()),
+                           static_cast<vn::PopBase*>(g->popImgNotice())}) {
+        if (p && p->visible()) p->hide();
+        ASSERT_TRUE(cmp.frames(30, "the room's first popups closing")) << cmp.where;
+    }
+    vn::RoomMgr& room = vn::RoomMgr::getInstance();
+    for (int i = 0; i < 7; ++i) {
+        auto data = std::make_shared<vn::VuviduData>(9000 + i, std::nullopt, 0, 1 + i % 3, 25, 0, 1, 1, 1, 0, 0, 0);
+        vn::VuviduMgr::getInstance().inputMyVuviduData(data);
+        room.makeVuvidu(false, data);
+    }
+    room.makeAngel(vn::AngelObj::TYPE_FEVER);
+    room.initFeverAngel();
+    ASSERT_TRUE(cmp.frames(60, "the room, the fever angel")) << cmp.where;
+    if (vn::AngelObj* angel = room.getFeverAngel(); angel && angel->body()) {
+        const eng::MovieClip& body = *angel->body();
+        const eng::Point at = body.localToGlobal({body.quadWidth() / 2, body.quadHeight() / 2});
+        run.tap(at.x, at.y);
+    }
+    ASSERT_GT(room.feverCount(), 0);
+    // The fever, coins thrown as its taps throw them, and after it the room at rest.
+    for (int frame = 1; frame <= 1200; ++frame) {
+        if (frame % 20 == 0) room.makeCoin(120 + (frame * 37) % 240, 330, 200);
+        ASSERT_TRUE(cmp.frames(1, frame < vn::RoomMgr::FEVER_TIME ? "the room's fever" : "the room"))
+            << cmp.where;
+    }
+    eng::Renderer::setDriverDescriptionOverride("");
+    // The short path was taken: most frames drew less than half the screen again.
+    EXPECT_GT(cmp.partFrames(), cmp.checked() / 2) << cmp.partFrames() << " of " << cmp.checked();
+
+    main.reset();
+    app.reset();
+    platform.reset();
+    eng::Juggler::main().purge();
+}
+
+} // namespace
+} // namespace shelltest

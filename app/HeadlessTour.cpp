@@ -21,6 +21,7 @@
 #include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
+#include "ui/PopAttend.h"
 #include "ui/PopContest.h"
 #include "ui/PopMsg.h"
 #include "ui/PopShop.h"
@@ -55,13 +56,12 @@ constexpr const char* kReturning =
     "wait 260\n"
     "screenshot cover\n"
     "wait 100\n";
-// The popups of the run's first entry, each closed in turn: the check-in on top with its premium
-// partner panel (closed at its button), the new games (at its top-right button), the image notice
-// (at its picture's corner); then the room, whose partner event button opens the partner's ad
-// (closed at its picture's corner).
+// The popups of the run's first entry, each closed in turn: the check-in on top (closed at its
+// button, which stands higher where the premium partner panel shows below it), the new games (at
+// its top-right button), the image notice (at its picture's corner); then the room, whose partner
+// event button opens the partner's ad (closed at its picture's corner).
+constexpr const char* kCheckIn = "screenshot check_in\n";
 constexpr const char* kEntryPopups =
-    "screenshot check_in\n"
-    "tap 428 47\n"
     "wait 10\n"
     "screenshot new_games\n"
     "tap 452 72\n"
@@ -172,6 +172,11 @@ constexpr const char* kShopBack =
 constexpr const char* kContestEntry =
     "wait 20\n"
     "screenshot contest_entry\n";
+constexpr const char* kContestShop =
+    "wait 30\n"
+    "screenshot contest_shop\n"
+    "tap 440 184\n"
+    "wait 30\n";
 constexpr const char* kContestRace =
     "wait 240\n"
     "screenshot contest_versus\n"
@@ -253,6 +258,9 @@ eng::ScriptRunResult HeadlessTour::play(const std::string& screenshotDir) {
     } else if (!run(result, kReturning, screenshotDir)) {
         return result;
     }
+    if (!run(result, kCheckIn, screenshotDir)) return result;
+    if (const vn::PopAttend* checkIn = main_.game()->popAttend(); checkIn && checkIn->visible() && checkIn->closeButton())
+        if (!run(result, tapText(centre(*checkIn->closeButton())), screenshotDir)) return result;
     if (!run(result, std::string(kEntryPopups) + kRoomTour + (returning ? "" : kItemDraw) + kMyItems + kExitPopup,
              screenshotDir))
         return result;
@@ -362,6 +370,10 @@ void HeadlessTour::contest(eng::ScriptRunResult& result, const std::string& scre
     const auto run = [&](const char* text) { return this->run(result, text, screenshotDir); };
     game->showCustomPopup("contest");
     if (!run(kContestEntry)) return;
+    // The power-up shop from the entry popup, closed at its button (top right of its panel).
+    if (const eng::Button* power = game->popContest()->powerButton();
+        power && !this->run(result, tapText(centre(*power)) + kContestShop, screenshotDir))
+        return;
     game->popContest()->hide(false);
     const std::string rival = vn::Main::VUVIDU_ID + "|15|0|60|60|60";
     const eng::Json rows = eng::Json::array({{{"nick", "CPU1"}, {"user_thumb", ""}, {"vuvidu_a", rival}},

@@ -12,6 +12,7 @@
 
 #include "AppLinks.h"
 #include "EmbeddedServer.h"
+#include "Game.h"
 #include "HeadlessTour.h"
 #include "Main.h"
 #include "Product.h"
@@ -38,7 +39,9 @@
 #include "engine/native/StandIns.h"
 #include "engine/services/Services.h"
 #include "engine/text/TextField.h"
+#include "engine/text/TextFitCheck.h"
 #include "gameManager/ScreenshotSaver.h"
+#include "objects/NumObjFit.h"
 #include "util/PictureCache.h"
 
 namespace {
@@ -69,6 +72,11 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
     const std::string shotDir = opts.screenshotDir.empty() ? dataDir + "/screenshots" : opts.screenshotDir;
 
     eng::HeadlessRunner runner(app);
+    // Every screenshot's stage is looked at for text and digits drawn cut or out of place.
+    eng::TextFitCheck fit;
+    fit.addRule(&vn::numObjFitProblem);
+    fit.setScreenName([&game] { return game.game() ? game.game()->nowScreen() : std::string(); });
+    runner.setFitCheck(&fit);
     runner.setServiceHandler([&platform](const eng::ScriptCommand& c) -> std::string {
         if (c.verb == eng::ScriptVerb::Alert) {
             const auto role = c.text == "ok" ? eng::AlertRole::Confirm : eng::AlertRole::Cancel;
@@ -88,6 +96,7 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
         runner.runFrames(*opts.frames);
         quitAfterScript = app.quitRequested();
     }
+    for (const auto& r : fit.reports()) std::fprintf(stderr, "%s\n", r.line().c_str());
     if (!result.ok) {
         std::fprintf(stderr, "vuvidu: %s\n", result.error.c_str());
         return 1;

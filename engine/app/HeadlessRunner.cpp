@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/app/Application.h"
+#include "engine/text/TextFitCheck.h"
 
 namespace eng {
 
@@ -77,6 +78,7 @@ ScriptRunResult HeadlessRunner::run(const std::vector<ScriptCommand>& commands, 
                 return result;
             }
             result.screenshots.push_back(path);
+            if (fit_) fit_->inspect(app_.stage(), screenshotFileName(c.text));
             break;
         }
         }

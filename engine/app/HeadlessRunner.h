@@ -10,6 +10,7 @@
 namespace eng {
 
 class Application;
+class TextFitCheck;
 
 struct ScriptRunResult {
     bool ok = true;
@@ -46,8 +47,12 @@ public:
     using ServiceHandler = std::function<std::string(const ScriptCommand&)>;
     void setServiceHandler(ServiceHandler h) { services_ = std::move(h); }
 
+    // Looks at the stage of every screenshot taken; null (the default) for none.
+    void setFitCheck(TextFitCheck* check) { fit_ = check; }
+
 private:
     ServiceHandler services_;
+    TextFitCheck* fit_ = nullptr;
     Application& app_;
     int frames_ = 0;
 };

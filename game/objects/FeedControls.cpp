@@ -8,8 +8,9 @@
 namespace vn {
 
 namespace {
-// The made amount is drawn at this scale so six digits fit the bubble, centred under its bowl.
-constexpr double kPopScale = 0.55, kPopBigScale = kPopScale * 0.9;
+// The made amount: its six places from x 12 at full size; above five digits a little smaller and
+// 3 points further right.
+constexpr double kPopNumX = 12, kPopBigNumX = 15, kPopBigScale = 0.9;
 constexpr double kPopNumY = 34;
 
 template <class T>
@@ -45,7 +46,7 @@ FeedControls::FeedControls() {
     pop->setPosition(POP_X, POP_Y);
     pop->setVisible(false);
     chargeFeedPop = addChild(std::move(pop));
-    chargeFeedPopNum = onFace(*chargeFeedPop, std::make_unique<NumObj>(6, NumObj::GBM, false, NumObj::CENTER), 0, kPopNumY);
+    chargeFeedPopNum = onFace(*chargeFeedPop, std::make_unique<NumObj>(6, NumObj::GBM, false, NumObj::CENTER), kPopNumX, kPopNumY);
     updateFeedMakeTime(0, 0, 0, 0);
     updateFeedMakePrice(0, false);
 }
@@ -74,12 +75,9 @@ void FeedControls::updateFeedMakeTime(int hours, int minutes, int seconds, int64
     chargeFeedPop->setVisible(made > 0);
     if (made <= 0) return;
     chargeFeedPopNum->setNum(made);
-    // Above five digits the figure is a little smaller and 3 points further right.
     const bool big = made > 99999;
-    const double scale = big ? kPopBigScale : kPopScale;
-    chargeFeedPopNum->setScale(scale);
-    const double span = chargeFeedPopNum->digitCount() * chargeFeedPopNum->step() * scale;
-    chargeFeedPopNum->setX((chargeFeedPop->face()->width() - span) / 2 + (big ? 3 : 0));
+    chargeFeedPopNum->setScale(big ? kPopBigScale : 1);
+    chargeFeedPopNum->setX(big ? kPopBigNumX : kPopNumX);
 }
 
 void FeedControls::updateFeedMakePrice(int64_t price, bool isMax) {

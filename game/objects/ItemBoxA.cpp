@@ -48,7 +48,8 @@ ItemBoxA::ItemBoxA(int pos, std::function<void(ItemBoxA&)> onRelease) : pos_(pos
     lvMark_ = centred(addChild(std::move(mark)));
     lvMark_->setPosition(-19, 21);
     auto lv = std::make_unique<NumObj>(2, NumObj::SWS, false, NumObj::LEFT);
-    lv->setPosition(4, 14);
+    // Above where its mark's middle would put it, so the digits stay on the box.
+    lv->setPosition(4, 12);
     lv->setTouchable(false);
     lvNum_ = addChild(std::move(lv));
     star_ = centred(addChild(clip(shop, "starMarkS")));

@@ -17,7 +17,7 @@ namespace {
 // Box points, centred on the origin (the background is 86 x 86).
 constexpr double kPicY = -4, kItemPicY = -5, kItemScale = 0.75;
 constexpr double kStarY = -31, kItemStarDx = 3;
-constexpr double kLvX = -36, kLvY = 16;
+constexpr double kLvX = -36, kLvY = 10;
 
 template <class T>
 T* centred(eng::Sprite& box, std::unique_ptr<T> part, double x, double y) {

@@ -74,11 +74,13 @@ void InGame::drawPage2() {
     buyBtn_ = addMenuButton("vuviduBuyBtn" + lang, 480, 615);
     vuviduNumObj_ = buyBtn_->addChild(counter(1, NumObj::GBB, true, NumObj::RIGNT));
     vuviduMaxObj_ = buyBtn_->addChild(counter(1, NumObj::GBB, true, NumObj::RIGNT));
-    vuviduNumObj_->setPosition(8, -16);
-    vuviduMaxObj_->setPosition(buyBtn_->face()->width() - vuviduMaxObj_->width() - 8, -16);
+    // The counters take the upper part of the face, above its caption.
+    constexpr double kCountY = 12;
+    vuviduNumObj_->setPosition(8, kCountY);
+    vuviduMaxObj_->setPosition(buyBtn_->face()->width() - vuviduMaxObj_->width() - 8, kCountY);
     auto slash = std::make_unique<eng::TextField>(20, 40, "/", "Verdana", 30, 0x3a2a1a, true);
     slash->setHAlign(eng::HAlign::Center);
-    slash->setPosition((buyBtn_->face()->width() - 20) / 2, -16);
+    slash->setPosition((buyBtn_->face()->width() - 20) / 2, kCountY);
     slash->setTouchable(false);
     buyBtn_->addChild(std::move(slash));
     sellBtn_ = addMenuButton("vuviduSellBtn" + lang, 571, 615);

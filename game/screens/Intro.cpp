@@ -1,5 +1,6 @@
 #include "screens/Intro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -82,20 +83,26 @@ void Intro::drawScreen() {
     title->setTouchable(false);
     titleImg_ = addChild(std::move(title));
 
+    // The start controls keep clear of the caption over the banner band: on a screen whose band is
+    // tall they move up by what they would otherwise cover of it.
+    const double footerTop = 800 - Game::adMaskY() - atlas.texture("footerImg0000").height();
+    const double codeBottom = kControlsY + 30 + atlas.texture("codeBtn" + lang).height() + 4;
+    const double controlsY = kControlsY - std::max(0.0, codeBottom - footerTop);
+
     auto touch = std::make_unique<eng::Image>(atlas.texture("touchTxt" + lang));
     touch->setPivot(touch->width() / 2, touch->height() / 2);
-    touch->setPosition(240, kControlsY);
+    touch->setPosition(240, controlsY);
     touch->setTouchable(false);
     touchImg_ = addChild(std::move(touch));
 
     // Continue and New game share one place; Code sits below them.
     for (auto [slot, stem] : {std::pair{&conBtn_, "conGameBtn"}, std::pair{&newBtn_, "newGameBtn"}}) {
         eng::Button* b = addButton(stem + lang, 0, 0);
-        b->setPosition(240 - b->width() / 2, kControlsY - 20 - b->height() / 2);
+        b->setPosition(240 - b->width() / 2, controlsY - 20 - b->height() / 2);
         *slot = b;
     }
     codeBtn_ = addButton("codeBtn" + lang, 0, 0);
-    codeBtn_->setPosition(240 - codeBtn_->width() / 2, kControlsY + 30);
+    codeBtn_->setPosition(240 - codeBtn_->width() / 2, controlsY + 30);
 
     const double bottom = 800 - Game::adMaskY();
     auto footer = std::make_unique<eng::Image>(atlas.texture("footerImg0000"));

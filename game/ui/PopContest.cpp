@@ -23,6 +23,7 @@
 #include "manager/SoundMgr.h"
 #include "objects/ItemBoxA.h"
 #include "objects/NumObj.h"
+#include "objects/NumObjFit.h"
 #include "objects/TapFilter.h"
 #include "screens/InContest.h"
 #include "screens/InGame.h"
@@ -173,7 +174,9 @@ void PopContest::drawScreen() {
 
     startBtn_ = centred(addChild(button(game1.texture("contestStartBtn" + Assets::langFrame()))), 150, kStartY);
     auto fee = std::make_unique<NumObj>(5, NumObj::PWM, false, NumObj::CENTER);
-    fee->setPosition(startBtn_->pivotX(), startBtn_->pivotY() + 12);
+    // In the well along the bottom of the button's face, below its caption.
+    const double faceH = startBtn_->face()->height(), wellY = faceH * 0.6, wellH = faceH * 0.4 - 8;
+    centreNumObj(*fee, startBtn_->face()->width() / 2, wellY + wellH / 2);
     fee->setTouchable(false);
     feeNum_ = startBtn_->addChild(std::move(fee));
     auto icon = std::make_unique<eng::MovieClip>(game1.getTextures("startVideoIcon"), 1);
@@ -191,7 +194,7 @@ void PopContest::drawScreen() {
     badge->setTouchable(false);
     powerBadge_ = powerBtn_->addChild(std::move(badge));
     auto pNum = std::make_unique<NumObj>(2, NumObj::PWW, false, NumObj::CENTER);
-    pNum->setPosition(powerBadge_->x() + powerBadge_->width() / 2, powerBadge_->y() + 4);
+    centreNumObj(*pNum, powerBadge_->x() + powerBadge_->width() / 2, powerBadge_->y() + powerBadge_->height() / 2);
     pNum->setTouchable(false);
     powerNum_ = powerBtn_->addChild(std::move(pNum));
     setVisible(false);

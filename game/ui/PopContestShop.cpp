@@ -14,6 +14,7 @@
 #include "manager/SoundMgr.h"
 #include "net/ConnectMgr.h"
 #include "objects/NumObj.h"
+#include "objects/NumObjFit.h"
 #include "ui/PopLayout.h"
 
 namespace vn {
@@ -23,7 +24,7 @@ using namespace poplayout;
 namespace {
 // Stage points; the host centres the popup on (240, 400).
 constexpr double kPanelX = 20, kPanelY = 170, kPanelW = 440, kPanelH = 470;
-constexpr double kPackY = 480;
+constexpr double kPackY = 520;
 constexpr double kPackX[2] = {135, 345};
 const char* const kBuyTypes[2] = {"power3", "power10"};
 
@@ -47,14 +48,14 @@ void PopContestShop::drawScreen() {
     auto close = std::make_unique<eng::Button>(Assets::getPopupCommon().texture("xBtn0000"));
     close->setScaleWhenDown(0.9);
     closeBtn_ = centred(addChild(std::move(close)), kPanelX + kPanelW - 20, kPanelY + 14);
-    centred(addPicture(game1.texture("powerupIcon0000"), 0, 0), 240, kPanelY + 140);
+    centred(addPicture(game1.texture("powerupIcon0000"), 0, 0), 240, kPanelY + 130);
     const char* desc = Main::LANG() == "ko"   ? "순간 능력치가 상승합니다."
                        : Main::LANG() == "ja" ? "瞬間能力値が上昇します."
                                               : "Ability value will temporarily rise.";
     auto text = std::make_unique<eng::TextField>(240, 24, desc, "Verdana", 18, 0x603A37, true);
     text->setHAlign(eng::HAlign::Center);
     text->setAutoScale(true);
-    text->setPosition(120, kPanelY + 196);
+    text->setPosition(120, kPanelY + 186);
     text->setTouchable(false);
     addChild(std::move(text));
 
@@ -63,7 +64,7 @@ void PopContestShop::drawScreen() {
         eng::Image* icon = centred(addPicture(game1.texture("powerupIcon0000"), 0, 0), kPackX[i] - 30, kPackY - 40);
         icon->setScale(0.5);
         auto count = std::make_unique<NumObj>(2, NumObj::PWM, false, NumObj::LEFT);
-        count->setPosition(kPackX[i] + 4, kPackY - 56);
+        count->setPosition(kPackX[i] + 4, kPackY - 52);
         count->setNum(InGameConst::POWERUP_SHOP_NUM[i]);
         count->setTouchable(false);
         addChild(std::move(count));
@@ -71,7 +72,9 @@ void PopContestShop::drawScreen() {
         buy->setScaleWhenDown(0.9);
         eng::Button* b = centred(addChild(std::move(buy)), kPackX[i], panel->y() + 40);
         auto price = std::make_unique<NumObj>(3, NumObj::PWM, false, NumObj::CENTER);
-        price->setPosition(b->pivotX() + 14, b->pivotY() - 12);
+        // Centred in the face beside its ruby mark.
+        const double markEnd = 16 + (b->face()->height() - 8) * 0.7;
+        centreNumObj(*price, (markEnd + b->face()->width() - 10) / 2, (b->face()->height() - 4) / 2);
         price->setNum(InGameConst::POWERUP_SHOP_PRICE[i]);
         price->setTouchable(false);
         b->addChild(std::move(price));
@@ -79,10 +82,11 @@ void PopContestShop::drawScreen() {
     }
     auto video = std::make_unique<eng::Button>(game1.texture("powerupFreeBtn" + Assets::langFrame()));
     video->setScaleWhenDown(0.9);
-    videoBtn_ = centred(addChild(std::move(video)), kPackX[1] + 20, kPackY - 116);
+    // Between the description and the packs, clear of both.
+    videoBtn_ = centred(addChild(std::move(video)), kPackX[1] + 20, kPackY - 108);
     videoBtn_->setVisible(false);
     auto clock = std::make_unique<eng::Sprite>();
-    clock->setPosition(videoBtn_->x() - 34, videoBtn_->y() + 30);
+    clock->setPosition(videoBtn_->x() - 34, videoBtn_->y() + 28);
     clock->setTouchable(false);
     clock->setVisible(false);
     clock_ = addChild(std::move(clock));

@@ -1,5 +1,6 @@
 #include "ui/PopDrawItem.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Assets.h"
@@ -103,10 +104,15 @@ void PopDrawItem::drawScreen() {
         eng::Image* bg = addPicture(game1.texture("drawPopBg000" + std::to_string(p.lottery)), x, y);
         const double w = bg->width();
         const PanelText& t = kTexts[i][lang];
-        auto head = std::make_unique<eng::TextField>(w - 20, 28, t.title, font, ja ? 16 : 19, 0x603a37, true);
+        // The title keeps to one line and, on a five-draw panel, clear of the x5 mark at its corner.
+        const double markW =
+            p.count == 5 ? game1.texture(p.ruby ? "drawFiveMark0001" : "drawFiveMark0000").width() : 0;
+        const double inset = std::max(10.0, markW - 4);
+        auto head = std::make_unique<eng::TextField>(w - 2 * inset, 28, t.title, font, ja ? 16 : 19, 0x603a37, true);
         head->setHAlign(eng::HAlign::Center);
+        head->setWordWrap(false);
         head->setAutoScale(true);
-        head->setPosition(x + 10, y + 8);
+        head->setPosition(x + inset, y + 8);
         head->setTouchable(false);
         addChild(std::move(head));
         auto desc = std::make_unique<eng::TextField>(w - 24, 62, t.desc, font, ja ? 11 : 13, 0x7a5a3a, false);

@@ -110,8 +110,12 @@ void PopExit::loadSlot(size_t i) {
         url, lifetime_.ref(),
         [this, i](eng::Bitmap bmp) {
             if (i >= slots_.size()) return;
-            slots_[i].loaded = true;
-            if (eng::SoftwareLayer* l = layer()) l->setBitmap(slots_[i].item, std::make_shared<const eng::Bitmap>(std::move(bmp)));
+            Slot& s = slots_[i];
+            s.loaded = true;
+            s.width = bmp.width;
+            s.height = bmp.height;
+            if (eng::SoftwareLayer* l = layer()) l->setBitmap(s.item, std::make_shared<const eng::Bitmap>(std::move(bmp)));
+            if (open_ && s.place >= 0) placeIcon(i, s.place);
         },
         [this, i] {
             if (i >= slots_.size() || slots_[i].retries >= MAX_RETRIES) return;
@@ -123,6 +127,18 @@ void PopExit::loadSlot(size_t i) {
 eng::Rect PopExit::place(double cx, double cy, double w, double h) const {
     const double s = scale_;
     return {x_ + (cx - w / 2) * s, y_ + (cy - h / 2) * s, w * s, h * s};
+}
+
+void PopExit::placeIcon(size_t i, int k) {
+    eng::SoftwareLayer* l = layer();
+    if (!l || i >= slots_.size()) return;
+    Slot& s = slots_[i];
+    s.place = k;
+    // The icon positions are the pictures' top-left corners.
+    const double left = (portrait_ ? -204.0 : -203.0) + 106.0 * k;
+    const double top = portrait_ ? -313 : 143;
+    const double w = s.width * ICON_SCALE, h = s.height * ICON_SCALE;
+    l->setRect(s.item, place(left + w / 2, top + h / 2, w, h));
 }
 
 void PopExit::init() {
@@ -151,18 +167,15 @@ void PopExit::open() {
     order_.resize(slots_.size());
     for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
     UloUtil::shuffle(order_);
-    for (const Slot& s : slots_) {
+    for (Slot& s : slots_) {
         l->setVisible(s.item, false);
         l->setOnTap(s.item, nullptr);
+        s.place = -1;
     }
     if (order_.size() > SHOWN_ICONS) order_.resize(SHOWN_ICONS);
-    const double side = ICON_SIZE * ICON_SCALE;
     for (size_t k = 0; k < order_.size(); ++k) {
         const size_t i = order_[k];
-        // The icon positions are the pictures' top-left corners.
-        const double left = (portrait_ ? -204.0 : -203.0) + 106.0 * static_cast<double>(k);
-        const double top = portrait_ ? -313 : 143;
-        l->setRect(slots_[i].item, place(left + side / 2, top + side / 2, side, side));
+        placeIcon(i, static_cast<int>(k));
         l->setVisible(slots_[i].item, true);
         l->setOnTap(slots_[i].item, guarded([this, i] { clickIcon(i); }));
     }

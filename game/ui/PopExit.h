@@ -29,7 +29,7 @@ public:
     static constexpr int MAX_RETRIES = 5;
     static constexpr double RETRY_SECONDS = 3;
     static constexpr double ICON_SCALE = 0.9;
-    static constexpr double ICON_SIZE = 100;   // points of an icon picture before its scale
+    static constexpr double ICON_SIZE = 100;   // points of an icon picture not yet loaded
     // Frames of the background (portrait, landscape) and of the buttons (Korean, other languages),
     // counted from 1.
     static constexpr int BG_PORTRAIT = 5, BG_LANDSCAPE = 6;
@@ -75,6 +75,8 @@ private:
         std::string thumbnail, code, link;
         int retries = 0;
         bool loaded = false;
+        double width = ICON_SIZE, height = ICON_SIZE;   // the picture's own size
+        int place = -1;                                 // 0..3 while shown, else -1
     };
 
     eng::SoftwareLayer* layer() const;
@@ -82,6 +84,8 @@ private:
     void open();
     void close();
     void loadSlot(size_t i);
+    // Shows slot i at icon place k at 0.9 of its picture's own size.
+    void placeIcon(size_t i, int k);
     void clickIcon(size_t i);
     eng::Rect place(double cx, double cy, double w, double h) const;
     eng::Point centreOf(uint64_t id) const;

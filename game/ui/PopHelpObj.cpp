@@ -14,7 +14,6 @@ namespace vn {
 namespace {
 constexpr uint32_t kTitleColor = 0xffffff;
 constexpr uint32_t kTextColor = 0x603a37;
-constexpr double kTitleInset = 18;
 constexpr double kTextInset = 6;
 } // namespace
 
@@ -27,11 +26,13 @@ PopHelpObj::PopHelpObj(PopHelp* help, std::string title, std::string text, std::
     pic->setSize(BAR_WIDTH, pic->height());
     const double w = pic->width(), h = pic->height();
     bar->addChild(std::move(pic));
-    auto titleField = std::make_unique<eng::TextField>(w - 2 * kTitleInset, h, title_, font, ja ? 18 : 20, kTitleColor, true);
+    // The title keeps to the bar's face, clear of the ribbon tails folded out at both ends.
+    const double faceX = w * 0.08 + h * 0.15, faceH = h * 0.8;
+    auto titleField = std::make_unique<eng::TextField>(w - 2 * faceX, faceH, title_, font, ja ? 18 : 20, kTitleColor, true);
     titleField->setHAlign(eng::HAlign::Left);
     titleField->setVAlign(eng::VAlign::Center);
     titleField->setAutoScale(true);
-    titleField->setPosition(kTitleInset, 0);
+    titleField->setPosition(faceX, 2);
     titleField->setTouchable(false);
     titleTxt_ = bar->addChild(std::move(titleField));
     // Centred pivot, so the press shrinks the bar around its middle.

@@ -31,6 +31,8 @@ namespace {
 // Stage points (the host centres the popup on the stage, so they are its own).
 constexpr double kCardX = 240, kCardY = 340;
 constexpr double kRowY = 600;
+// The right end of the button row: the skip button during the box, the small text share after it.
+constexpr double kRowEndX = 440;
 
 std::string frame(int n) {
     char buf[8];
@@ -169,7 +171,7 @@ void PopNewInfo::drawScreen() {
     priceNum_ = redraw->addChild(std::move(price));
     btn_[RE_DRAW] = cardSp_->addChild(std::move(redraw));
     btn_[PIC_SHARE_S] = cardSp_->addChild(buttonAt(game1.texture("facebookShareBtnS0000"), 380, kRowY));
-    btn_[TXT_SHARE_S] = cardSp_->addChild(buttonAt(game1.texture("twitterShareBtnS0000"), 440, kRowY));
+    btn_[TXT_SHARE_S] = cardSp_->addChild(buttonAt(game1.texture("twitterShareBtnS0000"), kRowEndX, kRowY));
 
     auto card = std::make_unique<ItemBoxB>(ItemBoxB::TYPE_NEW);
     card->setPosition(kCardX, kCardY);
@@ -189,7 +191,7 @@ void PopNewInfo::drawScreen() {
 
     if (auto a = armature("A_show_01", kCardX, kCardY + 30, 1)) show1_ = addChild(std::move(a));
     if (auto a = armature("A_show_02", kCardX, kCardY + 30, 1)) show2_ = addChild(std::move(a));
-    auto skip = buttonAt(game1.texture("skipBtn0000"), 420, kRowY);
+    auto skip = buttonAt(game1.texture("skipBtn0000"), kRowEndX, kRowY);
     skip->setVisible(false);
     skipBtn_ = addChild(std::move(skip));
     auto flash = std::make_unique<eng::Quad>(480, 800, 0xFFFFFF);

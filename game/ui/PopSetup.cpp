@@ -84,6 +84,9 @@ void PopSetup::drawScreen() {
     nickBtn_ = addChild(button("setupNickBtn" + lang, 345, 214));
     auto custno = std::make_unique<eng::TextField>(150, 24, "0000", "Verdana", 20, kTextColor, true);
     custno->setHAlign(eng::HAlign::Left);
+    // The 24-character number reads whole on its line, smaller.
+    custno->setWordWrap(false);
+    custno->setAutoScale(true);
     custno->setPosition(kNickX, 272);
     custno->setTouchable(false);
     custnoTxt_ = addChild(std::move(custno));

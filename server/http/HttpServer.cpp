@@ -32,10 +32,12 @@ constexpr auto kDrainTime = std::chrono::seconds(2);
 // get this long before the I/O threads end.
 constexpr auto kLastWrites = std::chrono::seconds(1);
 
-// What a stop waits for. Counters, not a lock: every request passes here.
+// What a stop waits for, and the handlers on I/O threads. Counters, not a lock: every request
+// passes here.
 struct StopState {
     std::atomic<bool> stopping{false};     // requests read from now on are refused
     std::atomic<int> inFlight{0};           // read, reply not yet written
+    std::atomic<int> inlineRunning{0};      // handlers running on I/O threads
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -137,22 +139,31 @@ private:
         req.remoteAddr = remote_;
         // The handler may take its time on the database; no deadline runs meanwhile.
         stream_.expires_never();
+        // While another I/O thread stays free for the sockets, the handler runs right here: two
+        // hand-overs between threads cost more than most requests. Otherwise a worker takes it.
+        if (stop_.inlineRunning.fetch_add(1) < opt_.ioThreads - 1) {
+            HttpResponse res = run(req);
+            --stop_.inlineRunning;
+            return write(std::move(res), keepAlive);
+        }
+        --stop_.inlineRunning;
         workers_.post([self = shared_from_this(), req = std::move(req), keepAlive](bool run) mutable {
-            HttpResponse res;
-            if (!run) {
-                res = self->fault(503);
-            } else {
-                try {
-                    self->route_->handler(req, res);
-                } catch (...) {
-                    res = self->fault(500);
-                }
-            }
+            HttpResponse res = run ? self->run(req) : self->fault(503);
             auto executor = self->stream_.get_executor();
             asio::post(executor, [self = std::move(self), res = std::move(res), keepAlive]() mutable {
                 self->write(std::move(res), keepAlive);
             });
         });
+    }
+
+    HttpResponse run(const HttpRequest& req) {
+        HttpResponse res;
+        try {
+            route_->handler(req, res);
+        } catch (...) {
+            res = fault(500);
+        }
+        return res;
     }
 
     // The fault envelope: a handler threw (500), or the server is stopping (503).
@@ -279,8 +290,8 @@ struct HttpServer::Impl {
 namespace {
 int cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 } // namespace
-int defaultIoThreads() { return std::clamp(cores() / 4, 2, 8); }
-int defaultWorkerThreads() { return std::clamp(cores() * 3 / 2, 16, 32); }
+int defaultIoThreads() { return std::clamp(cores(), 2, 16); }
+int defaultWorkerThreads() { return 16; }
 
 HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 

@@ -1,6 +1,7 @@
 #pragma once
-// An event-driven HTTP/1.1 server: a few threads run every connection's I/O, and each request's
-// handler runs on a bounded worker pool, so idle or slow connections never hold a thread.
+// An event-driven HTTP/1.1 server: a few threads run every connection's I/O, and idle or slow
+// connections never hold a thread. A request's handler runs on the I/O thread that read it while
+// at least one other I/O thread stays free, else on a bounded worker pool.
 // Kept-alive connections serve any number of requests; an idle connection and a slow header or
 // body are closed after their deadlines.
 #include <chrono>
@@ -25,9 +26,9 @@ struct HttpServerOptions {
     std::string faultType = "application/json";
 };
 
-// The sizing of a server left to the machine (settings io_threads and worker_threads at 0): a
-// quarter of the cores for I/O (2 to 8) and one and a half workers a core (16 to 32, as the
-// PostgreSQL store opens at most 32 connections).
+// The sizing of a server left to the machine (settings io_threads and worker_threads at 0): an
+// I/O thread a core (2 to 16) and 16 workers, so that the requests in progress at once stay
+// within the 32 connections of the PostgreSQL store.
 int defaultIoThreads();
 int defaultWorkerThreads();
 

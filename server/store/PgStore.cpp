@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "server/util/Log.h"
 
@@ -28,10 +29,20 @@ public:
     }
     PGconn* raw() { return conn_; }
     bool healthy() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+    // Statements with parameters run prepared, parsed and planned once per connection; the
+    // statements of the schema run once and are not kept.
+    const std::string* preparedName(const std::string& sql) const {
+        const auto it = prepared_.find(sql);
+        return it == prepared_.end() ? nullptr : &it->second;
+    }
+    bool roomForPrepared() const { return prepared_.size() < 512; }
+    const std::string& addPrepared(const std::string& sql, std::string name) { return prepared_[sql] = std::move(name); }
+    size_t preparedCount() const { return prepared_.size(); }
 
 private:
     PgConnection() = default;
     PGconn* conn_ = nullptr;
+    std::unordered_map<std::string, std::string> prepared_;
 };
 
 namespace {
@@ -78,22 +89,18 @@ public:
             values[i] = texts[i].c_str();
         }
         const std::string text(sql);
-        PgResult r(PQexecParams(c_.raw(), text.c_str(), static_cast<int>(params.size()), nullptr, values.data(),
-                                nullptr, nullptr, 0));
-        const auto st = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            const char* state = r.get() ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
-            const char* message = r.get() ? PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-            error_ = std::string(state ? state : "?") + ": " + (message ? message : PQerrorMessage(c_.raw()));
-            deadlocked_ = state && std::strcmp(state, "40P01") == 0;
-            if (state && (std::strcmp(state, "40001") == 0 || deadlocked_)) retryable_ = true;
-            else if (!state || std::strncmp(state, "23", 2) != 0) {
-                // The state and our own statement only: the server's message may quote values.
-                logError(std::string("postgres error ") + (state ? state : "?") + " in: " + text.substr(0, 80));
-            }
-            failed_ = true;
-            return std::nullopt;
+        const int n = static_cast<int>(params.size());
+        const std::string* name = n > 0 ? c_.preparedName(text) : nullptr;
+        if (!name && n > 0 && c_.roomForPrepared()) {
+            std::string fresh = "vn" + std::to_string(c_.preparedCount());
+            PgResult made(PQprepare(c_.raw(), fresh.c_str(), text.c_str(), n, nullptr));
+            if (!made.get() || PQresultStatus(made.get()) != PGRES_COMMAND_OK) return fail(made.get(), text);
+            name = &c_.addPrepared(text, std::move(fresh));
         }
+        PgResult r(name ? PQexecPrepared(c_.raw(), name->c_str(), n, values.data(), nullptr, nullptr, 0)
+                        : PQexecParams(c_.raw(), text.c_str(), n, nullptr, values.data(), nullptr, nullptr, 0));
+        const auto st = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return fail(r.get(), text);
         DbResult result;
         const int rows = PQntuples(r.get());
         const int cols = PQnfields(r.get());
@@ -113,6 +120,19 @@ public:
     }
 
 private:
+    std::nullopt_t fail(PGresult* r, const std::string& text) {
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        error_ = std::string(state ? state : "?") + ": " + (message ? message : PQerrorMessage(c_.raw()));
+        deadlocked_ = state && std::strcmp(state, "40P01") == 0;
+        if (state && (std::strcmp(state, "40001") == 0 || deadlocked_)) retryable_ = true;
+        else if (!state || std::strncmp(state, "23", 2) != 0) {
+            // The state and our own statement only: the server's message may quote values.
+            logError(std::string("postgres error ") + (state ? state : "?") + " in: " + text.substr(0, 80));
+        }
+        failed_ = true;
+        return std::nullopt;
+    }
     PgConnection& c_;
     bool failed_ = false;
     bool aborted_ = false;

@@ -243,6 +243,7 @@ TEST_F(HttpLayerTest, StopAnswersWhatRunsAndRefusesWhatIsQueuedOrComesLater) {
         res.set("counted", "text/plain");
     });
     srv::HttpServerOptions o;
+    o.ioThreads = 1;  // every handler on the one worker
     o.workerThreads = 1;
     o.stopDrain = std::chrono::milliseconds(300);
     serve(o);

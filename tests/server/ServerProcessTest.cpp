@@ -166,8 +166,9 @@ TEST_F(ServerProcessTest, HelpAndBadOptions) {
 
 // Clients keep crediting rubies, each credit a commit of its own, while the server gets SIGTERM.
 // Whatever was committed must have been answered, and whatever went unanswered (or was refused
-// with 503) must have changed nothing. Drained: what is queued at the signal runs. Not drained
-// (stop_drain_s 0, one worker): what is queued is refused, what runs is still answered.
+// with 503) must have changed nothing. Drained (the default sizing, handlers on the I/O threads):
+// what is queued at the signal runs. Not drained (stop_drain_s 0, every handler on one worker):
+// what is queued is refused, what runs is still answered.
 class StopUnderLoadTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
@@ -183,9 +184,10 @@ TEST_P(StopUnderLoadTest, EveryCommittedRequestIsAnsweredAndNoUnansweredOneCommi
     struct Case {
         const char* name;
         int drainSeconds;
+        int ioThreads;
         int workers;
     };
-    for (const Case& c : {Case{"drained", 5, 4}, Case{"not drained", 0, 1}}) {
+    for (const Case& c : {Case{"drained", 5, 0, 4}, Case{"not drained", 0, 1, 1}}) {
         SCOPED_TRACE(c.name);
         srvtest::TempDir dir;
         srvtest::TestDatabase db(GetParam(), dir);
@@ -194,6 +196,7 @@ TEST_P(StopUnderLoadTest, EveryCommittedRequestIsAnsweredAndNoUnansweredOneCommi
         std::ofstream(settings) << nlohmann::json{{"server",
                                                    {{"offerwall_credit_key", key},
                                                     {"stop_drain_s", c.drainSeconds},
+                                                    {"io_threads", c.ioThreads},
                                                     {"worker_threads", c.workers}}}}
                                        .dump();
         Child child;

@@ -1,5 +1,5 @@
 # Plays one headless script with the game in a fresh folder; fails on an exit code other than
-# the expected one, a sanitizer report, or (when given) stderr not matching EXPECT_ERR.
+# the expected one, a sanitizer report, a text-fit report, or (when given) stderr not matching EXPECT_ERR.
 # -D: EXE, SCRIPT, WORK, CODE, OPTIONS (game options joined by '|', may be empty),
 #     SUPPRESSIONS (leak suppressions, may be empty), EXPECT_ERR (a regular expression, may be empty),
 #     SERVER_SETTINGS (a settings file for the embedded server, may be empty).
@@ -27,6 +27,10 @@ if(NOT rc STREQUAL CODE)
 endif()
 if(err MATCHES "AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|runtime error:")
   string(APPEND _failed "a sanitizer reported. ")
+endif()
+# The headless run's check of every screenshot: a text or counter drawn cut or off its plate.
+if(err MATCHES "text-fit:")
+  string(APPEND _failed "the text-fit check reported. ")
 endif()
 if(EXPECT_ERR AND NOT err MATCHES "${EXPECT_ERR}")
   string(APPEND _failed "stderr does not match '${EXPECT_ERR}'. ")

@@ -99,7 +99,9 @@ bool generateContest(GenContext& ctx) {
             continue;
         }
         for (int star = 0; star <= 6; ++star) {
-            PackedImage p = drawCreaturePortrait(s.look, star, 120);
+            // The size of the own animals' thumbnails (110 points at their scale 0.6), on a clear
+            // ground: the box shows them as they are, its marks and cover over them.
+            PackedImage p = drawCreaturePortrait(s.look, star, 66);
             if (!writePng(dir / (s.fcode + std::to_string(star) + ".png"), p))
                 ctx.fail("cannot write helper picture of " + s.fcode);
         }

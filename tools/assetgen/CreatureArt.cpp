@@ -304,14 +304,6 @@ PackedImage drawCreaturePortrait(const SpeciesLook& look, int stars, int size) {
     Canvas c(size, size);
     const double s = size / 120.0;
     cairo_scale(c.cr, s, s);
-    // Rounded frame
-    cairo_new_sub_path(c.cr);
-    cairo_arc(c.cr, 104, 16, 12, -kPi / 2, 0);
-    cairo_arc(c.cr, 104, 104, 12, 0, kPi / 2);
-    cairo_arc(c.cr, 16, 104, 12, kPi / 2, kPi);
-    cairo_arc(c.cr, 16, 16, 12, kPi, 1.5 * kPi);
-    cairo_close_path(c.cr);
-    fillStroke(c.cr, mix(rgb(look.belly), rgb(0xFFFFFF), 0.5), darker(rgb(look.accent), 0.8), 3);
     const int skin = std::clamp(stars, 0, 7);
     const Rgb body = mix(rgb(look.body), skinTint(skin), 0.35);
     // ears, body, face
@@ -333,10 +325,6 @@ PackedImage drawCreaturePortrait(const SpeciesLook& look, int stars, int size) {
     cairo_set_line_width(c.cr, 2);
     source(c.cr, rgb(look.eyes));
     cairo_stroke(c.cr);
-    for (int i = 0; i < stars; ++i) {
-        star(c.cr, 14 + i * 15.5, 110, 7);
-        fillStroke(c.cr, rgb(0xFFD020), rgb(0xB07000), 1.2);
-    }
     return c.take("portrait");
 }
 

@@ -19,7 +19,8 @@ struct CreatureParts {
 CreatureParts drawCreatureParts(const SpeciesLook& look, const std::string& prefix, int skinMin, int skinMax,
                                 int faceMin, int faceMax);
 
-// A framed portrait of the creature with `stars` star marks (0..6), for the contest helper pictures.
+// The creature on a clear ground in the skin of star grade `stars` (0..6), for the contest helper
+// pictures; no frame and no marks: the box that shows it draws those.
 PackedImage drawCreaturePortrait(const SpeciesLook& look, int stars, int size);
 
 // Simple effect pictures: a star burst, a glowing ring, a digit plate (for contest common armatures).

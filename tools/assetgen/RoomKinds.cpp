@@ -345,7 +345,9 @@ void popBubble(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     const bool number = !f.text.empty();
-    drawGlyph(cr, f.glyph, number ? w * 0.42 : w / 2, h * 0.41, h * 0.55, f.colour);
+    // A wide bubble carries the game's figure in its lower part: the glyph keeps to the top.
+    if (w > 1.25 * h) drawGlyph(cr, f.glyph, w / 2, h * 0.2, h * 0.3, f.colour);
+    else drawGlyph(cr, f.glyph, number ? w * 0.42 : w / 2, h * 0.41, h * 0.55, f.colour);
     if (number) drawText(cr, f.text, 1, w * 0.62, h * 0.38, w * 0.34, h * 0.36, f.colour.darker(0.3), kWhite, 1.5);
 }
 
@@ -495,10 +497,10 @@ void equipment(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
     }
 }
 
-void creature(Canvas& c, const PictureRecipe& r, const FrameSpec& f) {
+// One species keeps its colour in every frame, as the room draws it; the frames differ in pose.
+void creature(Canvas& c, const PictureRecipe&, const FrameSpec& f) {
     const double w = c.width(), h = c.height();
-    const Colour col = r.count > 1 ? hueShift(f.colour, double(f.index) / r.count) : f.colour;
-    drawCreature(c.cr(), w / 2, h * 0.52, std::min(w, h) * 0.36, col, f.index % 3);
+    drawCreature(c.cr(), w / 2, h * 0.52, std::min(w, h) * 0.36, f.colour, f.index % 3);
 }
 
 // A fence that stands at frame 0 and breaks apart over the later frames.

@@ -4,10 +4,14 @@
 
 #include "Assets.h"
 #include "engine/anim/Tweens.h"
+#include "engine/display/Event.h"
+#include "engine/display/Stage.h"
 
 namespace vn {
 
 namespace {
+
+constexpr double kNickX = -70;
 
 eng::Image* addCentred(eng::Sprite& to, const std::string& picture) {
     auto img = std::make_unique<eng::Image>(Assets::getVuviduAddon().texture(picture));
@@ -30,8 +34,21 @@ ContestBarObj::ContestBarObj(const std::string& nick, bool mine) {
     text->setWordWrap(false);
     text->setAutoScale(true);
     text->setGlow(eng::TextGlow{0x000000, 1.0, 2.0, 4.0});
-    text->setPosition(-70, -20);
+    text->setPosition(kNickX, -20);
     nick_ = addChild(std::move(text));
+    // The nickname slides inward when its animal stands near the stage's side, so it reads whole.
+    addEventListener(eng::events::EnterFrame, [this](eng::Event&) {
+        const eng::Stage* st = stage();
+        if (!st || !nick_) return;
+        nick_->setX(kNickX);
+        const eng::Matrix toStage = nick_->transformationMatrixTo(nullptr);
+        if (toStage.a <= 0) return;
+        const eng::Rect shown = toStage.transformRect(nick_->textBounds());
+        double shift = 0;
+        if (shown.x < 0) shift = -shown.x;
+        else if (shown.right() > st->stageWidth()) shift = st->stageWidth() - shown.right();
+        if (shift != 0) nick_->setX(kNickX + shift / toStage.a);
+    });
 }
 
 void ContestBarObj::setNick(const std::string& text) { nick_->setText(text); }

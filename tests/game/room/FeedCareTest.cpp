@@ -244,10 +244,12 @@ TEST_F(FeedCareTest, CollectFlightCountsAndTheBigAmount) {
         EXPECT_EQ(vn::FeedFlights::flightCount(c.amount), c.flights) << c.amount;
     vn::FeedControls* c = feed_.controls();
     c->updateFeedMakeTime(0, 0, 0, 99999);
-    const double small = c->madeNum()->scaleX(), smallX = c->madeNum()->x();
+    // Full size from x 12 up to five digits; above, 0.9 and 3 points further right.
+    EXPECT_DOUBLE_EQ(c->madeNum()->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(c->madeNum()->x(), 12);
     c->updateFeedMakeTime(0, 0, 0, 100000);
-    EXPECT_NEAR(c->madeNum()->scaleX(), small * 0.9, 1e-9);
-    EXPECT_GT(c->madeNum()->x(), smallX + 3);
+    EXPECT_DOUBLE_EQ(c->madeNum()->scaleX(), 0.9);
+    EXPECT_DOUBLE_EQ(c->madeNum()->x(), 15);
     for (const auto& [feed, frame] : {std::pair{99, 0}, std::pair{100, 1}, std::pair{9999, 1}, std::pair{10000, 2}}) {
         c->updateStageFeed(feed);
         EXPECT_EQ(c->stageFeed()->currentFrame(), frame) << feed;

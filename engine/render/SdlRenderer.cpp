@@ -427,6 +427,12 @@ void SdlRenderer::playRecorded(bool whole) {
     const IntRect surf{0, 0, surface_->w, surface_->h};
     recording_ = false;
     std::vector<IntRect> rects;
+    // While most of each frame changes, a few frames go whole without being compared, then two
+    // are compared again (the first only to have a last frame).
+    if (!whole && unlistedFrames_ > 0) {
+        --unlistedFrames_;
+        whole = true;
+    }
     if (whole) damage_.forget();
     else listDamage();
     if (whole) rects.push_back(surf);
@@ -439,6 +445,7 @@ void SdlRenderer::playRecorded(bool whole) {
     if (rects.empty()) return;
     // Past about half the surface, drawing in pieces costs more than drawing whole.
     if (lastRedrawn_ * 2 > static_cast<int64_t>(surf.width) * surf.height) {
+        if (!whole && rects.size() > 1) unlistedFrames_ = kUnlistedFrames;
         rects.assign(1, surf);
         lastRedrawn_ = static_cast<int64_t>(surf.width) * surf.height;
     }

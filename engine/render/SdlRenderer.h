@@ -142,6 +142,8 @@ private:
     std::vector<int> recordedIndices_;
     std::vector<std::byte> keyScratch_;
     FrameDamage damage_;
+    static constexpr int kUnlistedFrames = 4;
+    int unlistedFrames_ = 0;   // frames still to draw whole without comparing
     int64_t lastRedrawn_ = 0;
 };
 

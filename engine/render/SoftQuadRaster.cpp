@@ -405,6 +405,26 @@ void rasterQuad(RasterPixels& dst, const RasterTexels* tex, const Vertex q[4], B
     }
 }
 
+#if defined(VN_WIDE_BLENDS)
+// blendFillRect's four-pixel step eight pixels at a time; returns how many it did.
+VN_AVX2 int blendFillEights(uint8_t* row, int n, unsigned inva, uint32_t pre) {
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi16(1);
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(inva));
+    const __m256i add = _mm256_set1_epi32(static_cast<int>(pre));
+    const auto part = [&](__m256i v) VN_AVX2 {
+        const __m256i m = _mm256_mullo_epi16(v, keep);
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(m, one), _mm256_srli_epi16(m, 8)), 8);
+    };
+    int x = 0;
+    for (; x + 8 <= n; x += 8, row += 32) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+        const __m256i k = _mm256_packus_epi16(part(_mm256_unpacklo_epi8(d, zero)), part(_mm256_unpackhi_epi8(d, zero)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), _mm256_add_epi8(k, add));
+    }
+    return x;
+}
+#endif
+
 void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const IntRect& clip) {
     const int x0 = std::max({r.x, clip.x, 0}), y0 = std::max({r.y, clip.y, 0});
     const int x1 = std::min({r.x + r.width, clip.x + clip.width, dst.width});
@@ -418,6 +438,13 @@ void blendFillRect(RasterPixels& dst, const IntRect& r, uint32_t rgba, const Int
     for (int y = y0; y < y1; ++y) {
         uint8_t* row = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch + static_cast<ptrdiff_t>(x0) * 4;
         int x = x0;
+#if defined(VN_WIDE_BLENDS)
+        if (wideBlendsOn) {
+            const int done = blendFillEights(row, x1 - x0, inva, pre);
+            x += done;
+            row += 4 * done;
+        }
+#endif
 #if defined(__SSE2__)
         // Four pixels at a time, each byte in 16 bits: floor(m / 255) = (m + 1 + m / 256) / 256.
         const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
@@ -745,12 +772,62 @@ void blendRow(uint8_t* out, const uint32_t* src, int n, bool swapped) {
 }
 
 // One out row of the stretch, mirrored if asked, into px.
+#if defined(VN_WIDE_BLENDS)
+// bilinearTwo for four out pixels, two in each 128-bit half with the same sums; a pair whose eight
+// texels are all clear comes out clear when forBlending, as there.
+VN_AVX2 inline void bilinearFour(const uint8_t* top, const uint8_t* bottom, const Tap* c, __m256i wTop, __m256i wBottom,
+                                 bool forBlending, uint32_t* px) {
+    const __m256i zero = _mm256_setzero_si256();
+    const auto weight = [](const Tap& t) { return static_cast<int>((uint32_t(t.frac) << 16) | uint32_t(128 - t.frac)); };
+    const __m256i t = _mm256_setr_m128i(pairsOfTwo(top, c[0].index, c[1].index), pairsOfTwo(top, c[2].index, c[3].index));
+    const __m256i b =
+        _mm256_setr_m128i(pairsOfTwo(bottom, c[0].index, c[1].index), pairsOfTwo(bottom, c[2].index, c[3].index));
+    const __m256i va = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), wTop),
+                                        _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), wBottom));
+    const __m256i vb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), wTop),
+                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), wBottom));
+    const __m256i wa = _mm256_setr_m128i(_mm_set1_epi32(weight(c[0])), _mm_set1_epi32(weight(c[2])));
+    const __m256i wb = _mm256_setr_m128i(_mm_set1_epi32(weight(c[1])), _mm_set1_epi32(weight(c[3])));
+    const __m256i ra = _mm256_srli_epi32(_mm256_madd_epi16(va, wa), 14);
+    const __m256i rb = _mm256_srli_epi32(_mm256_madd_epi16(vb, wb), 14);
+    const __m256i r = _mm256_packs_epi32(ra, rb);
+    __m256i out = _mm256_packus_epi16(r, r);
+    if (forBlending) {
+        const int alphaBytes = static_cast<int>(0xFFFF0000u);
+        const __m256i alphas = _mm256_and_si256(_mm256_or_si256(t, b), _mm256_set_epi32(alphaBytes, 0, alphaBytes, 0,
+                                                                                         alphaBytes, 0, alphaBytes, 0));
+        // All sixteen bytes of a half equal to zero: that pair is clear.
+        const __m256i clear = _mm256_cmpeq_epi8(alphas, zero);
+        const int m = _mm256_movemask_epi8(clear);
+        if ((m & 0xFFFF) == 0xFFFF) out = _mm256_blend_epi32(out, zero, 0x0F);
+        if ((static_cast<unsigned>(m) >> 16) == 0xFFFF) out = _mm256_blend_epi32(out, zero, 0xF0);
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(px), _mm256_castsi256_si128(out));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(px + 2), _mm256_extracti128_si256(out, 1));
+}
+#endif
+
+#if defined(VN_WIDE_BLENDS)
+// stretchRow's pixels four at a time; returns how many it did.
+VN_AVX2 int stretchFours(const uint8_t* top, const uint8_t* bottom, const Tap* cols, Tap rt, int w, bool forBlending,
+                         uint32_t* px) {
+    const __m256i wTop = _mm256_set1_epi16(static_cast<short>(128 - rt.frac));
+    const __m256i wBottom = _mm256_set1_epi16(static_cast<short>(rt.frac));
+    int x = 0;
+    for (; x + 4 <= w; x += 4) bilinearFour(top, bottom, cols + x, wTop, wBottom, forBlending, px + x);
+    return x;
+}
+#endif
+
 // w pixels from the column taps at cols (reversed after when flipX).
 void stretchRow(const uint8_t* base, int pitch, const Tap* cols, Tap rt, int w, bool flipX, bool forBlending,
                 uint32_t* px) {
     const uint8_t* top = base + static_cast<ptrdiff_t>(rt.index) * pitch;
     const uint8_t* bottom = top + pitch;
     int x = 0;
+#if defined(VN_WIDE_BLENDS)
+    if (wideBlendsOn) x = stretchFours(top, bottom, cols, rt, w, forBlending, px);
+#endif
 #if defined(__SSE2__)
     const __m128i wTop = _mm_set1_epi16(static_cast<short>(128 - rt.frac));
     const __m128i wBottom = _mm_set1_epi16(static_cast<short>(rt.frac));

@@ -146,8 +146,11 @@ TEST(SoftwareFastPath, TranslucentFillsMatchSdlsBlendedFill) {
             bg.set(x, y, (uint32_t(levels[x % n]) << 24) | (uint32_t(levels[x / n % n]) << 16) |
                              (uint32_t(levels[y]) << 8) | uint32_t(levels[(x + y) % n]));
     const uint32_t colours[] = {0x000000B3u, 0xFFFFFF80u, 0x10E0A001u, 0x7F7F7FFEu, 0xFF00FF40u, 0x2040607Fu};
+    // Through the eight-pixel steps (where the processor has them) and the four-pixel ones.
+    for (const bool wide : {true, false})
     for (uint32_t c : colours) {
-        SCOPED_TRACE(::testing::Message() << std::hex << c);
+        if (useWideBlends(wide) != wide) continue;
+        SCOPED_TRACE(::testing::Message() << std::hex << c << (wide ? " eight pixels a step" : " four pixels a step"));
         Bitmap ours = bg;
         RasterPixels dst{ours.pixels.data(), ours.width * 4, ours.width, ours.height};
         blendFillRect(dst, {-5, -5, 1000, 1000}, c, {0, 0, ours.width, ours.height});
@@ -170,6 +173,7 @@ TEST(SoftwareFastPath, TranslucentFillsMatchSdlsBlendedFill) {
         SDL_DestroyRenderer(sr);
         SDL_FreeSurface(s);
     }
+    useWideBlends(true);
 }
 
 TEST(SoftwareFastPath, ADimOverTheStageIsClippedAndBlended) {

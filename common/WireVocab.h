@@ -141,6 +141,8 @@ constexpr int64_t contestFee(int64_t level) { return InGameConst::contestFee(lev
 // Gold given back for the fee, and the ranking points, at the player's place.
 constexpr int64_t contestFeeReward(int64_t fee, int place) { return InGameConst::contestFeeReward(fee, place); }
 constexpr int64_t contestPoints(int64_t stars, int place) { return InGameConst::contestPoints(stars, place); }
+// Rubies one contest can drop: a race (kind 1) 3, a pushing contest (kind 0) 4.
+constexpr int64_t contestMaxRubies(int64_t contestType) { return contestType == 1 ? 3 : 4; }
 // Own animals enter contests above level 10; helpers of other titles at any level.
 constexpr bool ownEntersContest(int64_t level) { return InGameConst::ownEntersContest(level); }
 } // namespace rule

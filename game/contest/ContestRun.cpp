@@ -10,6 +10,7 @@
 #include "contest/obj/RunMap.h"
 #include "contest/obj/RunVuvidu.h"
 #include "contest/RunRules.h"
+#include "common/WireVocab.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Clock.h"
 #include "engine/skeleton/SkeletonClock.h"
@@ -17,6 +18,9 @@
 #include "objects/NumObj.h"
 
 namespace vn {
+
+// Rubies drop while no more than MAX_RUBY have dropped: the server pays up to one more.
+static_assert(ContestRun::MAX_RUBY + 1 == vn::wire::rule::contestMaxRubies(1));
 
 ContestRun::ContestRun(ContestHost* host) : ContestRun(host, Options{}) {}
 

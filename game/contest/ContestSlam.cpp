@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Assets.h"
+#include "common/WireVocab.h"
 #include "contest/SlamRules.h"
 #include "contest/obj/SlamItem.h"
 #include "contest/obj/SlamVuvidu.h"
@@ -19,6 +20,9 @@
 #include "util/UloUtil.h"
 
 namespace vn {
+
+// Rubies drop while no more than MAX_RUBY have dropped: the server pays up to one more.
+static_assert(ContestSlam::MAX_RUBY + 1 == vn::wire::rule::contestMaxRubies(0));
 
 namespace {
 

@@ -126,7 +126,6 @@ const char* const kDefaults = R"JSON({
   },
   "contest": {
     "max_collected_gold": 2000,
-    "max_rubies": 5,
     "rest_tolerance_s": 10,
     "opponent_level_range": 5,
     "rank_rows": 50,
@@ -143,6 +142,13 @@ const char* const kDefaults = R"JSON({
     "valid_days": 7,
     "attempts_per_hour": 10,
     "attempts_per_hour_per_address": 60
+  },
+  "limits": {
+    "new_accounts_per_hour_per_address": 100,
+    "uploads_per_hour_per_account": 30,
+    "uploads_per_hour_per_address": 300,
+    "unknown_partner_logs_per_hour_per_address": 300,
+    "house_logs_per_hour_per_address": 600
   },
   "tutorial": {
     "item": {"itemcode": 1, "grade": 0},

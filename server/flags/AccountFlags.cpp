@@ -23,6 +23,12 @@ Reply gameInfo(Services& s, FlagRequest& req, Tx& tx) {
     return Reply::ok(std::move(*result));
 }
 
+// The picture a change wrote stays only if it commits; the one it replaced goes once it has.
+void keepPictures(Services& s, FlagRequest& req, const PictureChange& p) {
+    if (!p.written.empty()) req.afterRollback.push_back([&s, path = p.written] { s.accounts.dropPicture(path); });
+    if (!p.replaced.empty()) req.afterCommit.push_back([&s, path = p.replaced] { s.accounts.dropPicture(path); });
+}
+
 } // namespace
 
 void registerAccountFlags(Pages& pages, Services& s) {
@@ -44,9 +50,13 @@ void registerAccountFlags(Pages& pages, Services& s) {
         const std::string adid = req.fields.textOr("adid", "");
         const std::string fcode = req.fields.textOr("fcode", "");
         if (!device || !nick || !req.fields.valid()) return Reply::invalid();
+        const auto admitted = s.accounts.admitNewAccount(tx, req.remoteAddr, req.now);
+        if (!admitted) return Reply::serverFault();
+        if (!*admitted) return Reply::error(code::kRefused);
         NewAccountInput in{*device, adid, fcode, *nick, std::nullopt};
         if (req.img) in.png = req.img->content;
         auto r = s.accounts.create(tx, in, req.now);
+        keepPictures(s, req, r.pictures);
         switch (r.status) {
         case NewAccountStatus::Created: return Reply::ok({{"custno", r.custno}});
         case NewAccountStatus::BadNick:
@@ -64,8 +74,16 @@ void registerAccountFlags(Pages& pages, Services& s) {
         auto acc = requireAccount(req, tx, code::kUnknownAccount, "t_custno");
         if (!acc.account) return acc.reply;
         std::optional<std::string> png;
-        if (req.img) png = req.img->content;
-        switch (s.accounts.saveProfile(tx, *acc.account, *nick, png, req.now)) {
+        if (req.img) {
+            const auto admitted = s.accounts.admitUpload(tx, acc.account->id, req.remoteAddr, req.now);
+            if (!admitted) return Reply::serverFault();
+            if (!*admitted) return Reply::error(code::kRefused);
+            png = req.img->content;
+        }
+        PictureChange pictures;
+        const auto saved = s.accounts.saveProfile(tx, *acc.account, *nick, png, req.now, &pictures);
+        keepPictures(s, req, pictures);
+        switch (saved) {
         case ProfileStatus::Saved: return Reply::ok({{"nick", acc.account->nick}, {"user_thumb", acc.account->thumb}});
         case ProfileStatus::BadNick:
         case ProfileStatus::BadPicture: return Reply::error(code::kRefused);

@@ -2,6 +2,7 @@
 // the house-icon click log.
 #include "common/WireVocab.h"
 #include "server/flags/Pages.h"
+#include "server/service/RateLimit.h"
 #include "server/store/AccountRepo.h"
 #include "server/store/RewardRepo.h"
 
@@ -20,8 +21,17 @@ Reply partnerLog(Services& s, FlagRequest& req, Tx& tx) {
     if (!uid || !app || !req.fields.valid() || app->size() > 256 || appid.size() > 256) return Reply::invalid();
 
     auto acc = AccountRepo::byCustno(tx, *uid);
-    RewardRepo::logPortalEvent(tx, PortalEvent{req.flag, acc ? std::optional<int64_t>(acc->id) : std::nullopt, appid,
-                                               *app, rewardType, rewardCode, req.now});
+    // Events of ids no account has are logged up to a bound per address; the answer is the same.
+    std::optional<bool> logged = true;
+    if (!acc)
+        logged = admitHourly(tx, "partner_log",
+                             {{"address", req.remoteAddr,
+                               s.ctx.settings->integer("limits", "unknown_partner_logs_per_hour_per_address")}},
+                             req.now);
+    if (!logged) return Reply::serverFault();
+    if (*logged)
+        RewardRepo::logPortalEvent(tx, PortalEvent{req.flag, acc ? std::optional<int64_t>(acc->id) : std::nullopt, appid,
+                                                   *app, rewardType, rewardCode, req.now});
     if (req.flag != "install_reward") return acc ? Reply::ok() : Reply::error(code::kUnknownAccount);
     switch (s.rewards.installReward(tx, *uid, *app, req.now)) {
     case CreditStatus::Credited: return Reply::ok();
@@ -49,12 +59,17 @@ void registerPortalFlags(Pages& pages, Services& s) {
     for (const char* flag : {"rozev_view", "install_click", "install_reward"})
         pages.partnerLog.add(flag, TxMode::Write, [&s](FlagRequest& req, Tx& tx) { return partnerLog(s, req, tx); });
 
-    pages.houseLog.add("house_icon_log", TxMode::Write, [](FlagRequest& req, Tx& tx) {
+    pages.houseLog.add("house_icon_log", TxMode::Write, [&s](FlagRequest& req, Tx& tx) {
         const std::string gid = req.fields.textOr("gid", "");
         const std::string type = req.fields.textOr("c_type", "");
         const std::string platform = req.fields.textOr("platform", "");
         if (gid.size() > 64 || type.size() > 16 || platform.size() > 16) return Reply::invalid();
         if (type != "icon" && type != "banner" && type != "alert") return Reply::invalid();
+        const auto admitted = admitHourly(
+            tx, "house_log", {{"address", req.remoteAddr, s.ctx.settings->integer("limits", "house_logs_per_hour_per_address")}},
+            req.now);
+        if (!admitted) return Reply::serverFault();
+        if (!*admitted) return Reply::error(code::kRefused);
         RewardRepo::logHouseClick(tx, gid, type, platform, req.now);
         return Reply::ok();
     });

@@ -13,8 +13,14 @@ HttpAnswer dispatchFlag(Store& store, const FlagRegistry& registry, FlagRequest&
         return HttpAnswer{200, envelopeText(req.flag, Reply::error(code::kUnknownFlag))};
     }
     Reply reply;
+    auto undo = [&req] {
+        for (auto& f : req.afterRollback) f();
+        req.afterRollback.clear();
+        req.afterCommit.clear();
+    };
     auto run = [&](TxMode mode) {
         return store.transact(mode, [&](Tx& tx) {
+            undo();  // what an earlier try of this transaction left
             reply = entry->handler(req, tx);
             // A handler that reads a member it did not check still never answers "TRUE".
             if (reply.errcode == code::kOk && (!req.fields.valid() || !req.value.valid())) reply = Reply::invalid();
@@ -31,6 +37,13 @@ HttpAnswer dispatchFlag(Store& store, const FlagRegistry& registry, FlagRequest&
         }
     } else {
         status = run(entry->mode);
+    }
+    if (status == TxStatus::Committed) {
+        for (auto& f : req.afterCommit) f();
+        req.afterCommit.clear();
+        req.afterRollback.clear();
+    } else {
+        undo();
     }
     if (reply.needsWrite) reply = Reply::serverFault();
     if (status == TxStatus::Failed || reply.fault) {

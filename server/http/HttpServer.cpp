@@ -11,6 +11,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "server/http/TransferCoding.h"
 #include "server/http/WorkQueue.h"
 #include "server/util/Log.h"
 
@@ -85,6 +86,14 @@ private:
         const std::string_view target(head.target().data(), head.target().size());
         path_ = std::string(target.substr(0, target.find('?')));
         route_ = routes_.find(std::string_view(head.method_string().data(), head.method_string().size()), path_);
+        // Read by any other rule, the body could carry a request of its own: answered, then closed.
+        std::string codings;
+        bool coded = false;
+        for (auto [it, end] = head.equal_range(bhttp::field::transfer_encoding); it != end; ++it) {
+            codings += std::string(coded ? "," : "") + std::string(it->value());
+            coded = true;
+        }
+        if (const int refusal = transferCodingRefusal(codings, coded)) return answer(refusal, false);
         const size_t limit = route_ ? route_->maxBody : kUnroutedBodyLimit;
         if (const auto length = parser_->content_length(); length && *length > limit) return answer(413, false);
         parser_->body_limit(limit);

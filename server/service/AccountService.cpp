@@ -1,5 +1,6 @@
 #include "server/service/AccountService.h"
 
+#include "server/service/RateLimit.h"
 #include "server/store/AccountRepo.h"
 #include "server/util/SecureRandom.h"
 #include "server/util/Text.h"
@@ -53,6 +54,7 @@ NewAccountResult AccountService::create(Tx& tx, const NewAccountInput& in, int64
         if (!thumb) return {NewAccountStatus::BadPicture, {}};
         a.thumb = *thumb;
     }
+    const PictureChange pictures{a.thumb, {}};
     // A clash of two random 143-bit numbers does not happen, but a retry costs nothing.
     for (int attempt = 0; attempt < 3; ++attempt) {
         auto custno = SecureRandom::customerNumber();
@@ -63,25 +65,39 @@ NewAccountResult AccountService::create(Tx& tx, const NewAccountInput& in, int64
             if (!AccountRepo::addOfferUid(tx, *id, a.custno) ||
                 !tx.exec("DELETE FROM moved_devices WHERE device_id = $1", {a.deviceId}))
                 break;
-            return {NewAccountStatus::Created, a.custno};
+            return {NewAccountStatus::Created, a.custno, pictures};
         }
         if (tx.failed()) break;
     }
-    return {NewAccountStatus::Fault, {}};
+    return {NewAccountStatus::Fault, {}, pictures};
 }
 
 ProfileStatus AccountService::saveProfile(Tx& tx, Account& a, const std::string& nick,
-                                         const std::optional<std::string>& png, int64_t now) {
+                                         const std::optional<std::string>& png, int64_t now, PictureChange* pictures) {
     const auto& s = *ctx_.settings;
     if (!validNick(nick, static_cast<size_t>(s.integer("new_account", "nick_max_chars")))) return ProfileStatus::BadNick;
     if (png) {
         auto thumb = pictures_.store(*png, s.maxUploadBytes(), kMaxPictureSide);
         if (!thumb) return ProfileStatus::BadPicture;
+        *pictures = {*thumb, a.thumb};
         a.thumb = *thumb;
     }
     a.nick = nick;
     a.updatedAt = now;
     return AccountRepo::update(tx, a) ? ProfileStatus::Saved : ProfileStatus::Fault;
+}
+
+std::optional<bool> AccountService::admitNewAccount(Tx& tx, const std::string& address, int64_t now) {
+    return admitHourly(tx, "new_account", {{"address", address, ctx_.settings->integer("limits", "new_accounts_per_hour_per_address")}},
+                       now);
+}
+
+std::optional<bool> AccountService::admitUpload(Tx& tx, int64_t accountId, const std::string& address, int64_t now) {
+    const auto& s = *ctx_.settings;
+    return admitHourly(tx, "upload",
+                       {{"account", std::to_string(accountId), s.integer("limits", "uploads_per_hour_per_account")},
+                        {"address", address, s.integer("limits", "uploads_per_hour_per_address")}},
+                       now);
 }
 
 } // namespace srv

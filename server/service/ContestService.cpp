@@ -195,6 +195,8 @@ Outcome ContestService::start(Tx& tx, Account& a, int64_t contestType, const std
     const int64_t n = static_cast<int64_t>(entrants.size());
     const int64_t avgLv = (levels + n - 1) / n;
     const int64_t multiplier = a.doublePending ? 2 : 1;
+    // The tutorial's match drops no rubies; its end is reported by "end_tutorial".
+    const bool tutorial = a.gdTuto == "Y";
     a.doublePending = false;
     // The device pays the stake; the purse copy follows.
     a.gold = addAmount(a.gold, -stake);
@@ -207,7 +209,7 @@ Outcome ContestService::start(Tx& tx, Account& a, int64_t contestType, const std
     if (!tx.exec("DELETE FROM contests WHERE account_id = $1", {a.id}) ||
         !tx.exec("INSERT INTO contests (account_id, contest_no, contest_type, stake, multiplier, entrants, opponents, state, "
                  "started_at) VALUES ($1, $2, $3, $4, $5, $6, $7, 'open', $8)",
-                 {a.id, number, contestType, stake, multiplier, nlohmann::json{{"list", stored}, {"stars", stars}}.dump(),
+                 {a.id, number, contestType, stake, multiplier, nlohmann::json{{"list", stored}, {"stars", stars}, {"tutorial", tutorial}}.dump(),
                   rows.dump(), now}) ||
         !saveAccount(tx, a, now))
         return Outcome::serverFault();
@@ -265,11 +267,13 @@ Outcome ContestService::end(Tx& tx, Account& a, const ContestResult& in, int64_t
     const int64_t stake = c.integer(1), multiplier = std::max<int64_t>(1, c.integer(2));
     const auto entrants = nlohmann::json::parse(c.text(3), nullptr, false);
     const int64_t stars = entrants.is_object() ? entrants.value("stars", int64_t{0}) : 0;
+    const bool tutorial = entrants.is_object() && entrants.value("tutorial", false);
 
     const auto& cfg = ctx_.settings->section("contest");
     const int64_t goldCap = (stake * 5 + std::max<int64_t>(0, cfg.value("max_collected_gold", int64_t{0}))) * multiplier;
     const int64_t gold = std::clamp<int64_t>(in.gold, 0, goldCap);
-    const int64_t ruby = std::clamp<int64_t>(in.ruby, 0, std::max<int64_t>(0, cfg.value("max_rubies", int64_t{0})));
+    // The kind stored at the start sets the cap (the end's kind was checked against it).
+    const int64_t ruby = tutorial ? 0 : std::clamp<int64_t>(in.ruby, 0, vn::wire::rule::contestMaxRubies(c.integer(0)));
     const int64_t points = in.points == vn::wire::rule::contestPoints(stars, 1) ? in.points : 0;
 
     const std::string week = weekPeriod(now);

@@ -1,6 +1,7 @@
 #include "server/service/PictureStore.h"
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,8 @@
 namespace srv {
 
 namespace {
+
+constexpr size_t kNameChars = 24;
 
 uint32_t crc32(const unsigned char* p, size_t n, uint32_t crc = 0) {
     static const auto table = [] {
@@ -73,7 +76,7 @@ std::optional<std::string> PictureStore::store(std::string_view upload, size_t m
     const auto recoded = prepare(upload, maxBytes, maxSide);
     if (!recoded) return std::nullopt;
     const std::string_view bytes = *recoded;
-    auto name = SecureRandom::token(24, kAlnum);
+    auto name = SecureRandom::token(kNameChars, kAlnum);
     if (!name) return std::nullopt;
     *name += ".png";
     std::error_code ec;
@@ -89,6 +92,16 @@ std::optional<std::string> PictureStore::store(std::string_view upload, size_t m
         return std::nullopt;
     }
     return "/" + *name;
+}
+
+void PictureStore::remove(const std::string& picturePath) const {
+    // "/", the random name, ".png": nothing else names a file of ours.
+    if (picturePath.size() != 1 + kNameChars + 4 || picturePath[0] != '/' || !picturePath.ends_with(".png")) return;
+    const std::string name = picturePath.substr(1);
+    for (size_t i = 0; i < kNameChars; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return;
+    std::error_code ec;
+    std::filesystem::remove(dir_ / name, ec);
 }
 
 } // namespace srv

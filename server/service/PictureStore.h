@@ -21,6 +21,8 @@ public:
     static std::optional<std::string> prepare(std::string_view bytes, size_t maxBytes, uint32_t maxSide);
     // Stores the prepared picture; the picture path ("/" and the new name), or none.
     std::optional<std::string> store(std::string_view bytes, size_t maxBytes, uint32_t maxSide) const;
+    // Removes a picture this store made, named by its picture path; any other text is ignored.
+    void remove(const std::string& picturePath) const;
 
 private:
     std::filesystem::path dir_;

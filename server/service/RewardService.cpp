@@ -12,7 +12,14 @@ CreditStatus RewardService::creditOfferwall(Tx& tx, const std::string& uid, int6
         return CreditStatus::Invalid;
     auto acc = AccountRepo::byOfferUid(tx, uid, true);
     if (!acc) return CreditStatus::UnknownAccount;
-    const auto ins = RewardRepo::insertOnce(tx, RewardEntry{acc->id, "offerwall", network, txId, amount, now});
+    // A network's transaction pays once, whichever account a replay names.
+    const std::string net = network.empty() ? std::string("offerwall") : network;
+    auto first = tx.query("INSERT INTO offerwall_txs (network, tx_id, created_at) VALUES ($1, $2, $3) "
+                          "ON CONFLICT (network, tx_id) DO NOTHING",
+                          {net, txId, now});
+    if (!first) return CreditStatus::Invalid;
+    if (first->affected != 1) return CreditStatus::Duplicate;
+    const auto ins = RewardRepo::insertOnce(tx, RewardEntry{acc->id, "offerwall", net, txId, amount, now});
     if (ins == InsertOutcome::Duplicate) return CreditStatus::Duplicate;
     if (ins == InsertOutcome::Failed || !AccountRepo::creditRuby(tx, acc->id, amount, now)) return CreditStatus::Invalid;
     return CreditStatus::Credited;

@@ -7,6 +7,7 @@
 #include "server/service/ContestService.h"
 #include "server/service/GameClock.h"
 #include "server/service/PlayerRows.h"
+#include "server/service/RateLimit.h"
 #include "server/service/RoomService.h"
 #include "server/store/PossessionRepo.h"
 #include "server/store/RewardRepo.h"
@@ -79,23 +80,15 @@ Outcome UpkeepService::setDataCode(Tx& tx, const std::string& typed, const std::
                                    const std::string& remoteAddr, int64_t now) {
     if (!AccountService::validDeviceId(deviceId) || adid.size() > 128) return Outcome::error(code::kRefused);
     // Every attempt counts toward the limits of its device and of its address (so that made-up
-    // device ids do not buy more guesses), the failed ones included: they are kept.
-    struct Limit {
-        std::string key;
-        int64_t perHour;
-    };
-    const Limit limits[] = {{deviceId, ctx_.settings->integer("data_code", "attempts_per_hour")},
-                            {"address:" + remoteAddr, ctx_.settings->integer("data_code", "attempts_per_hour_per_address")}};
-    bool over = false;
-    for (const auto& l : limits) {
-        auto tried = tx.query("SELECT COUNT(*) FROM data_code_attempts WHERE device_id = $1 AND at > $2", {l.key, now - 3600});
-        if (!tried || tried->empty() ||
-            !tx.exec("DELETE FROM data_code_attempts WHERE device_id = $1 AND at <= $2", {l.key, now - 3600}) ||
-            !tx.exec("INSERT INTO data_code_attempts (device_id, at) VALUES ($1, $2)", {l.key, now}))
-            return Outcome::serverFault();
-        over = over || tried->rows[0].integer(0) >= std::max<int64_t>(1, l.perHour);
-    }
-    if (over) return Outcome::errorKept(code::kRefused);
+    // device ids do not buy more guesses), the failed ones included: they are kept. The two
+    // kinds of key are apart, so no device id names an address's count.
+    const auto admitted = admitHourly(tx, "data_code",
+                                      {{"device", deviceId, ctx_.settings->integer("data_code", "attempts_per_hour")},
+                                       {"address", remoteAddr,
+                                        ctx_.settings->integer("data_code", "attempts_per_hour_per_address")}},
+                                      now);
+    if (!admitted) return Outcome::serverFault();
+    if (!*admitted) return Outcome::errorKept(code::kRefused);
 
     const std::string code = normalizeCode(typed);
     if (code.size() != kCodeLength) return Outcome::errorKept(code::kRefused);

@@ -233,6 +233,58 @@ const std::vector<Migration>& schemaMigrations() {
                     SELECT COALESCE(MAX(idx), 0) AS m FROM animals UNION ALL
                     SELECT COALESCE(MAX(idx), 0) AS m FROM helpers) AS used)",
          }},
+        {6,
+         {
+             // Requests counted per subject over a window (data-code attempts, new accounts,
+             // uploads, logs). Device ids and addresses are kinds apart: a device id naming an
+             // address counts for that device only.
+             R"(CREATE TABLE rate_hits (
+                 id {ID},
+                 what TEXT NOT NULL,
+                 kind TEXT NOT NULL,
+                 subject TEXT NOT NULL,
+                 at BIGINT NOT NULL))",
+             "CREATE INDEX rate_hits_subject ON rate_hits (what, kind, subject, at)",
+             "CREATE INDEX rate_hits_at ON rate_hits (what, at)",
+             "INSERT INTO rate_hits (what, kind, subject, at) SELECT 'data_code', 'address', substr(device_id, 9), at "
+             "FROM data_code_attempts WHERE device_id LIKE 'address:%'",
+             "INSERT INTO rate_hits (what, kind, subject, at) SELECT 'data_code', 'device', device_id, at "
+             "FROM data_code_attempts WHERE device_id NOT LIKE 'address:%'",
+             "DROP TABLE data_code_attempts",
+             // One offerwall transaction pays once, whichever account it names. Credits already
+             // paid twice stay in reward_logs as they were.
+             R"(CREATE TABLE offerwall_txs (
+                 network TEXT NOT NULL,
+                 tx_id TEXT NOT NULL,
+                 created_at BIGINT NOT NULL,
+                 PRIMARY KEY (network, tx_id)))",
+             "INSERT INTO offerwall_txs (network, tx_id, created_at) SELECT CASE WHEN kind = '' THEN 'offerwall' ELSE kind END, "
+             "ext_id, MIN(created_at) FROM reward_logs WHERE source = 'offerwall' AND ext_id IS NOT NULL "
+             "GROUP BY CASE WHEN kind = '' THEN 'offerwall' ELSE kind END, ext_id",
+             // Requests may carry any 64-bit number; SQLite's integers are 64-bit already.
+             "{PG}ALTER TABLE accounts ALTER COLUMN feed_lv TYPE BIGINT, ALTER COLUMN room_lv TYPE BIGINT, "
+             "ALTER COLUMN wash_lv TYPE BIGINT, ALTER COLUMN drug_lv TYPE BIGINT, ALTER COLUMN toy_lv TYPE BIGINT, "
+             "ALTER COLUMN feed_maker_lv TYPE BIGINT, ALTER COLUMN gold_maker_lv TYPE BIGINT, "
+             "ALTER COLUMN free_draw_g1 TYPE BIGINT, ALTER COLUMN free_draw_g2 TYPE BIGINT, "
+             "ALTER COLUMN free_draw_r1 TYPE BIGINT, ALTER COLUMN slot_lv TYPE BIGINT, "
+             "ALTER COLUMN attend_cnt TYPE BIGINT, ALTER COLUMN remad TYPE BIGINT, ALTER COLUMN double_pending TYPE BIGINT",
+             "{PG}ALTER TABLE animals ALTER COLUMN skin TYPE BIGINT, ALTER COLUMN lv TYPE BIGINT, "
+             "ALTER COLUMN p_num TYPE BIGINT, ALTER COLUMN e_num TYPE BIGINT, ALTER COLUMN s_num TYPE BIGINT, "
+             "ALTER COLUMN evol_stop TYPE BIGINT",
+             "{PG}ALTER TABLE helpers ALTER COLUMN lv TYPE BIGINT, ALTER COLUMN itemcode TYPE BIGINT, "
+             "ALTER COLUMN t_p_num TYPE BIGINT, ALTER COLUMN t_e_num TYPE BIGINT, ALTER COLUMN t_s_num TYPE BIGINT",
+             "{PG}ALTER TABLE items ALTER COLUMN itemcode TYPE BIGINT, ALTER COLUMN grade TYPE BIGINT, "
+             "ALTER COLUMN lv TYPE BIGINT, ALTER COLUMN p_num TYPE BIGINT, ALTER COLUMN e_num TYPE BIGINT, "
+             "ALTER COLUMN s_num TYPE BIGINT",
+             "{PG}ALTER TABLE contests ALTER COLUMN contest_type TYPE BIGINT, ALTER COLUMN multiplier TYPE BIGINT",
+             "{PG}ALTER TABLE contest_results ALTER COLUMN contest_type TYPE BIGINT, ALTER COLUMN usepower TYPE BIGINT",
+             "{PG}ALTER TABLE rank_scores ALTER COLUMN contest_type TYPE BIGINT",
+             "{PG}ALTER TABLE portal_events ALTER COLUMN reward_type TYPE BIGINT, ALTER COLUMN reward_code TYPE BIGINT",
+             "{PG}ALTER TABLE notices ALTER COLUMN sort TYPE BIGINT",
+             "{PG}ALTER TABLE new_games ALTER COLUMN sort TYPE BIGINT",
+             "{PG}ALTER TABLE content_list ALTER COLUMN idx TYPE BIGINT",
+             "{PG}ALTER TABLE possession_idx ALTER COLUMN id TYPE BIGINT",
+         }},
     };
     return migrations;
 }
@@ -261,6 +313,8 @@ bool takeSchemaLock(Tx& tx) {
 }
 
 namespace {
+constexpr std::string_view kPostgresOnly = "{PG}";
+
 bool runMigrations(Tx& tx, std::string* failedAt, int upTo) {
     // Two processes starting on one PostgreSQL database migrate one after the other.
     if (!takeSchemaLock(tx)) return false;
@@ -269,6 +323,10 @@ bool runMigrations(Tx& tx, std::string* failedAt, int upTo) {
     for (const auto& m : schemaMigrations()) {
         if (m.version <= current || m.version > upTo) continue;
         for (auto stmt : m.statements) {
+            if (stmt.starts_with(kPostgresOnly)) {
+                if (tx.dialect() != Dialect::Postgres) continue;
+                stmt.remove_prefix(kPostgresOnly.size());
+            }
             if (!tx.exec(dialectSql(stmt, tx.dialect()))) {
                 *failedAt = "migration " + std::to_string(m.version);
                 return false;

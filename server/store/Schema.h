@@ -1,6 +1,7 @@
 #pragma once
 // The one schema of both backends, as numbered migrations. A migration is a list of statements
-// with two dialect tokens: {ID} (an auto-numbered primary key) and {REAL}.
+// with two dialect tokens: {ID} (an auto-numbered primary key) and {REAL}; a statement that starts
+// with {PG} runs on PostgreSQL only.
 #include <limits>
 #include <string>
 #include <string_view>

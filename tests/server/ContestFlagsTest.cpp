@@ -10,6 +10,8 @@ namespace {
 
 class ContestFlagsTest : public GameFlagTest {
 protected:
+    // Players past the tutorial; the tutorial's match is set up where it is tested.
+    nlohmann::json patch() const override { return {{"new_account", {{"tutorial", false}}}}; }
     nlohmann::json entrants(const std::vector<int64_t>& idx, const std::string& fcode = "R0030") {
         nlohmann::json o = {{"vuvidu_num", idx.size()}, {"vuvidu_lv", 15}};
         const char* slots[] = {"vuviduA", "vuviduB", "vuviduC"};
@@ -19,8 +21,8 @@ protected:
     HttpReply start(const std::vector<int64_t>& idx, const std::string& who = "", int64_t type = 0) {
         return call("start_contest", {{"contest_type", type}, {"vuvidu_obj", entrants(idx)}, {"price", 1}}, who);
     }
-    HttpReply end(int64_t gold, int64_t ruby, int64_t points, const std::string& who = "") {
-        return call("end_contest", {{"contest_type", 0}, {"score", 900}, {"gold", gold}, {"ruby", ruby}, {"usepower", 0},
+    HttpReply end(int64_t gold, int64_t ruby, int64_t points, const std::string& who = "", int64_t type = 0) {
+        return call("end_contest", {{"contest_type", type}, {"score", 900}, {"gold", gold}, {"ruby", ruby}, {"usepower", 0},
                                     {"point_num", points}},
                     who);
     }
@@ -43,7 +45,7 @@ TEST_P(ContestFlagsTest, EndIsCappedPaidOnceAndRanked) {
     auto e = end(999999, 99, 2);
     ASSERT_EQ(e.errcode(), "TRUE") << e.body;
     EXPECT_EQ(e.result()["upgold"], 3400);
-    EXPECT_EQ(e.result()["ruby"], ruby + 5);
+    EXPECT_EQ(e.result()["ruby"], ruby + 4);
     EXPECT_EQ(e.result()["afterpoint"], 2);
     EXPECT_EQ(e.result()["afterrank"], 1);
     ASSERT_EQ(e.result()["updown"].size(), 1u);
@@ -53,7 +55,7 @@ TEST_P(ContestFlagsTest, EndIsCappedPaidOnceAndRanked) {
     auto again = end(999999, 99, 2);
     EXPECT_EQ(again.errcode(), "TRUE");
     EXPECT_EQ(again.result(), e.result());
-    EXPECT_EQ(account().ruby, ruby + 5);
+    EXPECT_EQ(account().ruby, ruby + 4);
     EXPECT_EQ(rank(0).result()["my_point"], 2);
     EXPECT_EQ(rank(1).result()["my_point"], 2);
 
@@ -247,6 +249,45 @@ TEST_P(ContestFlagsTest, EndsSentAtOnceArePaidOnce) {
     }
     EXPECT_EQ(account().ruby, ruby + 3);
     EXPECT_EQ(rank(1).result()["my_point"], 2);
+}
+
+TEST_P(ContestFlagsTest, RubiesAreCappedByTheKindStartedAndTheTutorialsMatchPaysNone) {
+    const int64_t idx = addAnimal(15, 10);
+    struct Case {
+        const char* what;
+        int64_t type, sent, paid;
+        bool tutorial;
+    } cases[] = {
+        {"race within its cap", 1, 3, 3, false},
+        {"race above its cap", 1, 4, 3, false},
+        {"pushing contest at its cap", 0, 4, 4, false},
+        {"pushing contest above its cap", 0, 99, 4, false},
+        {"negative", 1, -5, 0, false},
+        {"tutorial's match", 0, 4, 0, true},
+    };
+    for (const auto& c : cases) {
+        edit([&](srv::Account& a) { a.gdTuto = c.tutorial ? "Y" : "N"; });
+        advance(3600);  // the entrant's rest is over
+        ASSERT_EQ(start({idx}, "", c.type).errcode(), "TRUE") << c.what;
+        // The tutorial ends between start and end: the start decides.
+        edit([](srv::Account& a) { a.gdTuto = "N"; });
+        const int64_t ruby = account().ruby;
+        auto e = end(0, c.sent, 0, "", c.type);
+        ASSERT_EQ(e.errcode(), "TRUE") << c.what << ": " << e.body;
+        EXPECT_EQ(e.result()["ruby"], ruby + c.paid) << c.what;
+        EXPECT_EQ(account().ruby, ruby + c.paid) << c.what;
+    }
+}
+
+TEST_P(ContestFlagsTest, NumbersPastThirtyTwoBitsAreStored) {
+    const int64_t idx = addAnimal(15, 10);
+    edit([](srv::Account& a) { a.powerup = 3; });
+    ASSERT_EQ(start({idx}).errcode(), "TRUE");
+    auto e = call("end_contest", {{"contest_type", 0}, {"score", int64_t{1} << 40}, {"gold", 0}, {"ruby", 0},
+                                  {"usepower", int64_t{2147483648}}, {"point_num", 0}});
+    EXPECT_EQ(e.status, 200);
+    EXPECT_EQ(e.errcode(), "TRUE") << e.body;
+    EXPECT_EQ(account().powerup, 0);
 }
 
 VN_BOTH_BACKENDS(ContestFlagsTest);

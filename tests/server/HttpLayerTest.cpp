@@ -176,6 +176,46 @@ TEST_F(HttpLayerTest, RefusalsAnswerAndKeepOrEndTheConnection) {
     }
 }
 
+TEST_F(HttpLayerTest, OnlyALoneChunkedCodingIsReadAndOthersCloseBeforeTheBodyRuns) {
+    serve({});
+    const std::string chunked = "5\r\nhello\r\n0\r\n\r\n";
+    // What a reader that ignored the coding would take for a second request.
+    const std::string smuggled = post("/echo", "smuggled");
+    struct Case {
+        const char* name;
+        std::string codings;  // header lines as sent
+        const char* status;
+    };
+    const Case cases[] = {
+        {"chunked", "Transfer-Encoding: chunked\r\n", "HTTP/1.1 200"},
+        {"chunked in capitals", "Transfer-Encoding: Chunked\r\n", "HTTP/1.1 200"},
+        {"chunked then identity", "Transfer-Encoding: chunked, identity\r\n", "HTTP/1.1 400"},
+        {"identity", "Transfer-Encoding: identity\r\n", "HTTP/1.1 400"},
+        {"unknown name", "Transfer-Encoding: xchunked\r\n", "HTTP/1.1 400"},
+        {"empty", "Transfer-Encoding: \r\n", "HTTP/1.1 400"},
+        {"chunked twice", "Transfer-Encoding: chunked, chunked\r\n", "HTTP/1.1 400"},
+        {"chunked on two lines", "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 400"},
+        {"identity line then chunked line", "Transfer-Encoding: identity\r\nTransfer-Encoding: chunked\r\n",
+         "HTTP/1.1 501"},
+        {"a coding not decoded", "Transfer-Encoding: gzip, chunked\r\n", "HTTP/1.1 501"},
+    };
+    for (const auto& k : cases) {
+        const bool accepted = std::string(k.status) == "HTTP/1.1 200";
+        RawConn c(port);
+        c.send("POST /echo HTTP/1.1\r\nHost: t\r\n" + k.codings + "\r\n" + (accepted ? chunked : smuggled));
+        const auto got = c.replies(1);
+        ASSERT_EQ(got.size(), 1u) << k.name;
+        EXPECT_EQ(got[0].rfind(k.status, 0), 0u) << k.name << ": " << got[0];
+        if (accepted) {
+            EXPECT_NE(got[0].find("POST /echo hello"), std::string::npos) << k.name;
+            continue;
+        }
+        EXPECT_NE(got[0].find("Connection: close"), std::string::npos) << k.name;
+        EXPECT_TRUE(c.closedByPeer()) << k.name;
+        EXPECT_TRUE(c.replies(1).empty()) << k.name << ": the body ran as a request";
+    }
+}
+
 TEST_F(HttpLayerTest, ExpectContinueGetsItsInterimAnswer) {
     serve({});
     RawConn c(port);

@@ -70,6 +70,57 @@ TEST_P(RewardFlowTest, OfferwallCreditIsReportedOnceByUpruby) {
     EXPECT_EQ(again.result()["ruby"], start + 42);
 }
 
+TEST_P(RewardFlowTest, OneNetworkTransactionPaysOnceWhicheverAccountItNames) {
+    const std::string second = server->newAccount("reward-device-b");
+    ASSERT_FALSE(second.empty());
+    auto send = [&](const std::string& who, const std::string& txId, const std::optional<std::string>& network) {
+        nlohmann::json body = {{"flag", "offerwall_credit"}, {"uid", vn::wire::offerUid(who)}, {"ruby", 7}, {"tx_id", txId}};
+        if (network) body["network"] = *network;
+        return server->credit(body, kKey).errcode();
+    };
+    struct Case {
+        const char* what;
+        std::string who, txId;
+        std::optional<std::string> network;
+        const char* code;
+    } cases[] = {
+        {"first payment", custno, "t-1", std::nullopt, "TRUE"},
+        {"replayed for another account", second, "t-1", std::nullopt, "E9005"},
+        {"the default network named", second, "t-1", "offerwall", "E9005"},
+        {"the default network left empty", second, "t-1", "", "E9005"},
+        {"the same id of another network", second, "t-1", "net-b", "TRUE"},
+        {"that one replayed", custno, "t-1", "net-b", "E9005"},
+        {"a new id", second, "t-2", std::nullopt, "TRUE"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(send(c.who, c.txId, c.network), c.code) << c.what;
+    const auto reported = [&](const std::string& who) {
+        return server->action({{"flag", "upruby"}, {"custno", who}, {"fcode", "R0030"}}).result()["upruby"];
+    };
+    EXPECT_EQ(reported(custno), 7);
+    EXPECT_EQ(reported(second), 14);
+}
+
+TEST_P(RewardFlowTest, PartnerLogsStoreNumbersPastThirtyTwoBits) {
+    for (const char* flag : {"rozev_view", "install_click", "install_reward"})
+        for (const std::string& uid : {custno, std::string("nobody")}) {
+            auto r = server->enveloped("/minigame/rozev_action.php",
+                                       {{"info",
+                                         {{"flag", flag},
+                                          {"uid", uid},
+                                          {"reward_type", int64_t{2147483648}},
+                                          {"reward_code", -int64_t{1} << 40},
+                                          {"reward_app", "com.example.partner.one"}}}});
+            EXPECT_EQ(r.status, 200) << flag << " " << uid << ": " << r.body;
+            EXPECT_NE(r.errcode(), "E9500") << flag;
+        }
+    int64_t stored = 0;
+    server->server().store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
+        if (auto r = tx.query("SELECT MAX(reward_type) FROM portal_events"); r && !r->empty()) stored = r->rows[0].integer(0);
+        return true;
+    });
+    EXPECT_EQ(stored, int64_t{2147483648});
+}
+
 // An account kept from before the offerwall ids were recorded gets its id at the next start.
 TEST_P(RewardFlowTest, AccountsWithoutAnIdGetItAtTheNextStart) {
     ASSERT_EQ(server->server().store()->transact(srv::TxMode::Write, [](srv::Tx& tx) { return tx.exec("DELETE FROM offer_uids"); }),

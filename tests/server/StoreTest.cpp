@@ -62,6 +62,81 @@ TEST_P(StoreTest, MigrationsAreIdempotent) {
     EXPECT_EQ(srv::schemaVersion(*again), v);
 }
 
+// PostgreSQL's INTEGER is 32 bits; requests carry 64-bit numbers (SQLite's integers are 64-bit).
+TEST_P(StoreTest, NoColumnIsThirtyTwoBits) {
+    if (GetParam() != Backend::Postgres) GTEST_SKIP() << "SQLite integers are 64-bit";
+    std::vector<std::string> narrow;
+    store->transact(TxMode::Read, [&](Tx& tx) {
+        auto r = tx.query("SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                          "AND data_type IN ('integer', 'smallint') AND table_name <> 'schema_version'");
+        EXPECT_TRUE(r);
+        if (r)
+            for (const auto& row : r->rows) narrow.push_back(row.text(0) + "." + row.text(1));
+        return true;
+    });
+    EXPECT_TRUE(narrow.empty()) << ::testing::PrintToString(narrow);
+}
+
+// A database of the schema before attempts were counted per kind of key and offerwall
+// transactions across accounts: its rows carry over, duplicates already paid included.
+TEST_P(StoreTest, AnOlderSchemasAttemptsAndCreditsCarryOver) {
+    TempDir olderDir;
+    TestDatabase older{GetParam(), olderDir};
+    ASSERT_TRUE(older.available());
+    std::string err;
+    {
+        std::unique_ptr<srv::Store> old;
+        if (GetParam() == Backend::Sqlite)
+            old = srv::SqliteStore::open(older.url(), "NORMAL", &err);
+        else
+            old = srv::PgStore::open(older.url(), &err);
+        ASSERT_TRUE(old) << err;
+        ASSERT_TRUE(srv::migrate(*old, &err, 5)) << err;
+        ASSERT_EQ(srv::schemaVersion(*old), 5);
+        ASSERT_EQ(old->transact(TxMode::Write,
+                                [](Tx& tx) {
+                                    srv::Account a, b;
+                                    a.custno = "OLD-A";
+                                    b.custno = "OLD-B";
+                                    auto ia = srv::AccountRepo::insert(tx, a), ib = srv::AccountRepo::insert(tx, b);
+                                    if (!ia || !ib) return false;
+                                    for (auto [id, kind, ext] : {std::tuple{*ia, "wall", "dup"}, std::tuple{*ib, "wall", "dup"},
+                                                                 std::tuple{*ia, "", "plain"}})
+                                        if (!tx.exec("INSERT INTO reward_logs (account_id, source, kind, ext_id, amount, created_at) "
+                                                     "VALUES ($1, 'offerwall', $2, $3, 5, 10)",
+                                                     {id, std::string(kind), std::string(ext)}))
+                                            return false;
+                                    for (auto [dev, at] : {std::pair{"dev-1", 100}, std::pair{"address:10.0.0.1", 100},
+                                                           std::pair{"address:10.0.0.1", 101}})
+                                        if (!tx.exec("INSERT INTO data_code_attempts (device_id, at) VALUES ($1, $2)",
+                                                     {std::string(dev), int64_t{at}}))
+                                            return false;
+                                    return true;
+                                }),
+                  TxStatus::Committed);
+    }
+    auto now = srv::Store::open(older.url(), olderDir.str(), &err);
+    ASSERT_TRUE(now) << err;
+    std::vector<std::string> credits, txs, hits;
+    now->transact(TxMode::Read, [&](Tx& tx) {
+        auto join = [](const srv::DbRow& r) {
+            std::string out;
+            for (size_t i = 0; i < r.size(); ++i) out += (i ? "|" : "") + r.text(i);
+            return out;
+        };
+        if (auto r = tx.query("SELECT kind, ext_id FROM reward_logs WHERE source = 'offerwall' ORDER BY id"))
+            for (const auto& row : r->rows) credits.push_back(join(row));
+        if (auto r = tx.query("SELECT network, tx_id FROM offerwall_txs ORDER BY network, tx_id"))
+            for (const auto& row : r->rows) txs.push_back(join(row));
+        if (auto r = tx.query("SELECT what, kind, subject, COUNT(*) FROM rate_hits GROUP BY what, kind, subject ORDER BY kind"))
+            for (const auto& row : r->rows) hits.push_back(join(row));
+        return true;
+    });
+    EXPECT_EQ(credits, (std::vector<std::string>{"wall|dup", "wall|dup", "|plain"}));
+    EXPECT_EQ(txs, (std::vector<std::string>{"offerwall|plain", "wall|dup"}));
+    EXPECT_EQ(hits, (std::vector<std::string>{"data_code|address|10.0.0.1|2", "data_code|device|dev-1|1"}));
+}
+
 TEST_P(StoreTest, AccountRoundTripKeepsEveryColumn) {
     const int64_t id = insertAccount("CUSTNO0000000000000000001", "dev-a");
     ASSERT_GT(id, 0);

@@ -280,6 +280,50 @@ TEST_P(DataCodeAddressLimitTest, MadeUpDevicesBuyNoMoreGuesses) {
 
 VN_BOTH_BACKENDS(DataCodeAddressLimitTest);
 
+// Device ids and addresses count apart, and what a limit refuses counts on neither.
+class DataCodeKeysTest : public GameFlagTest {
+protected:
+    nlohmann::json patch() const override {
+        return {{"data_code", {{"attempts_per_hour", 3}, {"attempts_per_hour_per_address", 8}}}};
+    }
+    std::string redeem(const std::string& typed, const std::string& device) {
+        return server->action({{"flag", "set_data_code"}, {"code", typed}, {"adid", ""}, {"device_id", device}}).errcode();
+    }
+    int64_t rows(const std::string& where) {
+        int64_t n = -1;
+        server->server().store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
+            if (auto r = tx.query("SELECT COUNT(*) FROM rate_hits WHERE what = 'data_code' AND " + where); r && !r->empty())
+                n = r->rows[0].integer(0);
+            return true;
+        });
+        return n;
+    }
+};
+
+TEST_P(DataCodeKeysTest, NoDeviceIdNamesAnAddressAndRefusalsCountOnNeither) {
+    const std::string code = call("get_data_code", purse()).result()["data_code"];
+    // A device id written as the address's key counts for that device only; its fourth and
+    // later tries are refused by the device's limit and leave the address's count as it was.
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(redeem("WRONG00" + std::to_string(i), "address:127.0.0.1"), "E9004") << i;
+    EXPECT_EQ(rows("kind = 'address'"), 3);
+    // Four more devices bring the address to its limit of 8 with this one.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(redeem("WRONG10" + std::to_string(i), "guess-" + std::to_string(i)), "E9004");
+    const std::string second = call("get_data_code", purse(), other).result()["data_code"];
+    EXPECT_EQ(redeem(code, "honest-device"), "TRUE");
+    // Refused by the address's limit: the new device is not counted.
+    EXPECT_EQ(redeem(second, "late-device"), "E9004");
+    EXPECT_EQ(rows("subject = 'late-device'"), 0);
+    EXPECT_EQ(rows("kind = 'address'"), 8);
+
+    // Past the hour the old rows go as the next attempt comes.
+    advance(3601);
+    EXPECT_EQ(redeem(second, "late-device"), "TRUE");
+    EXPECT_EQ(rows("at <= " + std::to_string(now() - 3600)), 0);
+    EXPECT_EQ(rows("1 = 1"), 2);
+}
+
+VN_BOTH_BACKENDS(DataCodeKeysTest);
+
 // A new code asked for while the current one is redeemed: one of the two wins, and the locks
 // they take never wait on each other in a circle (the database would break that by killing one).
 class DataCodeRaceTest : public UpkeepFlagsTest {

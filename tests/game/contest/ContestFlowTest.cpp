@@ -51,6 +51,7 @@ protected:
         editAccount([](srv::Account& a) {
             a.gold = 50000;
             a.ruby = 30;
+            a.gdTuto = a.udTuto = "N";  // past the tutorial on the server too: its match pays no rubies
         });
         connect().getGameInfo();
         pump();

@@ -87,13 +87,40 @@ void Stage::render(Renderer& r) {
     }
     {
         RenderSupport support(r, stageToWindowMatrix());
-        if (visible()) drawTree(support);
-        overlay_.render(support);
+        if (nativeViews_.empty()) {
+            if (visible()) drawTree(support);
+            overlay_.render(support);
+        } else {
+            // The stand-ins of native views lie over the whole app, the software layer included,
+            // as a phone's own views do.
+            const auto draw = [&](bool native) {
+                support.push(transformationMatrix(), tint(), desaturated(),
+                             blendMode() == BlendMode::Auto ? BlendMode::Normal : blendMode());
+                for (size_t i = 0; i < numChildren(); ++i)
+                    if (DisplayObject* c = getChildAt(i); isNativeView(c) == native) renderChild(*c, support, alpha());
+                support.pop();
+                support.flush();
+            };
+            if (visible()) draw(false);
+            overlay_.render(support);
+            if (visible()) draw(true);
+        }
         support.flush();
     }
     lastDrawCalls_ = r.stats().drawCalls;
     r.endFrame();
     flushDisposed();
+}
+
+void Stage::setNativeView(DisplayObject* child, bool on) {
+    std::erase_if(nativeViews_, [child](const auto& v) { return v.first == child || !v.second.alive(); });
+    if (on && child) nativeViews_.emplace_back(child, child->lifetimeRef());
+}
+
+bool Stage::isNativeView(const DisplayObject* child) const {
+    for (const auto& [obj, alive] : nativeViews_)
+        if (obj == child && alive.alive()) return true;
+    return false;
 }
 
 std::optional<Bitmap> Stage::capture(Renderer& r, std::optional<Rect> region, double scale) {
@@ -104,12 +131,43 @@ std::optional<Bitmap> Stage::capture(Renderer& r, std::optional<Rect> region, do
     r.beginFrame((color_ << 8) | 0xFF);
     {
         RenderSupport support(r, Matrix::translation(-area.x, -area.y).then({scale, 0, 0, scale, 0, 0}));
-        if (visible()) drawTree(support);
+        if (visible()) {
+            // The stand-ins of native views are drawn on the screen only, as a phone's are.
+            support.push(transformationMatrix(), tint(), desaturated(),
+                         blendMode() == BlendMode::Auto ? BlendMode::Normal : blendMode());
+            if (!clipRect() || support.pushClip(*clipRect())) {
+                for (size_t i = 0; i < numChildren(); ++i)
+                    if (DisplayObject* c = getChildAt(i); !isNativeView(c)) renderChild(*c, support, alpha());
+                if (clipRect()) support.popClip();
+            }
+            support.pop();
+            support.flush();
+        }
     }
     return r.endTarget();
 }
 
+namespace {
+// Whether the touch began on (or now lands on) a native view's stand-in: those lie above the
+// software layer and take their touches first.
+bool onNativeView(const Stage& stage, const DisplayObject* hit) {
+    for (; hit; hit = hit->parent())
+        if (hit->parent() == &stage) return stage.isNativeView(hit);
+    return false;
+}
+} // namespace
+
 void Stage::handleWindowTouch(int id, TouchPhase phase, double wx, double wy) {
+    if (const Point s = windowToStage({wx, wy}); !nativeViews_.empty()) {
+        const auto it = touches_.find(id);
+        const DisplayObject* hit = phase == TouchPhase::Began ? hitTestStage(s)
+                                   : it != touches_.end() && it->second.alive.alive() ? it->second.target
+                                                                                      : nullptr;
+        if (onNativeView(*this, hit)) {
+            dispatchTouch(id, phase, s.x, s.y);
+            return;
+        }
+    }
     if (overlay_.handleTouch(id, phase, wx, wy)) {
         if (phase == TouchPhase::Ended) touches_.erase(id);
         return;
@@ -120,6 +178,10 @@ void Stage::handleWindowTouch(int id, TouchPhase phase, double wx, double wy) {
 
 void Stage::handleTouch(int id, TouchPhase phase, double sx, double sy) {
     const Point w = stageToWindow({sx, sy});
+    if (!nativeViews_.empty()) {
+        handleWindowTouch(id, phase, w.x, w.y);
+        return;
+    }
     if (overlay_.handleTouch(id, phase, w.x, w.y)) {
         if (phase == TouchPhase::Ended) touches_.erase(id);
         return;

@@ -7,6 +7,8 @@
 #include "engine/input/TouchEvent.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 #include <optional>
 
 namespace eng {
@@ -61,9 +63,13 @@ public:
     void advanceTime(double dt);
     // Draws the stage and the software layer and presents (skipped while not rendering).
     void render(Renderer& r);
-    // Draws the stage (without the layer) into an offscreen picture; region in stage points
-    // (whole stage when empty), scale = pixels per point.
+    // Draws the stage (without the layer, and without the children that are native views) into
+    // an offscreen picture; region in stage points (whole stage when empty), scale = pixels per point.
     std::optional<Bitmap> capture(Renderer& r, std::optional<Rect> region = std::nullopt, double scale = 1.0);
+    // A child that stands for a native view over the stage (a phone's banner, ad pages, toasts):
+    // on the screen, never in the stage's own pictures.
+    void setNativeView(DisplayObject* child, bool on = true);
+    bool isNativeView(const DisplayObject* child) const;
     int lastDrawCalls() const { return lastDrawCalls_; }
 
     // Touches in stage points; the software layer sees them first.
@@ -99,6 +105,7 @@ private:
     std::map<int, TouchState> touches_;
     SoftwareLayer overlay_;
     int lastDrawCalls_ = 0;
+    std::vector<std::pair<DisplayObject*, LifetimeRef>> nativeViews_;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/native/StandInOverlay.h"
 
 #include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/native/StandIns.h"
 
@@ -9,6 +10,9 @@ namespace eng {
 StandInOverlay::StandInOverlay(ExtensionHost& host, double stageWidth, double stageHeight, LabelFactory labels)
     : host_(host), w_(stageWidth), h_(stageHeight), labels_(std::move(labels)) {
     setName("standInOverlay");
+    addEventListener(events::AddedToStage, [this](Event&) {
+        if (Stage* s = stage()) s->setNativeView(this);
+    });
     addEventListener(events::EnterFrame, [this](Event&) { refresh(); });
 }
 

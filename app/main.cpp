@@ -43,6 +43,7 @@
 #include "gameManager/ScreenshotSaver.h"
 #include "objects/NumObjFit.h"
 #include "util/PictureCache.h"
+#include "util/RunSettings.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ int main(int argc, char** argv) {
     }
     eng::SocialShare social;
     social.setOutbox(outbox);
-    app->stage().addChild(std::make_unique<eng::StandInOverlay>(
+    auto* standIns = app->stage().addChild(std::make_unique<eng::StandInOverlay>(
         platform.extensions(), app->stage().stageWidth(), app->stage().stageHeight(),
         [](const std::string& text, const eng::LabelStyle& st) -> std::unique_ptr<eng::DisplayObject> {
             auto t = std::make_unique<eng::TextField>(st.width, st.height, text, st.font, static_cast<int>(st.size),
@@ -248,6 +249,8 @@ int main(int argc, char** argv) {
             t->setAutoScale(true);
             return t;
         }));
+    // A phone's banner fills the band the game keeps for it (44 or 64 points).
+    standIns->bannerHeightOf = [] { return static_cast<double>(vn::RunSettings::current().adMaskY); };
 
     // The game's own server unless remote ones are named; the game reaches it over loopback only.
     // It starts beside the logo and is waited for once the logo is drawn, before any frame that could

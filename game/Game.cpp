@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/picture/BitmapOps.h"
 #include "engine/storage/Storage.h"
 #include "extensions/ContactMgr.h"
 #include "gameManager/AniMgr.h"
@@ -167,8 +168,11 @@ void Game::build() {
         }
     }
     if (adMaskY() > 0) {
+        // The picture is taller than either band: only the band's height of it shows, so nothing
+        // of it hangs below the stage on a screen taller than the stage.
         const auto bmp = Assets::getBitmap("Bgmask_H");
-        auto band = std::make_unique<eng::Image>(bmp ? eng::Texture::fromBitmap(*bmp) : eng::Texture::placeholder(480, 80));
+        auto band = std::make_unique<eng::Image>(bmp ? eng::Texture::fromBitmap(eng::crop(*bmp, 0, 0, bmp->width, adMaskY()))
+                                                     : eng::Texture::placeholder(480, adMaskY()));
         band->setY(800 - adMaskY());
         band->setVisible(false);
         adMask_ = addChild(std::move(band));

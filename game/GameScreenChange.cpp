@@ -85,6 +85,9 @@ void Game::disposeScreen(NavigationParams params) {
         } else if (source == "game") {
             inGame_->disposeTemporarily();
             topInter_->hide();
+            // The partner offer's button and picture belong to the room; the title lies
+            // above them but does not cover them. The offer waits for the next room entry.
+            adfreeBox_->setVisible(false);
             for (PopBase* p : roomPopups_) p->destroy();
             Assets::removeTextureAtlas("game");
             Assets::removeTextureAtlas("popup_game");
@@ -112,6 +115,7 @@ void Game::arrive(const std::string& target) {
         if (!inGame_->isDraw()) inGame_->drawGame();
         inGame_->initialize();
         topInter_->init();
+        adfreeBox_->setVisible(true);
         eng::Tweens::delayedCall(0.8, [this] { hideInterload(); }, lifetimeRef());
     } else if (target == "Contest") {
         bgObj_->removeBg();

@@ -18,7 +18,7 @@ StandInOverlay::StandInOverlay(ExtensionHost& host, double stageWidth, double st
 
 void StandInOverlay::refresh() {
     const auto views = standInViews(host_);
-    std::string sig;
+    std::string sig = std::to_string(currentBannerHeight()) + ";";
     for (const auto& v : views) sig += v.extension + "/" + v.kind + "/" + v.label + "/" + v.halign + v.valign + ";";
     if (sig != signature_) {
         signature_ = sig;
@@ -26,6 +26,11 @@ void StandInOverlay::refresh() {
     }
     for (const auto& v : views)
         if (v.kind == "video" && progress_) progress_->setSize(std::max(1.0, (w_ - 80) * v.progress), 12);
+}
+
+double StandInOverlay::currentBannerHeight() const {
+    const double h = bannerHeightOf ? bannerHeightOf() : bannerHeight;
+    return h > 0 ? h : bannerHeight;
 }
 
 Quad* StandInOverlay::button(const std::string& name, double x, double y, double w, double h, uint32_t color,
@@ -64,11 +69,13 @@ void StandInOverlay::rebuild(const std::vector<StandInView>& views) {
     };
     for (const auto& v : views) {
         if (v.kind == "banner") {
-            const double y = v.valign == "top" ? 0 : h_ - bannerHeight;
-            auto* q = addChild(std::make_unique<Quad>(w_, bannerHeight, 0x2A2F3A));
+            const double bh = currentBannerHeight();
+            const double y = v.valign == "top" ? 0 : h_ - bh;
+            auto* q = addChild(std::make_unique<Quad>(w_, bh, 0x2A2F3A));
+            q->setName("standInBanner");
             q->setPosition(0, y);
             q->setTouchable(false);   // the game's own band lies under it and takes the touches
-            label(v.label, 0, y, w_, bannerHeight, 18);
+            label(v.label, 0, y, w_, bh, 18);
         } else if (v.kind == "toast") {
             // A short notice near the bottom that never takes touches; the newest lies on top.
             const double w = w_ - 80, h = 56, y = h_ - 176;

@@ -2,6 +2,8 @@
 // Draws what the stand-ins would show — banner band, medium rectangle, toasts, full-screen ad with a
 // close button, rewarded video with its progress, offerwall page — and routes the taps on their
 // buttons back to the stand-ins. Add it as the stage's top child; it refreshes every frame.
+#include <functional>
+
 #include "engine/display/Container.h"
 #include "engine/native/ExtensionHost.h"
 #include "engine/native/LabelFactory.h"
@@ -16,6 +18,9 @@ public:
     StandInOverlay(ExtensionHost& host, double stageWidth, double stageHeight, LabelFactory labels = {});
 
     double bannerHeight = 64;
+    // When set, the banner's height follows it: the band the game keeps for the banner, which on
+    // a phone the banner fills exactly.
+    std::function<double()> bannerHeightOf;
     int64_t offerRubies = 10;   // what the offerwall page's offer pays
 
     // Re-reads the stand-ins (also run on every frame while on the stage).
@@ -24,6 +29,7 @@ public:
     std::optional<Point> buttonCentre(const std::string& name) const;
 
 private:
+    double currentBannerHeight() const;
     void rebuild(const std::vector<StandInView>& views);
     Quad* button(const std::string& name, double x, double y, double w, double h, uint32_t color,
                  const std::string& extension, std::string action, const std::string& text);

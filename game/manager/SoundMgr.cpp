@@ -199,7 +199,9 @@ void SoundMgr::stopChannel(Channel ch) {
 }
 
 void SoundMgr::pauseSound() {
-    pausedMusic_ = music_;
+    // A pause while paused (leaving the app during a video that paused sound) keeps the setting
+    // kept first; keeping the 0 of the pause would silence the music for the rest of the run.
+    if (!pausedMusic_) pausedMusic_ = music_;
     music_ = 0;
     musicVolume_ = 0;
     eng::SoundSystem* s = system();

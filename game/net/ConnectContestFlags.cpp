@@ -175,10 +175,10 @@ void ConnectMgr::getVideoAdReward(const std::string& videoType, const std::strin
 }
 
 void ConnectMgr::onVideoAdReward(ConnReply& r) {
-    // Acts only on a granted reward; a refused one changes nothing and says so. Whatever the
-    // reply, the context goes and the indicator too.
+    // Acts only on a granted reward. A refusal (cool-down, daily cap) changes nothing and says
+    // nothing: "ad_reward_fail" blames a video closed early, and this player watched it. Whatever
+    // the reply, the context goes and the indicator too.
     if (r.ok()) onGrantedVideo(r);
-    else view().showMsg("ad_reward_fail");
     r.context.reset();
     hide();
 }

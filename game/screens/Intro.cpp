@@ -73,6 +73,8 @@ void Intro::drawScreen() {
     eng::TextureAtlas& atlas = Assets::getIntro();
     const std::string lang = Assets::langFrame();
 
+    // The house-ad banner lies over this top row while it shows (its first seconds on the title):
+    // it sits at the host's top-left corner at its picture's size, above every screen.
     moreBtn_ = addButton("moreGameBtn0000", 10, 10);
     musicBtn_ = addButton(toggleFrame("musicBtn", true), 316, 10);
     effBtn_ = addButton(toggleFrame("effBtn", true), 398, 10);
@@ -271,6 +273,7 @@ void Intro::chkAndGoGame() {
     ++_chkAndGoCnt;
     if (AdMgr::getInstance().havePreload() || _chkAndGoCnt >= MAX_GO_CHECKS || !Main::adFlag()) {
         leaving_ = true;
+        if (popProfile_) popProfile_->hideNickField();
         HouseAdMgr::getInstance().hide();
         PopMsg::getInstance().hideLoading();
         NavigationEvent nav(NavigationEvent::CHANGE_SCREEN, {"introToGame", true}, true);

@@ -160,6 +160,11 @@ void PopProfile::removeNickField() {
     _nickAddF = false;
 }
 
+void PopProfile::hideNickField() {
+    showCall_.cancel();
+    removeNickField();
+}
+
 void PopProfile::destroy() {
     showCall_.cancel();
     picks_.reset();

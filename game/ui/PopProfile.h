@@ -31,6 +31,9 @@ public:
 
     void setMain(Main* main) { _main = main; }
     void init();
+    // The account is made and the title is being left: the native field, drawn above everything,
+    // goes at once instead of with the title screen, so no interstitial on the way shows it.
+    void hideNickField();
     void destroy();
     void dispose() override;
 

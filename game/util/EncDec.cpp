@@ -35,8 +35,10 @@ std::string run(std::string_view text, int dir) {
         } else {
             out.append(text.substr(i, len));
         }
-        // The key advances once per 16-bit text unit: characters beyond the BMP take two.
-        keyPos += len == 4 ? 2 : 1;
+        ++keyPos;
+        // The key advances once per 16-bit text unit: a character beyond the BMP takes a second
+        // step, which wraps at the key's end like any other.
+        if (len == 4) keyPos = (keyPos >= l ? 0 : keyPos) + 1;
         i += len;
     }
     return out;

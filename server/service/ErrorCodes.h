@@ -1,7 +1,8 @@
 #pragma once
-// Reply codes. Those the client tests are the shared ones (common/WireVocab.h); the client treats
-// "E1001" and "E6001" as an account rejection and wipes the local account, so they are used only
-// where an account is really gone. The E9xxx codes are the server's own.
+// Reply codes. Those the client tests are the shared ones (common/WireVocab.h). What a code means
+// depends on the flag: "E6001", and "E1001" on the game-info requests, are an account rejection
+// that wipes the local account, so there they are used only where an account is really gone;
+// "E1001" also refuses a draw or a pack for rubies. The E9xxx codes are the server's own.
 #include "common/WireVocab.h"
 
 namespace srv::code {
@@ -12,6 +13,7 @@ inline constexpr const char* kAccountRejected = w::kAccountRejected;  // game in
 inline constexpr const char* kAccountGone = w::kAccountGone;          // the flags whose handler wipes on it
 // Codes whose meaning the client fixes for particular flags.
 inline constexpr const char* kNotEnoughRubyDraw = w::kNotEnoughRubyDraw;  // no wipe there
+inline constexpr const char* kChargeRefused = w::kChargeRefused;          // nor there
 inline constexpr const char* kAlreadyCheckedIn = w::kAlreadyCheckedIn;
 inline constexpr const char* kRoomFull = w::kRoomFull;
 inline constexpr const char* kNotEnoughRuby = w::kNotEnoughRuby;

@@ -181,10 +181,11 @@ Outcome RoomService::reportUpgrades(Tx& tx, Account& a, const UpgradeLevels& l, 
 
 Outcome RoomService::chargePack(Tx& tx, Account& a, const std::string& type, int64_t pack, const Purse& purse, int64_t now) {
     const bool feed = type == "feed";
-    if ((!feed && type != "gold") || pack < 0 || pack > 5) return Outcome::error(code::kRefused);
+    // Every refusal gets the one code the client answers for this flag.
+    if ((!feed && type != "gold") || pack < 0 || pack > 5) return Outcome::error(code::kChargeRefused);
     const int64_t ruby = *b::at(feed ? b::kFeedPackRuby : b::kGoldPackRuby, pack);
     const int64_t amount = *b::at(feed ? b::kFeedPack : b::kGoldPack, pack) + *b::at(feed ? b::kFeedPackBonus : b::kGoldPackBonus, pack);
-    if (a.ruby < ruby) return Outcome::error(code::kRefused);
+    if (a.ruby < ruby) return Outcome::error(code::kChargeRefused);
     a.ruby -= ruby;
     storePurse(purse, a);
     if (feed)

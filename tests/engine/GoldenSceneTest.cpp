@@ -160,3 +160,24 @@ TEST(GoldenScene, CaptureMatchesRegionOfTheFrame) {
     EXPECT_EQ(big->width, 260);
     EXPECT_EQ(big->get(2 * 20, 2 * 30), cap->get(20, 30));
 }
+
+// A phone's banner, ad pages and alerts are native views its stage pictures never contain; their
+// desktop stand-ins show on the screen and stay out of captures just the same.
+TEST(GoldenScene, CaptureLeavesOutNativeViews) {
+    Stage stage(100, 100);
+    auto renderer = SdlRenderer::createSoftware(100, 100);
+    ASSERT_TRUE(renderer);
+    stage.setViewport(renderer->outputWidth(), renderer->outputHeight());
+    stage.addChild(std::make_unique<Quad>(100, 100, 0x00FF00));
+    auto* banner = stage.addChild(std::make_unique<Quad>(100, 20, 0xFF0000));
+    banner->setY(80);
+    stage.setNativeView(banner);
+    stage.render(*renderer);
+    auto frame = renderer->readPixels({0, 0, 100, 100});
+    auto cap = stage.capture(*renderer);
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(frame->get(50, 90), 0xFF0000FFu) << "on the screen";
+    EXPECT_EQ(cap->get(50, 90), 0x00FF00FFu) << "not in the picture";
+    EXPECT_EQ(cap->get(50, 10), 0x00FF00FFu);
+}

@@ -71,6 +71,7 @@ TEST(StandInOverlay, ShowsTheInterstitialAndItsCloseButtonClosesIt) {
     std::vector<std::string> seen;
     ad->setStatusHandler([&](const StatusEvent& e) { seen.push_back(e.code); });
     auto* overlay = g.stage.addChild(std::make_unique<StandInOverlay>(host, 480, 800));
+    EXPECT_TRUE(g.stage.isNativeView(overlay)) << "left out of stage captures";
     auto frame = [&] {
         host.poll(1.0 / 60);
         g.stage.advanceTime(1.0 / 60);
@@ -82,6 +83,15 @@ TEST(StandInOverlay, ShowsTheInterstitialAndItsCloseButtonClosesIt) {
     EXPECT_EQ(overlay->numChildren(), 1u);   // the banner band
     tap(g.stage, {240, 780});                // the band does not steal the game's touches
     EXPECT_EQ(g.gameTouches, 1);
+    // The banner fills the band the game keeps for it, whatever that band's height.
+    for (double band : {44.0, 64.0}) {
+        overlay->bannerHeightOf = [band] { return band; };
+        frame();
+        const DisplayObject* banner = overlay->getChildByName("standInBanner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_DOUBLE_EQ(banner->getBounds(nullptr).height, band);
+        EXPECT_DOUBLE_EQ(banner->y(), 800 - band);
+    }
 
     ad->call("showInterstitial");
     frame();

@@ -36,6 +36,19 @@ TEST(EncDec, Cases) {
     EXPECT_EQ(EncDec::encrypt0("-" + std::string(1, a[0]))[1], e[1]);
 }
 
+// The alphabet's first character enciphers to the key character itself, so the expected text
+// reads the key off: a character beyond the BMP takes two key steps, and when they cross the
+// key's end the next character takes the key's second character.
+TEST(EncDec, KnownEncodingAcrossTheKeysEnd) {
+    const std::string q(1, EncDec::ALPHABET[0]);
+    const std::string smile = "\xF0\x9F\x98\x80";
+    std::string in;
+    for (int i = 0; i < 26; ++i) in += q;
+    in += smile + q + q;
+    EXPECT_EQ(EncDec::encrypt0(in), "pelt5806quo9718maroleta605" + smile + "el");
+    EXPECT_EQ(EncDec::decrypt0("pelt5806quo9718maroleta605" + smile + "el"), in);
+}
+
 TEST(EncDec, RoundTrip) {
     for (const std::string s : {"abc123XYZ", "Zz9", "cust-0001_ABC", "q7Wm 한 z", "x\xF0\x9F\x98\x80y"})
         EXPECT_EQ(EncDec::decrypt0(EncDec::encrypt0(s)), s);

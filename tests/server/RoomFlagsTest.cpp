@@ -208,8 +208,12 @@ TEST_P(RoomFlagsTest, RubyPacksFromTheTables) {
     EXPECT_EQ(account().ruby, 0);
     for (auto bad : {nlohmann::json{{"charge_type", "feed"}, {"charge_value", 5}},  // no rubies left
                      nlohmann::json{{"charge_type", "gems"}, {"charge_value", 5}},
-                     nlohmann::json{{"charge_type", "gold"}, {"charge_value", 6}}})
-        EXPECT_EQ(call("charge_feed_gold", withPurse(bad)).errcode(), "E9004") << bad.dump();
+                     nlohmann::json{{"charge_type", "gold"}, {"charge_value", 6}},
+                     nlohmann::json{{"charge_type", "gold"}, {"charge_value", -1}}}) {
+        // The client shows its refusal message only for this code.
+        EXPECT_EQ(call("charge_feed_gold", withPurse(bad)).errcode(), "E1001") << bad.dump();
+        EXPECT_EQ(account().ruby, 0);
+    }
     EXPECT_EQ(call("charge_feed_gold", withPurse({{"charge_type", "feed"}, {"charge_value", 5}}), "Nobody").errcode(), "E6001");
 }
 

@@ -169,8 +169,9 @@ TEST_F(VideoReward, WatchedVideosAskOneRewardAndEarlyClosesShowTheFailure) {
     EXPECT_EQ(phone->calls(vn::ZoZIRUVE::EXTENSION_ID, "loadVideo"), 3u);
 }
 
-TEST_F(VideoReward, ARefusedRewardChangesNothingAndSaysSo) {
-    // The random-ruby reward pays once per cool-down: the second, right after, is refused.
+TEST_F(VideoReward, ARefusedRewardChangesNothingAndSaysNothing) {
+    // The random-ruby reward pays once per cool-down: the second, right after, is refused. The
+    // player watched it to the end, so the early-close message would blame them wrongly.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         vn::PopMsg::getInstance().destroy();
@@ -187,7 +188,7 @@ TEST_F(VideoReward, ARefusedRewardChangesNothingAndSaysSo) {
             EXPECT_GT(vn::DataMgr::getInstance().getUserRuby(), ruby);
             EXPECT_FALSE(phone->ads().chkVideoDelay());
         } else {
-            EXPECT_EQ(message(), "ad_reward_fail");
+            EXPECT_EQ(message(), "");
             EXPECT_EQ(vn::DataMgr::getInstance().getUserRuby(), ruby);
         }
     }

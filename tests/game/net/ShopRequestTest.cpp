@@ -202,6 +202,19 @@ TEST_F(ShopRequest, APackIsBoughtForRubiesFromTheServer) {
     EXPECT_EQ(account().ruby, 0);
     EXPECT_EQ(data().getUserFeed(), feed + vn::InGameConst::SHOP_FEED_VALUE[2] + vn::InGameConst::SHOP_FEED_BONUS[2]);
     expectSettled();
+
+    // The device believes in rubies the server no longer holds: the refusal is told, nothing changes.
+    const int64_t feedAfter = data().getUserFeed();
+    data().setUserRuby(price);
+    pressRow(2);
+    advance(0.4);
+    tapOn(*box().okButton());
+    ASSERT_EQ(sentCount("charge_feed_gold"), 2u);
+    rec.events.clear();
+    settle();
+    EXPECT_EQ(rec.messages(), std::vector<std::string>{"network_err_intro"});
+    EXPECT_EQ(data().getUserFeed(), feedAfter);
+    EXPECT_EQ(account().ruby, 0);
 }
 
 TEST_F(ShopRequest, TabsKeepTheirRowsAndTheGuideShowsOnce) {

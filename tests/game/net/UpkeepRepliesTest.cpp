@@ -73,18 +73,18 @@ TEST_F(UpkeepReplies, VideoRewardsActOnlyWhenGrantedAndComplete) {
         {"ruby granted", "rand_ruby", "TRUE", R"({"call_type":"rand_ruby","reward":3,"ruby":43})", 43, 2, false, false,
          {"ad_reward"}},
         {"ruby refused", "rand_ruby", "E9004", R"({"call_type":"rand_ruby","reward":3,"ruby":43})", 40, 2, false, false,
-         {"ad_reward_fail"}},
+         {}},
         {"ruby without balance", "rand_ruby", "TRUE", R"({"call_type":"rand_ruby","reward":3})", 40, 2, false, false, {}},
         {"power granted", "rand_power", "TRUE", R"({"call_type":"rand_power","reward":1,"powerup":"3"})", 40, 3, false,
          false, {"ad_reward_powerup"}},
         {"power without total", "rand_power", "TRUE", R"({"call_type":"rand_power","reward":1})", 40, 2, false, false, {}},
         {"power refused", "rand_power", "E9004", R"({"call_type":"rand_power","reward":1,"powerup":3})", 40, 2, false,
-         false, {"ad_reward_fail"}},
+         false, {}},
         {"box granted", "open_box", "TRUE", R"({"call_type":"open_box","idx":7})", 40, 2, true, false, {}},
-        {"box refused", "open_box", "E9004", R"({"call_type":"open_box","idx":7})", 40, 2, false, false, {"ad_reward_fail"}},
+        {"box refused", "open_box", "E9004", R"({"call_type":"open_box","idx":7})", 40, 2, false, false, {}},
         {"box of another animal", "open_box", "TRUE", R"({"call_type":"open_box","idx":8})", 40, 2, false, false, {}},
         {"double granted", "double", "TRUE", R"({"call_type":"double"})", 40, 2, false, true, {}},
-        {"double refused", "double", "E9004", R"({"call_type":"double"})", 40, 2, false, false, {"ad_reward_fail"}},
+        {"double refused", "double", "E9004", R"({"call_type":"double"})", 40, 2, false, false, {}},
         {"no call type", "double", "TRUE", R"({})", 40, 2, false, false, {}},
     };
     const Case* current = nullptr;
@@ -213,7 +213,7 @@ TEST_F(UpkeepReplies, RandomRubyAskedAgainWithinItsCoolDownPaysNothing) {
             EXPECT_EQ(rec.messages(), std::vector<std::string>{"ad_reward"});
         } else {
             EXPECT_EQ(data.getUserRuby(), balance);
-            EXPECT_EQ(rec.messages(), std::vector<std::string>{"ad_reward_fail"});
+            EXPECT_TRUE(rec.messages().empty());
         }
         EXPECT_EQ(countOf(vn::AdMgr::getInstance().calls(), "saveVideoDelay") - delays, steps[i].pays ? 1u : 0u);
         EXPECT_FALSE(rec.loading);
@@ -232,7 +232,7 @@ TEST_F(UpkeepReplies, RefusedBoxVideoOpensNoBox) {
     settle();
     EXPECT_EQ(box->lv(), 0);
     EXPECT_EQ(actor->boxOpens(), 0);
-    EXPECT_EQ(rec.messages(), std::vector<std::string>{"ad_reward_fail"});
+    EXPECT_TRUE(rec.messages().empty());
     EXPECT_FALSE(rec.loading);
 }
 

@@ -230,6 +230,21 @@ TEST_F(Profile, LeavingTheTitleScreenReleasesTheFormAndTheNextVisitStartsAfresh)
     EXPECT_EQ(sent[0].nick, "second");
 }
 
+// The account is made and the title waits for an ad before the room: the typed nickname does not
+// stay drawn over the interstitial of the way into the room.
+TEST_F(Profile, TheFieldGoesAsSoonAsTheTitleIsLeft) {
+    open();
+    typeNick("Nupa");
+    ASSERT_TRUE(field()->visible());
+    for (int i = 0; i < 6 && game->intro()->popProfile() && field()->stage(); ++i) {
+        game->intro()->chkAndGoGame();
+        advance(0.05);
+    }
+    for (size_t i = 0; i < stage.numChildren(); ++i)
+        EXPECT_EQ(dynamic_cast<eng::TextInputField*>(stage.getChildAt(i)), nullptr);
+    EXPECT_EQ(router.focused(), nullptr);
+}
+
 TEST_F(Profile, ReleasedBeforeTheFieldShowsNothingIsLeftBehind) {
     game->intro()->openProfile();
     advance(0.1);

@@ -271,6 +271,39 @@ TEST_F(ScreenChange, GotoIntroActsOnlyInTheRoom) {
     EXPECT_EQ(g.room()->disposeCount(), 1);
 }
 
+// The room's partner offer lies below the title, which does not cover it: leaving the room
+// (logout included) takes its button off the stage, and the next room entry brings it back.
+TEST_F(ScreenChange, ThePartnerButtonStaysInTheRoom) {
+    vn::Game& g = makeGame();
+    vn::AdMgr::getInstance().init(eng::Json{{"install_applist",
+                                             eng::Json::array({{{"install_reward", "Y"}, {"enActiveYN", "Y"},
+                                                                {"package_name", "com.example.partner"},
+                                                                {"install_reward_big", 5}, {"img_vuvidu", "p.png"},
+                                                                {"install_link", ""}}})}},
+                                  nullptr, &g);
+    request(g, "introToGame");
+    advance(2);
+    ASSERT_EQ(g.nowScreen(), "Game");
+    eng::Button* button = vn::AdMgr::getInstance().rozevButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->visible()) << "offered at the room entry";
+    const eng::Rect at = button->getBounds(nullptr);
+    const eng::Point centre{at.x + at.width / 2, at.y + at.height / 2};
+    EXPECT_TRUE(button->hitTestStagePoint(centre));
+
+    g.gotoIntro();
+    advance(2);
+    ASSERT_EQ(g.nowScreen(), "Intro");
+    EXPECT_FALSE(button->parent()->visible()) << "the ad-free layer";
+    EXPECT_FALSE(button->hitTestStagePoint(centre)) << "no tap reaches it on the title";
+
+    request(g, "introToGame");
+    advance(2);
+    EXPECT_TRUE(button->parent()->visible());
+    EXPECT_TRUE(button->visible()) << "the run's offer is still there";
+    EXPECT_TRUE(button->hitTestStagePoint(centre));
+}
+
 TEST_F(ScreenChange, RoomBackgroundStopsAtLevelFour) {
     vn::Game& g = makeGame();
     for (auto [asked, shown] : {std::pair{1, 1}, {3, 3}, {4, 4}, {7, 4}}) {
@@ -287,6 +320,20 @@ TEST_F(ScreenChange, BandMasksTheBannerAreaOnceTheTitleShows) {
     EXPECT_EQ(vn::Game::adMaskY(), 64);
     EXPECT_TRUE(g.adMask()->visible());
     EXPECT_DOUBLE_EQ(g.adMask()->y(), 800 - 64);
+    // Exactly the band: nothing of the picture hangs below the stage on a taller screen.
+    EXPECT_DOUBLE_EQ(g.adMask()->getBounds(nullptr).height, 64);
+}
+
+// With the device services a phone's measure of 360 gives the low band, the picture cut to it.
+class LowBand : public ShellFixture {};
+TEST_F(LowBand, TheBandPictureIsCutToTheBand) {
+    useStandIns();
+    vn::Game& g = makeGame();
+    ASSERT_EQ(vn::Game::adMaskY(), 44);
+    ASSERT_NE(g.adMask(), nullptr);
+    const eng::Rect band = g.adMask()->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(band.y, 800 - 44);
+    EXPECT_DOUBLE_EQ(band.height, 44);
 }
 
 TEST_F(ScreenChange, IndicatorTurnsOncePerFrameHoweverOftenItIsShown) {

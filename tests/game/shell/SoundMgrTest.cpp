@@ -81,6 +81,13 @@ TEST_F(Sound, PauseAndContinue) {
     // A continue without a pause before it changes nothing.
     snd().continueSound();
     EXPECT_EQ(snd().mVolume(), 1);
+    // Leaving the app while a video has sound paused pauses again: the music comes back anyway.
+    snd().playMusic(vn::SoundMgr::BGM0);
+    snd().pauseSound();
+    snd().pauseSound();
+    snd().continueSound();
+    EXPECT_EQ(snd().mVolume(), 1);
+    EXPECT_EQ(snd().rememberedChannels().size(), 1u);
 }
 
 TEST_F(Sound, OptionFileRoundTrip) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -123,6 +124,9 @@ int runHeadless(eng::Application& app, eng::Services& platform, const eng::AppOp
 } // namespace
 
 int main(int argc, char** argv) {
+    // Large blocks (pictures, sounds) get pages of their own, so what a closed screen frees goes
+    // back to the system; glibc's moving threshold would keep them in the heap after the first free.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const eng::AppProduct product{"vuvidu", vn::Product::NAME, vn::Product::DATA_FOLDER, vn::Product::LANGUAGES};
     const auto parsed = eng::parseAppOptions(args, product);

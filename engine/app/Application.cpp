@@ -127,6 +127,16 @@ bool Application::start(const AppConfig& config, RootFactory rootFactory) {
         if (!m.window) return m.fail(std::string("cannot open a window: ") + SDL_GetError());
         m.renderer = SdlRenderer::createForWindow(m.window, true);
         if (!m.renderer) return m.fail("cannot create a renderer for the window");
+        // Without a GPU, SDL's renderer draws on the processor through the system's OpenGL at
+        // several times the cost of our own software drawing: that draws, the window shows it.
+        const std::string gl = m.renderer->glRendererName();
+        if (m.renderer->sdlSoftware() || isSoftwareRasteriser(gl)) {
+            const std::string name = m.renderer->backendName();
+            m.renderer.reset();
+            m.renderer = SdlRenderer::createForWindowSurface(m.window, name);
+            if (!m.renderer) return m.fail("cannot draw into the window");
+            logInfo("drawing in software into the window (" + (gl.empty() ? name : gl) + ")");
+        }
         m.clock = std::make_unique<RealClock>();
     }
     setAppClock(m.clock.get());
@@ -261,6 +271,7 @@ void Application::step() {
         if (m.frameHooks.count(id)) hook(dt);
     // Enter-frame, then the objects disposed during the frame are destroyed.
     m.stage->advanceTime(dt);
+    m.renderer->followWindowSize();
     m.stage->setViewport(m.renderer->outputWidth(), m.renderer->outputHeight());
     m.stage->render(*m.renderer);
     if (!m.firstFrameDrawn && m.stage->isRendering()) {

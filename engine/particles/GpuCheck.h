@@ -9,6 +9,10 @@ namespace eng {
 class Renderer;
 
 bool isSoftwareDriver(std::string_view driverDescription);
+// True when an OpenGL renderer string names a rasteriser that runs on the processor (llvmpipe,
+// softpipe, "Software Rasterizer"): SDL's OpenGL renderer reports itself accelerated there, and
+// our own software drawing is several times cheaper.
+bool isSoftwareRasteriser(std::string_view glRenderer);
 // True when the renderer's driver is not a software one.
 bool hardwareRendering(const Renderer& renderer);
 

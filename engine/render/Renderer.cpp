@@ -13,6 +13,8 @@ std::string g_descOverride;
 
 Renderer::Renderer() : serial_(g_serial++) {}
 
+void Renderer::renewSerial() { serial_ = g_serial++; }
+
 void Renderer::setDriverDescriptionOverride(std::string desc) {
     std::lock_guard lock(g_descMutex);
     g_descOverride = std::move(desc);

@@ -48,6 +48,9 @@ public:
     virtual bool beginTarget(int w, int h) = 0;
     virtual std::optional<Bitmap> endTarget() = 0;
     virtual std::unique_ptr<GpuTexture> createTexture(const Bitmap& bmp) = 0;
+    // The same, for a bitmap that outlives the texture and does not change while it lives: a
+    // renderer drawing on the processor may read its pixels where they are instead of copying them.
+    virtual std::unique_ptr<GpuTexture> createTextureOver(const Bitmap& bmp) { return createTexture(bmp); }
 
     // Backend's own name, unless overridden (setFakeGpuDescription or env VN_FAKE_GPU=1).
     std::string driverDescription() const;
@@ -58,6 +61,8 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 protected:
+    // A renderer whose textures were all lost takes a new serial, so every picture uploads again.
+    void renewSerial();
     RenderStats stats_;
 
 private:

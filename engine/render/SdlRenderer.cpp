@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <string>
 
 namespace eng {
@@ -18,6 +19,9 @@ class SdlTexture final : public GpuTexture {
 public:
     SdlTexture(uint64_t serial, int w, int h, SDL_Texture* t, std::shared_ptr<bool> alive, SdlRenderer* owner)
         : GpuTexture(serial, w, h), tex(t), rendererAlive(std::move(alive)), owner_(owner) {}
+    SdlTexture(uint64_t serial, const Bitmap& over, std::shared_ptr<bool> alive, SdlRenderer* owner)
+        : GpuTexture(serial, over.width, over.height), tex(nullptr), pixels(&over), rendererAlive(std::move(alive)),
+          owner_(owner) {}
     // Never reused, unlike addresses: kept stretches name their picture by it.
     const uint64_t id = nextId++;
     static inline uint64_t nextId = 1;
@@ -27,12 +31,27 @@ public:
         owner_->textureGoing();
         if (tex) SDL_DestroyTexture(tex);
     }
-    SDL_Texture* tex;
+    SDL_Texture* tex;                  // made on first need when the pixels are shared
+    const Bitmap* pixels = nullptr;    // shared pixels (software surface), else null
     std::shared_ptr<bool> rendererAlive;
 
 private:
     SdlRenderer* owner_;
 };
+
+SDL_Texture* makeSdlTexture(SDL_Renderer* r, const Bitmap& bmp, bool streaming) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+                                       streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, bmp.width,
+                                       bmp.height);
+    if (!t) {
+        logWarn(std::string("cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, bmp.pixels.data(), bmp.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
 
 SDL_BlendMode sdlBlend(BlendMode m) {
     switch (m) {
@@ -64,19 +83,90 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
 std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer());
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!r->surface_) {
+    if (!r->makeSurface(w, h)) return nullptr;
+    return r;
+}
+
+bool SdlRenderer::makeSurface(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
         logError(std::string("cannot create a drawing surface: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
-    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
-    if (!r->renderer_) {
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
         logError(std::string("cannot create the software renderer: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
     // VN_WHOLE_FRAMES=1: every frame drawn whole, to measure or rule out the partial redraw.
-    if (const char* whole = std::getenv("VN_WHOLE_FRAMES"); whole && whole[0] && whole[0] != '0') r->partial_ = false;
+    if (const char* whole = std::getenv("VN_WHOLE_FRAMES"); whole && whole[0] && whole[0] != '0') partial_ = false;
+    damage_.forget();
+    return true;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindowSurface(SDL_Window* window, std::string reportedName) {
+    if (!window) return nullptr;
+    // The window's own pixels (shared memory on X11), not a texture SDL would draw with OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* ws = SDL_GetWindowSurface(window);
+    if (!ws) {
+        logError(std::string("cannot draw into the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer());
+    if (!r->makeSurface(ws->w, ws->h)) return nullptr;
+    r->window_ = window;
+    r->reportedName_ = std::move(reportedName);
     return r;
+}
+
+std::string SdlRenderer::glRendererName() const {
+    SDL_RendererInfo info{};
+    if (surface_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "";
+    if (std::string_view(info.name).substr(0, 6) != "opengl" || !SDL_GL_GetCurrentContext()) return "";
+    // glGetString(GL_RENDERER), through SDL so that nothing links OpenGL itself.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool SdlRenderer::sdlSoftware() const {
+    SDL_RendererInfo info{};
+    return !surface_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::followWindowSize() {
+    if (!window_ || target_ || recording_) return;
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || (ws->w == surface_->w && ws->h == surface_->h)) return;
+    // SDL frees a renderer's textures with it: ours forget theirs, and a new serial uploads again.
+    *alive_ = false;
+    alive_ = std::make_shared<bool>(true);
+    kept_.clear();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    clipOn_ = false;
+    sdlPending_ = false;
+    clearPending_ = false;
+    renewSerial();
+    if (!makeSurface(ws->w, ws->h)) {
+        // Keep a surface to draw on; the next size change tries again.
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        makeSurface(1, 1);
+    }
+}
+
+void SdlRenderer::presentToWindow() {
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws) return;
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, nullptr, ws, nullptr);
+    SDL_UpdateWindowSurface(window_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -99,6 +189,7 @@ int SdlRenderer::outputHeight() const {
 }
 
 std::string SdlRenderer::backendName() const {
+    if (!reportedName_.empty()) return reportedName_;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
     return info.name;
@@ -387,7 +478,7 @@ void SdlRenderer::drawNow(const GpuTexture* tex, std::span<const Vertex> verts, 
                           BlendMode mode, const IntRect* clip, const std::vector<IntRect>* region) {
     if (drawQuadsInSoftware(tex, verts, indices, mode, clip, region)) return;
     settleClear();
-    SDL_Texture* t = tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr;
+    SDL_Texture* t = sdlTexture(tex);
     if (!region) {
         submitGeometry(t, verts, indices, mode, clip);
         return;
@@ -403,7 +494,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                                       std::span<const int> indices, BlendMode mode, const IntRect* clip,
                                       const std::vector<IntRect>* region) {
     if (!surface_ || target_ || !quadShaped(verts, indices)) return false;
-    SDL_Texture* t = tex ? static_cast<const SdlTexture*>(tex)->tex : nullptr;
+    const auto* st = static_cast<const SdlTexture*>(tex);
     RasterTexels texels;
     bool locked = false;
     const IntRect area = clip ? *clip : IntRect{0, 0, surface_->w, surface_->h};
@@ -433,13 +524,13 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                                 verts.begin() + static_cast<std::ptrdiff_t>(end * 4));
             for (size_t qi = 0; qi < end - runStart; ++qi) {
                 Vertex* q = &snapScratch_[qi * 4];
-                if (!blitFriendly(q, t != nullptr, mode)) continue;   // gradients keep their exact corners
+                if (!blitFriendly(q, st != nullptr, mode)) continue;   // gradients keep their exact corners
                 for (int k = 0; k < 4; ++k) {
                     q[k].x = std::round(q[k].x);
                     q[k].y = std::round(q[k].y);
                 }
             }
-            submitGeometry(t, snapScratch_, quadScratch_, mode, clip);
+            submitGeometry(sdlTexture(tex), snapScratch_, quadScratch_, mode, clip);
             sdlPending_ = true;
         }
         runStart = end;
@@ -449,7 +540,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
     stretches_.resize(quads);
     bool anyRaster = false;
     for (size_t qi = 0; qi < quads; ++qi) {
-        kinds_[qi] = quadKind(&verts[qi * 4], t ? tex : nullptr, mode, ownBlits_, whole, inside, stretches_[qi]);
+        kinds_[qi] = quadKind(&verts[qi * 4], tex, mode, ownBlits_, whole, inside, stretches_[qi]);
         // Drawing in part, quads that miss the region are left out.
         if (region && kinds_[qi] != Skip) {
             const IntRect b = cornerBounds(verts.subspan(qi * 4, 4), inside);
@@ -464,10 +555,14 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             settleClear();
         clearPending_ = false;
     }
-    if (anyRaster && t) {
+    SDL_Texture* t = nullptr;
+    if (anyRaster && st && st->pixels) {
+        texels = {st->pixels->pixels.data(), st->pixels->width * 4, tex->width(), tex->height()};
+    } else if (anyRaster && st) {
+        t = st->tex;
         void* px = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
+        if (!t || SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return false;
         locked = true;
         texels = {static_cast<const uint8_t*>(px), pitch, tex->width(), tex->height()};
     }
@@ -511,7 +606,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
                 putStretched(out, keptStretch(static_cast<const SdlTexture*>(tex)->id, texels, sb, mode), sb, mode);
             return;
         }
-        rasterQuad(out, t ? &texels : nullptr, q, mode, area, limit);
+        rasterQuad(out, st ? &texels : nullptr, q, mode, area, limit);
     };
     for (size_t qi = 0; qi < quads; ++qi) {
         // SDL's quads go whole, with the clip they were given: one that meets the region lies inside it.
@@ -638,6 +733,7 @@ void SdlRenderer::endFrame() {
     if (recording_) playRecorded(false);
     settleClear();
     SDL_RenderPresent(renderer_);
+    if (window_) presentToWindow();
 }
 
 std::optional<Bitmap> SdlRenderer::readPixels(const IntRect& r) {
@@ -685,17 +781,22 @@ std::optional<Bitmap> SdlRenderer::endTarget() {
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bmp) {
     if (bmp.empty()) return nullptr;
     // Software mode: streaming, so the quad rasteriser can read the pixels in place.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                       surface_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, bmp.width,
-                                       bmp.height);
-    if (!t) {
-        logWarn(std::string("cannot create a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(t, nullptr, bmp.pixels.data(), bmp.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_Texture* t = makeSdlTexture(renderer_, bmp, surface_ != nullptr);
+    if (!t) return nullptr;
     return std::make_unique<SdlTexture>(serial(), bmp.width, bmp.height, t, alive_, this);
+}
+
+std::unique_ptr<GpuTexture> SdlRenderer::createTextureOver(const Bitmap& bmp) {
+    if (!surface_) return createTexture(bmp);
+    if (bmp.empty()) return nullptr;
+    return std::make_unique<SdlTexture>(serial(), bmp, alive_, this);
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(const GpuTexture* tex) {
+    if (!tex) return nullptr;
+    auto* st = const_cast<SdlTexture*>(static_cast<const SdlTexture*>(tex));
+    if (!st->tex && st->pixels) st->tex = makeSdlTexture(renderer_, *st->pixels, false);
+    return st->tex;
 }
 
 } // namespace eng

@@ -21,6 +21,10 @@ public:
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
     // Software renderer drawing into its own w x h RGBA surface (headless runs, golden tests).
     static std::unique_ptr<SdlRenderer> createSoftware(int w, int h);
+    // Our software drawing for a window, each finished frame copied to the window's surface: for
+    // displays whose only OpenGL runs on the processor. It reports itself as `reportedName` (the
+    // renderer it stands in for), so what depends on the driver stays as it was.
+    static std::unique_ptr<SdlRenderer> createForWindowSurface(SDL_Window* window, std::string reportedName);
     ~SdlRenderer() override;
 
     int outputWidth() const override;
@@ -34,9 +38,19 @@ public:
     bool beginTarget(int w, int h) override;
     std::optional<Bitmap> endTarget() override;
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bmp) override;
+    // Software surface: the texture reads the bitmap's own pixels; SDL gets a copy only when a
+    // picture has to go through SDL's drawing.
+    std::unique_ptr<GpuTexture> createTextureOver(const Bitmap& bmp) override;
     std::string backendName() const override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The OpenGL renderer string behind SDL's renderer ("" when it does not draw with OpenGL).
+    std::string glRendererName() const;
+    // True when SDL's renderer draws on the processor itself.
+    bool sdlSoftware() const;
+    // A window-surface renderer follows its window's size (its drawing surface made anew, every
+    // texture uploaded again); before the frame's viewport is set. Others: nothing.
+    void followWindowSize();
     // True when presenting waits for the display's refresh (a window renderer with vsync).
     bool presentWaitsForDisplay() const;
     // Off: upright pictures and the frame's clear go through SDL's own blitters and fill, as
@@ -75,12 +89,19 @@ private:
     void stopRecording();
 
     void settleClear();
+    // SDL's texture of a picture, made from its pixels the first time SDL has to draw it.
+    SDL_Texture* sdlTexture(const GpuTexture* tex);
     // The stretched pixels of s, kept for the next time the same picture is drawn at that size
     // (falling coins: dozens a frame).
     const uint32_t* keptStretch(uint64_t texId, const RasterTexels& texels, const StretchBlit& s, BlendMode mode);
 
+    bool makeSurface(int w, int h);
+    void presentToWindow();
+
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;      // owned when software
+    SDL_Window* window_ = nullptr;        // the window a software surface is copied to
+    std::string reportedName_;
     SDL_Texture* target_ = nullptr;       // offscreen target between beginTarget and endTarget
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<uint8_t> vertexScratch_;

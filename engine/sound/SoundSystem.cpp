@@ -88,7 +88,14 @@ struct SoundSystem::Impl {
         if (!o.bytes) return nullptr;
         SDL_RWops* rw = SDL_RWFromConstMem(o.bytes->data(), static_cast<int>(o.bytes->size()));
         ChunkPtr c(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
-        if (!c) logWarnOnce("sound: cannot decode " + name);
+        if (!c) {
+            logWarnOnce("sound: cannot decode " + name);
+            return c;
+        }
+        // The mixer keeps the buffer it converted in, several times the sound's length (mono
+        // 22 kHz to stereo 44 kHz and more); only the sound itself is kept.
+        if (c->allocated && c->alen > 0)
+            if (auto* fitted = static_cast<Uint8*>(SDL_realloc(c->abuf, c->alen))) c->abuf = fitted;
         return c;
     }
 

@@ -92,7 +92,13 @@ struct FontLibrary::Impl {
     bool ttfReady = false;
     bool failed = false;
     std::map<std::string, std::unique_ptr<MappedFile>> files_;   // outlive the fonts reading them
-    std::map<std::pair<int, bool>, FontPtr> fonts;
+    // One open font per style, set to the size each request asks for: every open font parses the
+    // whole collection again (megabytes each), and a size change draws the same glyphs.
+    struct Sized {
+        FontPtr font;
+        int size = 0;
+    };
+    std::map<bool, Sized> fonts;
 
     explicit Impl(FontFiles f) : files(std::move(f)) {
         ttfReady = TTF_Init() == 0;
@@ -119,8 +125,17 @@ struct FontLibrary::Impl {
     TTF_Font* get(const FontRequest& req) {
         if (failed) return nullptr;
         const int size = std::clamp(req.size, 1, kMaxSize);
-        const auto key = std::make_pair(size, req.bold);
-        if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
+        if (auto it = fonts.find(req.bold); it != fonts.end()) {
+            Sized& f = it->second;
+            if (f.size != size) {
+                if (TTF_SetFontSize(f.font.get(), size) != 0) {
+                    logWarnOnce(std::string("text: cannot size font: ") + TTF_GetError());
+                    return nullptr;
+                }
+                f.size = size;
+            }
+            return f.font.get();
+        }
         const bool synthetic = req.bold && files.bold.empty();
         const std::string& path = req.bold && !synthetic ? files.bold : files.regular;
         FontPtr font = open(path, size);
@@ -135,7 +150,7 @@ struct FontLibrary::Impl {
         }
         if (synthetic) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
         TTF_Font* raw = font.get();
-        fonts.emplace(key, std::move(font));
+        fonts[req.bold] = Sized{std::move(font), size};
         return raw;
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Opens fonts by name and size, measures and draws text. Every name ("Verdana", the device
-// default "", anything unknown) resolves to the CJK-capable face; fonts are cached per
-// (size, bold). Without a usable font file everything measures as zero width, draws nothing
+// default "", anything unknown) resolves to the CJK-capable face; one font is kept open per
+// style (regular, bold) and set to each request's size. Without a usable font file everything measures as zero width, draws nothing
 // and one warning is logged.
 #include "engine/core/Bitmap.h"
 #include "engine/text/FontMetrics.h"

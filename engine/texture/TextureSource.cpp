@@ -11,7 +11,7 @@ const GpuTexture* TextureSource::gpu(Renderer& r) {
     if (gpu_ && gpu_->rendererSerial() == r.serial()) return gpu_.get();
     gpu_.reset();
     if (bitmap_.empty()) return nullptr;
-    gpu_ = r.createTexture(bitmap_);
+    gpu_ = r.createTextureOver(bitmap_);   // replace() drops it before the pixels change
     if (opaque_ < 0) opaqueIn({0, 0, double(bitmap_.width), double(bitmap_.height)});
     return gpu_.get();
 }
@@ -30,9 +30,10 @@ const std::shared_ptr<TextureSource>& TextureSource::desaturated() {
 }
 
 void TextureSource::replace(Bitmap bmp) {
-    bitmap_ = std::move(bmp);
+    // The renderer may read the old pixels until its texture goes (a frame still being drawn).
     gpu_.reset();
     grey_.reset();
+    bitmap_ = std::move(bmp);
     opaque_ = -1;
     opaqueRegions_.clear();
     interiors_.clear();

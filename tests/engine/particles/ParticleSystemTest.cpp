@@ -177,6 +177,22 @@ TEST(ParticleSystem, RunsOnTheAnimationClockAndDrawsOneQuadPerParticle) {
     EXPECT_EQ(j.size(), 0u);
 }
 
+TEST(GpuCheck, SoftwareRasterisersAreToldFromGpusByTheirOpenGlName) {
+    const struct {
+        const char* glRenderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI Intel(R) HD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},   // LLVM, yet a GPU
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
+}
+
 TEST(GpuCheck, SoftwareDriversAreToldApart) {
     EXPECT_TRUE(isSoftwareDriver("Software"));
     EXPECT_TRUE(isSoftwareDriver("SDL software renderer"));

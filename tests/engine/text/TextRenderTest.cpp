@@ -77,6 +77,25 @@ TEST_F(TextRender, BoldDrawsHeavierStrokes) {
     EXPECT_GT(inkOf(bold.renderBitmap()).alpha, inkOf(regular.renderBitmap()).alpha * 11 / 10);
 }
 
+// One open font per style serves every size: going back and forth between sizes measures and
+// draws exactly what a library that only ever saw that size does.
+TEST_F(TextRender, SizesTakenInTurnMeasureAndDrawAsEachAlone) {
+    const std::string text = "Size 크기 サイズ 1234";
+    const struct {
+        int size;
+        bool bold;
+    } turns[] = {{20, false}, {13, false}, {20, true}, {32, false}, {13, true}, {20, false}, {32, true}};
+    for (const auto& t : turns) {
+        eng::FontLibrary alone;
+        const eng::FontRequest req{"", t.size, t.bold};
+        EXPECT_EQ(fonts.textWidth(text, req), alone.textWidth(text, req)) << t.size << (t.bold ? " bold" : "");
+        eng::Bitmap a(300, 60), b(300, 60);
+        fonts.drawText(a, text, req, 0x336699, 2, 40);
+        alone.drawText(b, text, req, 0x336699, 2, 40);
+        EXPECT_EQ(a.pixels, b.pixels) << t.size << (t.bold ? " bold" : "");
+    }
+}
+
 TEST_F(TextRender, ContentScaleDoublesPixelsNotPoints) {
     TextBlock one(150, 60, "Tap to start the game now", &fonts), two(150, 60, "Tap to start the game now", &fonts);
     one.setContentScale(1);

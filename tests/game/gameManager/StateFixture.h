@@ -50,8 +50,8 @@ protected:
     void TearDown() override {
         eng::DisplayObject::flushDisposed();
         vn::ConnectMgr::getInstance().setView(nullptr);
-        if (prevTz_) setenv("TZ", prevTz_->c_str(), 1);
-        else unsetenv("TZ");
+        // Never unset: a variable added again later moves the environment under SDL's threads.
+        setenv("TZ", prevTz_ ? prevTz_->c_str() : ":/etc/localtime", 1);
         tzset();
     }
 

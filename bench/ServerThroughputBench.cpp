@@ -6,7 +6,8 @@
 // per second, p50/p99/max latency and the ratios to the floor and to the bare handler at the
 // same connection count, all measured in this run by the same clients.
 //   bench_ServerThroughputBench [--seconds N] [--conns N] [JSON settings patch]
-// --seconds: each measurement's length (default 2; 60 for a long run); --conns: that connection
+// --seconds: each measurement's length after half a second of warm-up (default 2; 60 for a long
+// run); --conns: that connection
 // count only (e.g. 64 for a long run). The patch applies to the
 // bare handler and the server (e.g. '{"server":{"io_threads":4,"worker_threads":32}}').
 #include <algorithm>
@@ -37,6 +38,7 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
 std::chrono::seconds gDuration{2};
+constexpr auto kWarmUp = std::chrono::milliseconds(500);
 std::vector<int> gConnectionCounts = {8, 64};
 constexpr const char* kAction = "/android/nu/game_action_v1.220.php";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
@@ -53,6 +55,7 @@ struct Figure {
 template <class BodyFor>
 Figure hammer(const std::string& base, const std::string& path, int connections, BodyFor bodyFor) {
     std::atomic<bool> stop{false};
+    std::atomic<bool> measuring{false};
     std::atomic<size_t> failures{0};
     std::vector<std::vector<double>> lat(static_cast<size_t>(connections));
     std::vector<std::thread> threads;
@@ -62,13 +65,18 @@ Figure hammer(const std::string& base, const std::string& path, int connections,
             const std::string body = bodyFor(c);
             while (!stop) {
                 const auto t0 = std::chrono::steady_clock::now();
+                const bool counted = measuring;
                 const auto r = cli.post(path, body, kForm);
                 const auto t1 = std::chrono::steady_clock::now();
+                if (!counted || stop) continue;
                 if (r.status == 200) lat[static_cast<size_t>(c)].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
                 else ++failures;
             }
         });
     }
+    // Connections opened and the servers' caches filled before the clock starts.
+    std::this_thread::sleep_for(kWarmUp);
+    measuring = true;
     std::this_thread::sleep_for(gDuration);
     stop = true;
     for (auto& t : threads) t.join();

@@ -15,10 +15,11 @@ Reply gameInfo(Services& s, FlagRequest& req, Tx& tx) {
     if (req.fields.has("ver")) version = req.fields.number("ver").value_or(version);
     if (!req.fields.valid() || platform.size() > 16) return Reply::invalid();
     // The client wipes its account on "E1001": only for an account that does not exist.
-    auto acc = requireAccount(req, tx, code::kAccountRejected);
+    Possessions owned;
+    auto acc = requireAccountWithPossessions(req, tx, code::kAccountRejected, owned);
     if (!acc.account) return acc.reply;
     if (!req.writable && GameInfoService::changesOnEntry(*acc.account, platform, req.now)) return Reply::rerunWritable();
-    auto result = s.gameInfo.enter(tx, *acc.account, platform, version, req.now);
+    auto result = s.gameInfo.enter(tx, *acc.account, owned, platform, version, req.now);
     if (!result) return Reply::serverFault();
     return Reply::ok(std::move(*result));
 }

@@ -8,6 +8,7 @@
 #include "server/service/Outcome.h"
 #include "server/service/Purse.h"
 #include "server/store/AccountRepo.h"
+#include "server/store/PossessionRepo.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -21,6 +22,8 @@ struct AccountOrReply {
 // answers "E9001"; an unknown account answers unknownCode: the rejection code only for the
 // flags whose client wipes the local account on it.
 AccountOrReply requireAccount(FlagRequest& req, Tx& tx, const char* unknownCode, const char* member = "custno");
+// The same for `custno`, reading what the account owns along with it.
+AccountOrReply requireAccountWithPossessions(FlagRequest& req, Tx& tx, const char* unknownCode, Possessions& owned);
 
 // Reads the six purse members; none (and the request invalid) when one is missing or mistyped.
 std::optional<Purse> readPurse(Fields& fields);

@@ -267,11 +267,15 @@ struct HttpServer::Impl {
         asio::steady_timer pause;
     };
 
-    explicit Impl(HttpServerOptions o)
-        : options(std::move(o)), io(std::max(1, options.ioThreads)), workers(std::max(1, options.workerThreads)) {}
+    explicit Impl(HttpServerOptions o) : options(std::move(o)), workers(std::max(1, options.workerThreads)) {
+        // A loop per thread: one shared loop made every completion contend for its lock.
+        for (int i = 0; i < std::max(1, options.ioThreads); ++i) loops.push_back(std::make_unique<asio::io_context>(1));
+    }
+
+    asio::io_context& nextLoop() { return *loops[next++ % loops.size()]; }
 
     void accept(Listener& l) {
-        l.acceptor.async_accept(asio::make_strand(io), [this, &l](beast::error_code ec, tcp::socket socket) {
+        l.acceptor.async_accept(nextLoop(), [this, &l](beast::error_code ec, tcp::socket socket) {
             if (ec == asio::error::operation_aborted) return;
             if (!ec) {
                 std::make_shared<Connection>(std::move(socket), l.routes, options, workers, stopState)->start();
@@ -287,19 +291,20 @@ struct HttpServer::Impl {
 
     HttpServerOptions options;
     StopState stopState;  // outlives the connections that the loop's end destroys
-    asio::io_context io;
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    size_t next = 0;  // the loop of the next connection; the listeners run on the first loop's one thread
     WorkQueue workers;
     std::vector<std::unique_ptr<Listener>> listeners;
     std::vector<std::thread> threads;
     // Replies come back from the workers while no socket waits on the loop: it must not end then.
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
     bool stopped = false;
 };
 
 namespace {
 int cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 } // namespace
-int defaultIoThreads() { return std::clamp(cores(), 2, 16); }
+int defaultIoThreads() { return std::clamp(2 * cores(), 2, 32); }
 int defaultWorkerThreads() { return 16; }
 
 HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -309,7 +314,7 @@ HttpServer::~HttpServer() { stop(); }
 int HttpServer::listen(const std::string& host, int port, const HttpRoutes& routes, std::string* error) {
     auto& m = *impl_;
     beast::error_code ec;
-    tcp::resolver resolver(m.io);
+    tcp::resolver resolver(*m.loops[0]);
     const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, ec);
     if (ec || found.empty()) {
         if (error) *error = "cannot resolve " + host;
@@ -317,7 +322,7 @@ int HttpServer::listen(const std::string& host, int port, const HttpRoutes& rout
     }
     const tcp::endpoint at = found.begin()->endpoint();
     // On a strand of its own, so that stop() can close it while the loop runs.
-    auto strand = asio::make_strand(m.io);
+    auto strand = asio::make_strand(*m.loops[0]);
     auto l = std::make_unique<Impl::Listener>(Impl::Listener{tcp::acceptor(strand), routes, asio::steady_timer(strand)});
     // SO_REUSEADDR only: with SO_REUSEPORT a second server could share a port that is in use.
     l->acceptor.open(at.protocol(), ec);
@@ -337,8 +342,10 @@ void HttpServer::start() {
     auto& m = *impl_;
     if (!m.threads.empty() || m.stopped) return;
     for (auto& l : m.listeners) m.accept(*l);
-    m.keepRunning.emplace(m.io.get_executor());
-    for (int i = 0; i < std::max(1, m.options.ioThreads); ++i) m.threads.emplace_back([&m] { m.io.run(); });
+    for (auto& loop : m.loops) {
+        m.keepRunning.emplace_back(loop->get_executor());
+        m.threads.emplace_back([&loop = *loop] { loop.run(); });
+    }
 }
 
 void HttpServer::stop() {
@@ -371,8 +378,8 @@ void HttpServer::stop() {
             waitWhile([&] { return st.inFlight > 0; }, clock::now() + kLastWrites);
         }
     }
-    m.keepRunning.reset();
-    m.io.stop();
+    m.keepRunning.clear();
+    for (auto& loop : m.loops) loop->stop();
     for (auto& t : m.threads) t.join();
     m.threads.clear();
     m.workers.join();

@@ -1,7 +1,8 @@
 #pragma once
-// An event-driven HTTP/1.1 server: a few threads run every connection's I/O, and idle or slow
-// connections never hold a thread. A request's handler runs on the I/O thread that read it while
-// at least one other I/O thread stays free, else on a bounded worker pool.
+// An event-driven HTTP/1.1 server: a few threads, each with an event loop of its own, run every
+// connection's I/O, and idle or slow connections never hold a thread. A request's handler runs on
+// the I/O thread that read it while at least one other I/O thread stays free, else on a bounded
+// worker pool.
 // Kept-alive connections serve any number of requests; an idle connection and a slow header or
 // body are closed after their deadlines.
 #include <chrono>
@@ -26,9 +27,10 @@ struct HttpServerOptions {
     std::string faultType = "application/json";
 };
 
-// The sizing of a server left to the machine (settings io_threads and worker_threads at 0): an
-// I/O thread a core (2 to 16) and 16 workers, so that the requests in progress at once stay
-// within the 32 connections of the PostgreSQL store.
+// The sizing of a server left to the machine (settings io_threads and worker_threads at 0): two
+// I/O threads a core (2 to 32), since a handler waiting on the database holds its thread's other
+// connections, and 16 workers; the requests in progress at once then stay within the 48
+// connections of the PostgreSQL store.
 int defaultIoThreads();
 int defaultWorkerThreads();
 

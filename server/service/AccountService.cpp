@@ -21,9 +21,12 @@ bool AccountService::validDeviceId(std::string_view id) { return vn::wire::rule:
 
 DeviceAccount AccountService::findForDevice(Tx& tx, const std::string& deviceId) {
     // A device whose account moved away by a data-transfer code no longer plays any account.
-    auto moved = tx.query("SELECT 1 FROM moved_devices WHERE device_id = $1", {deviceId});
-    if (moved && !moved->empty()) return {"none", ""};
-    if (auto acc = AccountRepo::byDevice(tx, deviceId)) return {acc->custno, acc->nick};
+    // One statement: this is the first request of every start.
+    auto r = tx.query(
+        "SELECT custno, nick FROM accounts WHERE device_id = $1 AND NOT EXISTS "
+        "(SELECT 1 FROM moved_devices WHERE device_id = $1) ORDER BY id DESC LIMIT 1",
+        {deviceId});
+    if (r && !r->empty()) return {r->rows[0].text(0), r->rows[0].text(1)};
     return {"none", ""};
 }
 

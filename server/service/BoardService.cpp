@@ -1,5 +1,7 @@
 #include "server/service/BoardService.h"
 
+#include <cmath>
+
 #include "server/util/JsonGet.h"
 
 namespace srv {
@@ -12,6 +14,8 @@ double real(const nlohmann::json& o, const char* key, double fallback) {
 } // namespace
 
 bool BoardService::sync(Tx& tx) {
+    notices_.clear();
+    newGames_.clear();
     const auto& board = ctx_.settings->section("board");
     if (!tx.exec("DELETE FROM notices") || !tx.exec("DELETE FROM new_games")) return false;
     int sort = 0;
@@ -36,6 +40,10 @@ bool BoardService::sync(Tx& tx) {
 }
 
 nlohmann::json BoardService::notices(Tx& tx, double version) {
+    // A version that is no number is no key either.
+    const bool keyed = std::isfinite(version);
+    if (keyed)
+        if (auto kept = notices_.find(version)) return std::move(*kept);
     nlohmann::json out = nlohmann::json::array();
     auto r = tx.query(
         "SELECT type, sdate, edate, desc_k, desc_e, data, ver_min, ver_max FROM notices "
@@ -51,10 +59,12 @@ nlohmann::json BoardService::notices(Tx& tx, double version) {
                        {"data", row.text(5)},
                        {"ver_min", row.real(6)},
                        {"ver_max", row.real(7)}});
+    if (keyed) notices_.put(version, out);
     return out;
 }
 
 nlohmann::json BoardService::newGames(Tx& tx) {
+    if (auto kept = newGames_.find(0)) return std::move(*kept);
     nlohmann::json out = nlohmann::json::array();
     auto r = tx.query("SELECT row_json FROM new_games ORDER BY sort, id");
     if (!r) return out;
@@ -62,6 +72,7 @@ nlohmann::json BoardService::newGames(Tx& tx) {
         auto j = nlohmann::json::parse(row.text(0), nullptr, false);
         if (j.is_object()) out.push_back(std::move(j));
     }
+    newGames_.put(0, out);
     return out;
 }
 

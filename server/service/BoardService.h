@@ -5,6 +5,7 @@
 
 #include "server/service/ServiceContext.h"
 #include "server/store/Store.h"
+#include "server/util/TimedCache.h"
 
 namespace srv {
 
@@ -19,6 +20,9 @@ public:
 
 private:
     const ServiceContext& ctx_;
+    // The tables change only when a server starts; a second's copy saves two reads per game entry.
+    TimedCache<double, nlohmann::json> notices_{std::chrono::seconds(1)};
+    TimedCache<int, nlohmann::json> newGames_{std::chrono::seconds(1)};
 };
 
 } // namespace srv

@@ -45,6 +45,7 @@ int ContentService::sync(Tx& tx, const std::filesystem::path& contentDir) {
                 logWarn("content: manifest.json has no res_list; the settings list is used");
         }
     }
+    list_.clear();
     if (!tx.exec("DELETE FROM content_list")) return 0;
     if (!rowsIn.is_array()) return 0;
     int rows = 0;
@@ -79,6 +80,7 @@ int ContentService::sync(Tx& tx, const std::filesystem::path& contentDir) {
 }
 
 nlohmann::json ContentService::list(Tx& tx) {
+    if (auto kept = list_.find(0)) return std::move(*kept);
     nlohmann::json out = nlohmann::json::array();
     auto r = tx.query(
         "SELECT idx, fcode, name_k, name_e, cf_size, cf_ver, eqp_pos, thumb_pos, con_scale FROM content_list ORDER BY idx, "
@@ -95,6 +97,7 @@ nlohmann::json ContentService::list(Tx& tx) {
                        {"thumb_pos", row.text(7)},
                        {"con_scale", row.real(8)}});
     }
+    list_.put(0, out);
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "server/service/ServiceContext.h"
 #include "server/store/Store.h"
+#include "server/util/TimedCache.h"
 
 namespace srv {
 
@@ -26,6 +27,8 @@ public:
 
 private:
     const ServiceContext& ctx_;
+    // Rebuilt only when a server starts; a second's copy saves a read per game entry.
+    TimedCache<int, nlohmann::json> list_{std::chrono::seconds(1)};
 };
 
 } // namespace srv

@@ -48,16 +48,16 @@ bool GameInfoService::changesOnEntry(const Account& a, const std::string& platfo
            (!platform.empty() && a.platform != platform);
 }
 
-std::optional<nlohmann::json> GameInfoService::enter(Tx& tx, Account& a, const std::string& platform, double version,
-                                                     int64_t now) {
+std::optional<nlohmann::json> GameInfoService::enter(Tx& tx, Account& a, const Possessions& owned,
+                                                     const std::string& platform, double version, int64_t now) {
     nlohmann::json result;
     result["svrtime"] = now;
     result["user_info"] = userInfo(a);
     result["res_list"] = content_.list(tx);
     nlohmann::json items = nlohmann::json::array(), animals = nlohmann::json::array(), helpers = nlohmann::json::array();
-    for (const auto& i : ItemRepo::ofAccount(tx, a.id)) items.push_back(itemRow(i));
-    for (const auto& an : AnimalRepo::ofAccount(tx, a.id)) animals.push_back(animalRow(an));
-    for (const auto& h : HelperRepo::ofAccount(tx, a.id)) helpers.push_back(helperRow(h));
+    for (const auto& i : owned.items) items.push_back(itemRow(i));
+    for (const auto& an : owned.animals) animals.push_back(animalRow(an));
+    for (const auto& h : owned.helpers) helpers.push_back(helperRow(h));
     result["item_list"] = std::move(items);
     result["vuvidu_list"] = std::move(animals);
     result["helper_list"] = std::move(helpers);

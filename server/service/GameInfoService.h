@@ -8,6 +8,7 @@
 #include "server/service/ContentService.h"
 #include "server/service/ServiceContext.h"
 #include "server/store/AccountRepo.h"
+#include "server/store/PossessionRepo.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -16,8 +17,9 @@ class GameInfoService {
 public:
     GameInfoService(const ServiceContext& ctx, ContentService& content, BoardService& board)
         : ctx_(ctx), content_(content), board_(board) {}
-    // The `result` for a locked account; none on a database failure.
-    std::optional<nlohmann::json> enter(Tx& tx, Account& account, const std::string& platform, double version, int64_t now);
+    // The `result` for a locked account and what it owns; none on a database failure.
+    std::optional<nlohmann::json> enter(Tx& tx, Account& account, const Possessions& owned, const std::string& platform,
+                                        double version, int64_t now);
     // Whether an entry now writes anything (pending credits, the wipe request, a new visit second
     // or platform); enter() writes only then.
     static bool changesOnEntry(const Account& account, const std::string& platform, int64_t now);

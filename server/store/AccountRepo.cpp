@@ -49,15 +49,23 @@ Account fromRow(const DbRow& r) {
     return a;
 }
 
-std::optional<Account> selectOne(Tx& tx, std::string_view where, const DbValue& key, bool lock) {
+DbStatement selectOneStatement(Tx& tx, std::string_view where, const DbValue& key, bool lock) {
     std::string sql = "SELECT ";
     sql += kColumns;
     sql += " FROM accounts WHERE ";
     sql += where;
     if (lock) sql += tx.forUpdate();
-    auto r = tx.query(sql, {key});
+    return {std::move(sql), {key}};
+}
+
+std::optional<Account> firstAccount(const std::optional<DbResult>& r) {
     if (!r || r->empty()) return std::nullopt;
     return fromRow(r->rows[0]);
+}
+
+std::optional<Account> selectOne(Tx& tx, std::string_view where, const DbValue& key, bool lock) {
+    const auto st = selectOneStatement(tx, where, key, lock);
+    return firstAccount(tx.query(st.sql, st.params));
 }
 
 std::vector<DbValue> mutableValues(const Account& a) {
@@ -99,6 +107,12 @@ std::optional<int64_t> AccountRepo::insert(Tx& tx, const Account& a) {
 std::optional<Account> AccountRepo::byCustno(Tx& tx, const std::string& custno, bool lock) {
     return selectOne(tx, "custno = $1", custno, lock);
 }
+
+DbStatement AccountRepo::byCustnoStatement(Tx& tx, const std::string& custno, bool lock) {
+    return selectOneStatement(tx, "custno = $1", custno, lock);
+}
+
+std::optional<Account> AccountRepo::fromResult(const std::optional<DbResult>& r) { return firstAccount(r); }
 
 std::optional<Account> AccountRepo::byId(Tx& tx, int64_t id, bool lock) { return selectOne(tx, "id = $1", id, lock); }
 

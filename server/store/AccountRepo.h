@@ -32,6 +32,9 @@ public:
     static std::optional<int64_t> insert(Tx& tx, const Account& a);
     // lock: the row stays locked for the rest of the transaction (PostgreSQL).
     static std::optional<Account> byCustno(Tx& tx, const std::string& custno, bool lock = false);
+    // What byCustno runs and how its result reads, for reading an account together with more.
+    static DbStatement byCustnoStatement(Tx& tx, const std::string& custno, bool lock);
+    static std::optional<Account> fromResult(const std::optional<DbResult>& r);
     static std::optional<Account> byId(Tx& tx, int64_t id, bool lock = false);
     // The newest account created on or moved to this device.
     static std::optional<Account> byDevice(Tx& tx, const std::string& deviceId);

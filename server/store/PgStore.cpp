@@ -10,41 +10,6 @@
 
 namespace srv {
 
-class PgConnection {
-public:
-    ~PgConnection() {
-        if (conn_) PQfinish(conn_);
-    }
-    static std::unique_ptr<PgConnection> open(const std::string& url, std::string* error) {
-        auto c = std::unique_ptr<PgConnection>(new PgConnection());
-        c->conn_ = PQconnectdb(url.c_str());
-        if (!c->conn_ || PQstatus(c->conn_) != CONNECTION_OK) {
-            // The message may quote the address but never a password we could leak: libpq
-            // reports the host and the reason only.
-            if (error) *error = std::string("cannot connect to PostgreSQL: ") + (c->conn_ ? PQerrorMessage(c->conn_) : "?");
-            return nullptr;
-        }
-        PQsetNoticeProcessor(c->conn_, [](void*, const char*) {}, nullptr);
-        return c;
-    }
-    PGconn* raw() { return conn_; }
-    bool healthy() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
-    // Statements with parameters run prepared, parsed and planned once per connection; the
-    // statements of the schema run once and are not kept.
-    const std::string* preparedName(const std::string& sql) const {
-        const auto it = prepared_.find(sql);
-        return it == prepared_.end() ? nullptr : &it->second;
-    }
-    bool roomForPrepared() const { return prepared_.size() < 512; }
-    const std::string& addPrepared(const std::string& sql, std::string name) { return prepared_[sql] = std::move(name); }
-    size_t preparedCount() const { return prepared_.size(); }
-
-private:
-    PgConnection() = default;
-    PGconn* conn_ = nullptr;
-    std::unordered_map<std::string, std::string> prepared_;
-};
-
 namespace {
 
 struct PgResult {
@@ -63,6 +28,53 @@ bool simple(PGconn* c, const char* sql) {
     return r.get() && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
 }
 
+} // namespace
+
+class PgConnection {
+public:
+    ~PgConnection() {
+        if (conn_) PQfinish(conn_);
+    }
+    static std::unique_ptr<PgConnection> open(const std::string& url, std::string* error) {
+        auto c = std::unique_ptr<PgConnection>(new PgConnection());
+        c->conn_ = PQconnectdb(url.c_str());
+        if (!c->conn_ || PQstatus(c->conn_) != CONNECTION_OK) {
+            // The message may quote the address but never a password we could leak: libpq
+            // reports the host and the reason only.
+            if (error) *error = std::string("cannot connect to PostgreSQL: ") + (c->conn_ ? PQerrorMessage(c->conn_) : "?");
+            return nullptr;
+        }
+        PQsetNoticeProcessor(c->conn_, [](void*, const char*) {}, nullptr);
+        // Reads run without BEGIN/COMMIT (under READ COMMITTED each statement has its own
+        // snapshot either way, so the two round trips bought nothing); the session default keeps
+        // them read-only, and writes say READ WRITE in their BEGIN.
+        if (!simple(c->conn_, "SET default_transaction_read_only = on")) {
+            if (error) *error = std::string("cannot set up a PostgreSQL session: ") + PQerrorMessage(c->conn_);
+            return nullptr;
+        }
+        return c;
+    }
+    PGconn* raw() { return conn_; }
+    bool healthy() const { return conn_ && !broken_ && PQstatus(conn_) == CONNECTION_OK; }
+    void markBroken() { broken_ = true; }
+    // Statements run prepared, parsed and planned once per connection.
+    const std::string* preparedName(const std::string& sql) const {
+        const auto it = prepared_.find(sql);
+        return it == prepared_.end() ? nullptr : &it->second;
+    }
+    bool roomForPrepared() const { return prepared_.size() < 512; }
+    const std::string& addPrepared(const std::string& sql, std::string name) { return prepared_[sql] = std::move(name); }
+    size_t preparedCount() const { return prepared_.size(); }
+
+private:
+    PgConnection() = default;
+    PGconn* conn_ = nullptr;
+    bool broken_ = false;
+    std::unordered_map<std::string, std::string> prepared_;
+};
+
+namespace {
+
 class PgTx final : public Tx {
 public:
     explicit PgTx(PgConnection& c) : c_(c) {}
@@ -76,50 +88,124 @@ public:
 
     std::optional<DbResult> query(std::string_view sql, const std::vector<DbValue>& params) override {
         if (failed_) return std::nullopt;
-        std::vector<std::string> texts(params.size());
-        std::vector<const char*> values(params.size(), nullptr);
-        for (size_t i = 0; i < params.size(); ++i) {
-            if (std::holds_alternative<std::nullptr_t>(params[i])) continue;
-            if (auto* v = std::get_if<int64_t>(&params[i])) texts[i] = std::to_string(*v);
-            else if (auto* d = std::get_if<double>(&params[i])) {
-                char buf[40];
-                std::snprintf(buf, sizeof buf, "%.17g", *d);
-                texts[i] = buf;
-            } else texts[i] = std::get<std::string>(params[i]);
-            values[i] = texts[i].c_str();
-        }
+        const Bound b(params);
         const std::string text(sql);
         const int n = static_cast<int>(params.size());
-        const std::string* name = n > 0 ? c_.preparedName(text) : nullptr;
-        if (!name && n > 0 && c_.roomForPrepared()) {
-            std::string fresh = "vn" + std::to_string(c_.preparedCount());
-            PgResult made(PQprepare(c_.raw(), fresh.c_str(), text.c_str(), n, nullptr));
-            if (!made.get() || PQresultStatus(made.get()) != PGRES_COMMAND_OK) return fail(made.get(), text);
-            name = &c_.addPrepared(text, std::move(fresh));
+        const bool keep = n > 0 || reusable(text);
+        const std::string* name = keep ? prepared(text, n) : nullptr;
+        if (failed_) return std::nullopt;
+        PgResult r(name ? PQexecPrepared(c_.raw(), name->c_str(), n, b.values.data(), nullptr, nullptr, 0)
+                        : PQexecParams(c_.raw(), text.c_str(), n, nullptr, b.values.data(), nullptr, nullptr, 0));
+        return toResult(r.get(), text);
+    }
+
+    std::vector<std::optional<DbResult>> queryAll(const std::vector<DbStatement>& list) override {
+        // Each statement prepared first (once per connection), then all of them in one pipeline.
+        std::vector<const std::string*> names;
+        for (const auto& st : list) {
+            if (failed_) break;
+            names.push_back(prepared(st.sql, static_cast<int>(st.params.size())));
+            if (!names.back()) return Tx::queryAll(list);
         }
-        PgResult r(name ? PQexecPrepared(c_.raw(), name->c_str(), n, values.data(), nullptr, nullptr, 0)
-                        : PQexecParams(c_.raw(), text.c_str(), n, nullptr, values.data(), nullptr, nullptr, 0));
-        const auto st = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return fail(r.get(), text);
+        std::vector<std::optional<DbResult>> out(list.size());
+        if (failed_ || list.size() < 2 || PQenterPipelineMode(c_.raw()) != 1) return failed_ ? out : Tx::queryAll(list);
+        std::vector<Bound> bound;
+        bound.reserve(list.size());
+        size_t sent = 0;
+        for (; sent < list.size(); ++sent) {
+            bound.emplace_back(list[sent].params);
+            if (PQsendQueryPrepared(c_.raw(), names[sent]->c_str(), static_cast<int>(list[sent].params.size()),
+                                    bound.back().values.data(), nullptr, nullptr, 0) != 1)
+                break;
+        }
+        bool intact = PQpipelineSync(c_.raw()) == 1;
+        for (size_t i = 0; i < sent && intact; ++i) {
+            PgResult r(PQgetResult(c_.raw()));
+            if (!r.get()) {
+                intact = false;
+                break;
+            }
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_ABORTED) failed_ = true;
+            else if (!failed_) out[i] = toResult(r.get(), list[i].sql);
+            else failed_ = true;
+            PgResult end(PQgetResult(c_.raw()));  // each statement's results end with none
+        }
+        if (intact) {
+            PgResult sync(PQgetResult(c_.raw()));
+            intact = sync.get() && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC;
+        }
+        if (!intact || PQexitPipelineMode(c_.raw()) != 1) {
+            // Out of step with the server: the connection is not used again.
+            c_.markBroken();
+            if (!failed_) fail(nullptr, list[0].sql);
+        }
+        if (sent < list.size() && !failed_) fail(nullptr, list[sent].sql);
+        if (failed_)
+            for (auto& r : out) r.reset();
+        return out;
+    }
+
+private:
+    // Parameters as libpq takes them: text, NULL as none.
+    struct Bound {
+        explicit Bound(const std::vector<DbValue>& params) : texts(params.size()), values(params.size(), nullptr) {
+            for (size_t i = 0; i < params.size(); ++i) {
+                if (std::holds_alternative<std::nullptr_t>(params[i])) continue;
+                if (auto* v = std::get_if<int64_t>(&params[i])) texts[i] = std::to_string(*v);
+                else if (auto* d = std::get_if<double>(&params[i])) {
+                    char buf[40];
+                    std::snprintf(buf, sizeof buf, "%.17g", *d);
+                    texts[i] = buf;
+                } else texts[i] = std::get<std::string>(params[i]);
+                values[i] = texts[i].c_str();
+            }
+        }
+        Bound(Bound&&) = default;
+        std::vector<std::string> texts;
+        std::vector<const char*> values;  // point into texts, whose strings stay where they are on a move
+    };
+
+    // The statement's name on this connection, prepared now if need be; none when the
+    // connection holds too many (it then runs unprepared) or the preparation failed.
+    const std::string* prepared(const std::string& text, int n) {
+        if (const auto* name = c_.preparedName(text)) return name;
+        if (!c_.roomForPrepared()) return nullptr;
+        std::string fresh = "vn" + std::to_string(c_.preparedCount());
+        PgResult made(PQprepare(c_.raw(), fresh.c_str(), text.c_str(), n, nullptr));
+        if (!made.get() || PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+            fail(made.get(), text);
+            return nullptr;
+        }
+        return &c_.addPrepared(text, std::move(fresh));
+    }
+
+    std::optional<DbResult> toResult(PGresult* res, const std::string& text) {
+        const auto st = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) return fail(res, text);
         DbResult result;
-        const int rows = PQntuples(r.get());
-        const int cols = PQnfields(r.get());
+        const int rows = PQntuples(res);
+        const int cols = PQnfields(res);
         result.rows.reserve(static_cast<size_t>(rows));
         for (int i = 0; i < rows; ++i) {
             std::vector<std::optional<std::string>> row;
             row.reserve(static_cast<size_t>(cols));
             for (int k = 0; k < cols; ++k) {
-                if (PQgetisnull(r.get(), i, k)) row.emplace_back(std::nullopt);
-                else row.emplace_back(std::string(PQgetvalue(r.get(), i, k), static_cast<size_t>(PQgetlength(r.get(), i, k))));
+                if (PQgetisnull(res, i, k)) row.emplace_back(std::nullopt);
+                else row.emplace_back(std::string(PQgetvalue(res, i, k), static_cast<size_t>(PQgetlength(res, i, k))));
             }
             result.rows.emplace_back(std::move(row));
         }
-        const char* tuples = PQcmdTuples(r.get());
+        const char* tuples = PQcmdTuples(res);
         result.affected = tuples && *tuples ? std::atoll(tuples) : 0;
         return result;
     }
 
-private:
+    // Statements without parameters that requests repeat; the schema's run once and are not kept.
+    static bool reusable(const std::string& sql) {
+        for (const char* head : {"SELECT ", "INSERT ", "UPDATE ", "DELETE ", "WITH "})
+            if (sql.rfind(head, 0) == 0) return true;
+        return false;
+    }
     std::nullopt_t fail(PGresult* r, const std::string& text) {
         const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
@@ -192,8 +278,15 @@ TxStatus PgStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) {
     auto conn = acquire();
     if (!conn) return TxStatus::Failed;
     TxStatus status = TxStatus::Failed;
+    if (mode == TxMode::Read) {
+        PgTx tx(*conn);
+        const bool want = fn(tx);
+        status = tx.failed() ? TxStatus::Failed : want && !tx.aborted() ? TxStatus::Committed : TxStatus::RolledBack;
+        release(std::move(conn));
+        return status;
+    }
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (!simple(conn->raw(), mode == TxMode::Write ? "BEGIN" : "BEGIN READ ONLY")) {
+        if (!simple(conn->raw(), "BEGIN READ WRITE")) {
             logWarn(std::string("postgres begin: ") + PQerrorMessage(conn->raw()));
             break;
         }

@@ -35,7 +35,9 @@ private:
     std::vector<std::unique_ptr<PgConnection>> idle_;
     // Connections open at most at once: requests beyond them wait for a free one, so that a few
     // server processes stay within the cluster's connection limit.
-    static constexpr int kMaxConnections = 32;
+    // 48 covers the default sizing's requests in progress (31 + 16); two servers on one cluster
+    // still fit PostgreSQL's default limit of 100.
+    static constexpr int kMaxConnections = 48;
     int open_ = 0;
     std::atomic<int64_t> deadlocks_{0};
 };

@@ -61,13 +61,45 @@ std::string selectOwned(Tx& tx, const char* cols, const char* table, bool lock) 
            std::string(lock ? tx.forUpdate() : "");
 }
 
+// The three lists of an account in one statement, each row led by its kind and padded to one
+// shape: kind, idx, account_id, fcode, then up to nine numbers. Fewer statements a game entry.
+constexpr int kOwnedAnimal = 1, kOwnedItem = 0, kOwnedHelper = 2;
+DbStatement possessionsStatement(const std::string& custno) {
+    constexpr const char* kOwner = " WHERE account_id = (SELECT id FROM accounts WHERE custno = $1)";
+    return {std::string("SELECT 1, idx, account_id, fcode, item_idx, skin, lv, p_num, e_num, s_num, evol_stop, condt, "
+                        "regtime FROM animals") +
+                kOwner +
+                " UNION ALL SELECT 0, idx, account_id, NULL, itemcode, grade, lv, exp, p_num, e_num, s_num, regtime, NULL "
+                "FROM items" +
+                kOwner +
+                " UNION ALL SELECT 2, idx, account_id, fcode, lv, itemcode, t_p_num, t_e_num, t_s_num, condt, NULL, NULL, "
+                "NULL FROM helpers" +
+                kOwner + " ORDER BY 1, 2",
+            {custno}};
+}
+
+// The columns of one kind's own row, in the order its reader takes them.
+DbRow columns(const DbRow& r, int first, int count) {
+    std::vector<std::optional<std::string>> out;
+    out.reserve(static_cast<size_t>(count) + 2);
+    for (int i : {1, 2}) out.emplace_back(r.isNull(i) ? std::nullopt : std::optional(r.text(i)));
+    for (int i = first; i < first + count; ++i) out.emplace_back(r.isNull(i) ? std::nullopt : std::optional(r.text(i)));
+    return DbRow(std::move(out));
+}
+
 template <class T, class F>
-std::vector<T> listOf(Tx& tx, const char* cols, const char* table, int64_t accountId, F from) {
+std::vector<T> rowsOf(const std::optional<DbResult>& r, F from) {
     std::vector<T> out;
-    auto r = tx.query(std::string("SELECT ") + cols + " FROM " + table + " WHERE account_id = $1 ORDER BY idx", {accountId});
     if (r)
         for (const auto& row : r->rows) out.push_back(from(row));
     return out;
+}
+
+template <class T, class F>
+std::vector<T> listOf(Tx& tx, const char* cols, const char* table, int64_t accountId, F from) {
+    return rowsOf<T>(tx.query(std::string("SELECT ") + cols + " FROM " + table + " WHERE account_id = $1 ORDER BY idx",
+                              {accountId}),
+                     from);
 }
 
 std::optional<int64_t> countOf(Tx& tx, const char* table, int64_t accountId) {
@@ -197,5 +229,23 @@ bool ItemRepo::remove(Tx& tx, int64_t accountId, int64_t idx) {
 }
 
 bool ItemRepo::removeAll(Tx& tx, int64_t accountId) { return tx.exec("DELETE FROM items WHERE account_id = $1", {accountId}); }
+
+std::optional<Account> PossessionRepo::accountWithPossessions(Tx& tx, const std::string& custno, bool lock,
+                                                             Possessions& owned) {
+    // The account first: a lock it takes is held before the lists are read.
+    const auto r = tx.queryAll({AccountRepo::byCustnoStatement(tx, custno, lock), possessionsStatement(custno)});
+    auto account = AccountRepo::fromResult(r[0]);
+    if (!account || !r[1]) return std::nullopt;
+    owned = {};
+    for (const auto& row : r[1]->rows) {
+        switch (row.integer(0)) {
+        case kOwnedItem: owned.items.push_back(itemFrom(columns(row, 4, 8))); break;
+        case kOwnedAnimal: owned.animals.push_back(animalFrom(columns(row, 3, 10))); break;
+        case kOwnedHelper: owned.helpers.push_back(helperFrom(columns(row, 3, 7))); break;
+        default: break;
+        }
+    }
+    return account;
+}
 
 } // namespace srv

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "server/store/AccountRepo.h"
 #include "server/store/Store.h"
 
 namespace srv {
@@ -55,6 +56,20 @@ public:
     static bool update(Tx& tx, const Item& i);
     static bool remove(Tx& tx, int64_t accountId, int64_t idx);
     static bool removeAll(Tx& tx, int64_t accountId);
+};
+
+// Everything an account owns, read in one go.
+struct Possessions {
+    std::vector<Item> items;
+    std::vector<Animal> animals;
+    std::vector<Helper> helpers;
+};
+
+class PossessionRepo {
+public:
+    // An account by customer number and what it owns, read together (the game's entry reads
+    // both); owned stays empty without the account. lock as AccountRepo::byCustno.
+    static std::optional<Account> accountWithPossessions(Tx& tx, const std::string& custno, bool lock, Possessions& owned);
 };
 
 } // namespace srv

@@ -94,7 +94,7 @@ namespace {
 
 class SqliteTx final : public Tx {
 public:
-    explicit SqliteTx(SqliteConnection& c) : c_(c) {}
+    SqliteTx(SqliteConnection& c, bool readOnly) : c_(c), readOnly_(readOnly) {}
     Dialect dialect() const override { return Dialect::Sqlite; }
     bool failed() const override { return failed_; }
     std::string errorText() const override { return error_; }
@@ -106,6 +106,13 @@ public:
         if (failed_) return std::nullopt;
         sqlite3_stmt* stmt = c_.prepare(sql);
         if (!stmt) return fail();
+        // A read shares the writers' connections but not their commit: it must not write.
+        if (readOnly_ && !sqlite3_stmt_readonly(stmt)) {
+            failed_ = true;
+            error_ = "a read transaction cannot write";
+            logError("sqlite: a write in a read transaction refused");
+            return std::nullopt;
+        }
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         for (size_t i = 0; i < params.size(); ++i) {
@@ -158,6 +165,7 @@ private:
         return std::nullopt;
     }
     SqliteConnection& c_;
+    const bool readOnly_;
     bool failed_ = false;
     bool aborted_ = false;
     bool busy_ = false;
@@ -283,7 +291,7 @@ TxStatus SqliteStore::transact(TxMode mode, const std::function<bool(Tx&)>& fn) 
             logWarn(std::string("sqlite begin: ") + sqlite3_errmsg(conn->db()));
             continue;
         }
-        SqliteTx tx(*conn);
+        SqliteTx tx(*conn, true);
         const bool want = fn(tx);
         if (want && !tx.failed() && !tx.aborted()) {
             if (conn->control("COMMIT")) {
@@ -351,7 +359,7 @@ TxStatus SqliteStore::writeAlone(SqliteConnection& c, Writer& w) {
             logWarn(std::string("sqlite begin: ") + sqlite3_errmsg(c.db()));
             continue;
         }
-        SqliteTx tx(c);
+        SqliteTx tx(c, false);
         if (runWriter(tx, *w.fn, w.thrown)) {
             if (c.control("COMMIT")) return TxStatus::Committed;
             logWarn(std::string("sqlite commit: ") + sqlite3_errmsg(c.db()));
@@ -377,7 +385,7 @@ void SqliteStore::writeGroup(const std::vector<Writer*>& group) {
             together = false;
             break;
         }
-        SqliteTx tx(c);
+        SqliteTx tx(c, false);
         const bool keep = runWriter(tx, *w.fn, w.thrown);
         // Some errors end the whole transaction; then each writer runs again on its own.
         if (sqlite3_get_autocommit(c.db()) || tx.busy()) {

@@ -38,6 +38,11 @@ struct DbResult {
     bool empty() const { return rows.empty(); }
 };
 
+struct DbStatement {
+    std::string sql;
+    std::vector<DbValue> params;
+};
+
 // A transaction in progress. After the first failed statement every later one fails at once,
 // and the transaction rolls back.
 class Tx {
@@ -45,6 +50,17 @@ public:
     virtual ~Tx() = default;
     virtual Dialect dialect() const = 0;
     virtual std::optional<DbResult> query(std::string_view sql, const std::vector<DbValue>& params) = 0;
+    // Statements that do not depend on each other's results, run in order as query() would run
+    // them; PostgreSQL sends them together and waits once.
+    virtual std::vector<std::optional<DbResult>> queryAll(const std::vector<DbStatement>& statements) {
+        std::vector<std::optional<DbResult>> out;
+        out.reserve(statements.size());
+        for (const auto& s : statements) out.push_back(query(s.sql, s.params));
+        // As on PostgreSQL: a failure leaves no result of the others to go by.
+        if (failed())
+            for (auto& r : out) r.reset();
+        return out;
+    }
     std::optional<DbResult> query(std::string_view sql, std::initializer_list<DbValue> params = {}) {
         return query(sql, std::vector<DbValue>(params));
     }

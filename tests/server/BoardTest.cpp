@@ -1,4 +1,6 @@
 // Notices and new titles from the settings: filtered by version, and the more-games page.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
@@ -18,16 +20,24 @@ const nlohmann::json kBoard = {
        {{{"code", "R0001"}, {"title", "첫 게임"}, {"title_e", "<First> & best"}, {"url", "market://details?id=a"}},
         {{"code", "R0002"}, {"title_e", "Script"}, {"url", "javascript:alert(1)"}}}}}}};
 
-TEST(Board, NoticesByVersionAndNewGamesInOrder) {
+// The board service over a store of its own, with kBoard as the settings.
+class Board : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string err;
+        ASSERT_TRUE(settings.mergeJson(kBoard, &err)) << err;
+        ctx.settings = &settings;
+        store = srv::Store::open((dir.path() / "b.db").string(), dir.str(), &err);
+        ASSERT_TRUE(store) << err;
+    }
     TempDir dir;
     srv::Settings settings;
-    std::string err;
-    ASSERT_TRUE(settings.mergeJson(kBoard, &err)) << err;
     srv::ServiceContext ctx;
-    ctx.settings = &settings;
-    srv::BoardService board(ctx);
-    auto store = srv::Store::open((dir.path() / "b.db").string(), dir.str(), &err);
-    ASSERT_TRUE(store) << err;
+    srv::BoardService board{ctx};
+    std::unique_ptr<srv::Store> store;
+};
+
+TEST_F(Board, NoticesByVersionAndNewGamesInOrder) {
     store->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
         EXPECT_TRUE(board.sync(tx));
         EXPECT_TRUE(board.sync(tx));  // a second start replaces, not duplicates
@@ -50,7 +60,31 @@ TEST(Board, NoticesByVersionAndNewGamesInOrder) {
     });
 }
 
-TEST(Board, MoreGamesPageEscapesTextAndLinksOnlyCheckedAddresses) {
+TEST_F(Board, ASyncShowsAtOnceThoughTheLastReadIsKept) {
+    std::string err;
+    store->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
+        EXPECT_TRUE(board.sync(tx));
+        EXPECT_EQ(board.notices(tx, 1.3).size(), 1u);
+        EXPECT_EQ(board.newGames(tx).size(), 2u);
+        // A version that is no number reads the table and keeps nothing.
+        EXPECT_TRUE(board.notices(tx, std::nan("")).empty());
+        return true;
+    });
+    ASSERT_TRUE(settings.mergeJson({{"board", {{"notices", nlohmann::json::array()}, {"new_games", {{{"code", "R0009"}}}}}}}, &err))
+        << err;
+    store->transact(srv::TxMode::Write, [&](srv::Tx& tx) {
+        EXPECT_TRUE(board.sync(tx));
+        EXPECT_TRUE(board.notices(tx, 1.3).empty());
+        auto games = board.newGames(tx);
+        EXPECT_EQ(games.size(), 1u);
+        if (!games.empty()) {
+            EXPECT_EQ(games[0]["code"], "R0009");
+        }
+        return true;
+    });
+}
+
+TEST_F(Board, MoreGamesPageEscapesTextAndLinksOnlyCheckedAddresses) {
     TempDir dbDir;
     TestServer server((dbDir.path() / "m.db").string(), kBoard);
     ASSERT_TRUE(server.started()) << server.error();

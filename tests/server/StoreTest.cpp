@@ -383,6 +383,76 @@ TEST_P(StoreTest, IndexesResolveOnlyForTheirOwnAccount) {
     });
 }
 
+TEST_P(StoreTest, StatementsSentTogetherAnswerAsOneByOne) {
+    const int64_t alice = insertAccount("ALICE", "dev-alice");
+    const int64_t bob = insertAccount("BOB", "dev-bob");
+    store->transact(TxMode::Write, [&](Tx& tx) {
+        srv::ItemRepo::insert(tx, srv::Item{0, alice, 12, 3, 1, 0, 5, 6, 7, 100});
+        srv::ItemRepo::insert(tx, srv::Item{0, alice, 13, 1, 2, 0, 1, 1, 1, 101});
+        srv::ItemRepo::insert(tx, srv::Item{0, bob, 99, 1, 1, 0, 1, 1, 1, 102});
+        srv::AnimalRepo::insert(tx, srv::Animal{0, alice, "R0030", 0, 2, 11, 20, 21, 22, 10, 0, 100});
+        srv::HelperRepo::insert(tx, srv::Helper{0, bob, "A0005", 30, 4, 50, 51, 52, 0});
+        return true;
+    });
+    // The game entry's read, in a read pass and under the lock of a write pass.
+    for (const TxMode mode : {TxMode::Read, TxMode::Write}) {
+        SCOPED_TRACE(mode == TxMode::Read ? "read" : "write");
+        EXPECT_EQ(store->transact(mode,
+                                  [&](Tx& tx) {
+                                      srv::Possessions owned;
+                                      auto a = srv::PossessionRepo::accountWithPossessions(tx, "ALICE", mode == TxMode::Write, owned);
+                                      EXPECT_TRUE(a && a->id == alice);
+                                      EXPECT_EQ(owned.items.size(), 2u);
+                                      EXPECT_EQ(owned.animals.size(), 1u);
+                                      EXPECT_TRUE(owned.helpers.empty());
+                                      if (owned.items.size() == 2) {
+                                          EXPECT_EQ(owned.items[0].itemcode, 12);
+                                          EXPECT_EQ(owned.items[1].lv, 2);
+                                      }
+                                      srv::Possessions none;
+                                      EXPECT_FALSE(srv::PossessionRepo::accountWithPossessions(tx, "NOBODY", false, none));
+                                      EXPECT_TRUE(none.items.empty() && none.animals.empty() && none.helpers.empty());
+                                      return !tx.failed();
+                                  }),
+                  TxStatus::Committed);
+    }
+    // A failing statement fails the transaction: nothing it sent with it counts, nothing after
+    // it runs, and the connection serves the next transaction.
+    EXPECT_EQ(store->transact(TxMode::Write,
+                              [&](Tx& tx) {
+                                  const auto r = tx.queryAll({{"UPDATE accounts SET ruby = 7 WHERE custno = $1", {"ALICE"}},
+                                                              {"SELECT no_such_column FROM accounts", {}},
+                                                              {"SELECT 1", {}}});
+                                  EXPECT_EQ(r.size(), 3u);
+                                  for (const auto& one : r) EXPECT_FALSE(one);
+                                  EXPECT_TRUE(tx.failed());
+                                  EXPECT_FALSE(tx.exec("SELECT 1"));
+                                  return true;
+                              }),
+              TxStatus::Failed);
+    for (int round = 0; round < 3; ++round) {
+        auto a = load("ALICE");
+        ASSERT_TRUE(a);
+        EXPECT_NE(a->ruby, 7);
+    }
+}
+
+TEST_P(StoreTest, AReadTransactionCannotWrite) {
+    insertAccount("ALICE", "dev-alice");
+    EXPECT_EQ(store->transact(TxMode::Read,
+                              [&](Tx& tx) { return tx.exec("UPDATE accounts SET ruby = 5 WHERE custno = $1", {"ALICE"}); }),
+              TxStatus::Failed);
+    auto a = load("ALICE");
+    ASSERT_TRUE(a);
+    EXPECT_NE(a->ruby, 5);
+    // Writes still write on the connections the reads used.
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(store->transact(TxMode::Write,
+                                  [&](Tx& tx) { return tx.exec("UPDATE accounts SET ruby = 6 WHERE custno = $1", {"ALICE"}); }),
+                  TxStatus::Committed);
+    EXPECT_EQ(load("ALICE")->ruby, 6);
+}
+
 TEST_P(StoreTest, OwnAnimalsAndHelpersShareOneIndexSpace) {
     const int64_t alice = insertAccount("ALICE", "dev-alice");
     std::vector<int64_t> given;

@@ -1,11 +1,14 @@
 #include "server/http/HttpServer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <pthread.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -203,6 +206,8 @@ private:
         if (logLevel() <= LogLevel::Debug)
             logDebug(opt_.logName + " " + (route_ ? route_->method : std::string("-")) + " " + path_ + " " +
                      std::to_string(res.status));
+        const bool bodiless = res.status < 200 || res.status == 204 || res.status == 304;
+        if (!bodiless && !(res.chunked && version_ != 10)) return writeWhole(std::move(res), keepAlive);
         reply_.emplace();
         auto& r = *reply_;
         r.version(version_ == 10 ? 10 : 11);
@@ -215,10 +220,37 @@ private:
         stream_.expires_after(opt_.bodyTimeout);
         bhttp::async_write(stream_, r, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
             self->reply_.reset();
-            self->settle();
-            if (ec) return self->close();
-            if (!keepAlive) return self->finish();
-            self->awaitRequest();
+            self->written(ec, keepAlive);
+        });
+    }
+
+    void written(beast::error_code ec, bool keepAlive) {
+        settle();
+        if (ec) return close();
+        if (!keepAlive) return finish();
+        awaitRequest();
+    }
+
+    // A reply with a length, as the header serializer would write it, in one write of two buffers:
+    // most replies are small and the serializer's machinery cost more than the bytes.
+    void writeWhole(HttpResponse res, bool keepAlive) {
+        head_.clear();
+        head_ += version_ == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+        head_ += std::to_string(res.status);
+        head_ += ' ';
+        const auto reason = bhttp::obsolete_reason(static_cast<bhttp::status>(res.status));
+        head_.append(reason.data(), reason.size());
+        head_ += "\r\n";
+        if (!res.contentType.empty()) head_ += "Content-Type: " + res.contentType + "\r\n";
+        if (version_ == 10 && keepAlive) head_ += "Connection: keep-alive\r\n";
+        if (version_ != 10 && !keepAlive) head_ += "Connection: close\r\n";
+        head_ += "Content-Length: " + std::to_string(res.body.size()) + "\r\n\r\n";
+        body_ = std::move(res.body);
+        stream_.expires_after(opt_.bodyTimeout);
+        const std::array<asio::const_buffer, 2> parts{asio::buffer(head_), asio::buffer(body_)};
+        asio::async_write(stream_, parts, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
+            self->body_.clear();
+            self->written(ec, keepAlive);
         });
     }
 
@@ -252,6 +284,7 @@ private:
     beast::flat_buffer buffer_;
     std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
     std::optional<bhttp::response<bhttp::string_body>> reply_;
+    std::string head_, body_;  // the reply writeWhole is writing
     const HttpRoutes::Route* route_ = nullptr;
     std::string path_;
     std::string remote_;
@@ -345,6 +378,8 @@ void HttpServer::start() {
     for (auto& loop : m.loops) {
         m.keepRunning.emplace_back(loop->get_executor());
         m.threads.emplace_back([&loop = *loop] { loop.run(); });
+        // Named for top and perf, which otherwise show every thread under the program's name.
+        pthread_setname_np(m.threads.back().native_handle(), "http-io");
     }
 }
 

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+
 namespace srv {
 
 WorkQueue::WorkQueue(int threads) {
-    for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { work(); });
+    for (int i = 0; i < std::max(1, threads); ++i) {
+        threads_.emplace_back([this] { work(); });
+        pthread_setname_np(threads_.back().native_handle(), "http-work");
+    }
 }
 
 WorkQueue::~WorkQueue() { join(); }

@@ -58,14 +58,9 @@ DbStatement selectOneStatement(Tx& tx, std::string_view where, const DbValue& ke
     return {std::move(sql), {key}};
 }
 
-std::optional<Account> firstAccount(const std::optional<DbResult>& r) {
-    if (!r || r->empty()) return std::nullopt;
-    return fromRow(r->rows[0]);
-}
-
 std::optional<Account> selectOne(Tx& tx, std::string_view where, const DbValue& key, bool lock) {
     const auto st = selectOneStatement(tx, where, key, lock);
-    return firstAccount(tx.query(st.sql, st.params));
+    return AccountRepo::fromResult(tx.query(st.sql, st.params));
 }
 
 std::vector<DbValue> mutableValues(const Account& a) {
@@ -112,7 +107,10 @@ DbStatement AccountRepo::byCustnoStatement(Tx& tx, const std::string& custno, bo
     return selectOneStatement(tx, "custno = $1", custno, lock);
 }
 
-std::optional<Account> AccountRepo::fromResult(const std::optional<DbResult>& r) { return firstAccount(r); }
+std::optional<Account> AccountRepo::fromResult(const std::optional<DbResult>& r) {
+    if (!r || r->empty()) return std::nullopt;
+    return fromRow(r->rows[0]);
+}
 
 std::optional<Account> AccountRepo::byId(Tx& tx, int64_t id, bool lock) { return selectOne(tx, "id = $1", id, lock); }
 

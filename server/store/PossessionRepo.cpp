@@ -88,18 +88,12 @@ DbRow columns(const DbRow& r, int first, int count) {
 }
 
 template <class T, class F>
-std::vector<T> rowsOf(const std::optional<DbResult>& r, F from) {
+std::vector<T> listOf(Tx& tx, const char* cols, const char* table, int64_t accountId, F from) {
     std::vector<T> out;
+    auto r = tx.query(std::string("SELECT ") + cols + " FROM " + table + " WHERE account_id = $1 ORDER BY idx", {accountId});
     if (r)
         for (const auto& row : r->rows) out.push_back(from(row));
     return out;
-}
-
-template <class T, class F>
-std::vector<T> listOf(Tx& tx, const char* cols, const char* table, int64_t accountId, F from) {
-    return rowsOf<T>(tx.query(std::string("SELECT ") + cols + " FROM " + table + " WHERE account_id = $1 ORDER BY idx",
-                              {accountId}),
-                     from);
 }
 
 std::optional<int64_t> countOf(Tx& tx, const char* table, int64_t accountId) {

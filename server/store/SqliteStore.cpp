@@ -352,7 +352,6 @@ bool runWriter(SqliteTx& tx, const std::function<bool(Tx&)>& fn, std::exception_
 } // namespace
 
 TxStatus SqliteStore::writeAlone(SqliteConnection& c, Writer& w) {
-    TxStatus status = TxStatus::Failed;
     for (int attempt = 0; attempt < 3; ++attempt) {
         w.thrown = nullptr;
         if (!c.control("BEGIN IMMEDIATE")) {
@@ -371,7 +370,7 @@ TxStatus SqliteStore::writeAlone(SqliteConnection& c, Writer& w) {
         if (!tx.failed()) return TxStatus::RolledBack;
         if (!tx.busy()) break;
     }
-    return status;
+    return TxStatus::Failed;
 }
 
 void SqliteStore::writeGroup(const std::vector<Writer*>& group) {

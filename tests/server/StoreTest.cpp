@@ -39,6 +39,15 @@ protected:
                   TxStatus::Committed);
         return id.value_or(0);
     }
+    // A store of the schema as it was at that version: opened without the migrations of
+    // Store::open, then migrated only that far.
+    std::unique_ptr<srv::Store> openAtVersion(const TestDatabase& at, int version, std::string* err) {
+        std::unique_ptr<srv::Store> old;
+        if (GetParam() == Backend::Sqlite) old = srv::SqliteStore::open(at.url(), "NORMAL", err);
+        else old = srv::PgStore::open(at.url(), err);
+        if (old && !srv::migrate(*old, err, version)) old.reset();
+        return old;
+    }
     std::optional<srv::Account> load(const std::string& custno) {
         std::optional<srv::Account> a;
         store->transact(TxMode::Read, [&](Tx& tx) {
@@ -85,13 +94,8 @@ TEST_P(StoreTest, AnOlderSchemasAttemptsAndCreditsCarryOver) {
     ASSERT_TRUE(older.available());
     std::string err;
     {
-        std::unique_ptr<srv::Store> old;
-        if (GetParam() == Backend::Sqlite)
-            old = srv::SqliteStore::open(older.url(), "NORMAL", &err);
-        else
-            old = srv::PgStore::open(older.url(), &err);
+        auto old = openAtVersion(older, 5, &err);
         ASSERT_TRUE(old) << err;
-        ASSERT_TRUE(srv::migrate(*old, &err, 5)) << err;
         ASSERT_EQ(srv::schemaVersion(*old), 5);
         ASSERT_EQ(old->transact(TxMode::Write,
                                 [](Tx& tx) {
@@ -473,13 +477,8 @@ TEST_P(StoreTest, MigrationMovesHelpersOffTheOwnAnimalsIndexes) {
     TempDir oldDir;
     TestDatabase oldDb{GetParam(), oldDir};
     std::string err;
-    std::unique_ptr<srv::Store> raw;
-    if (GetParam() == Backend::Sqlite)
-        raw = srv::SqliteStore::open(oldDb.url(), "NORMAL", &err);
-    else
-        raw = srv::PgStore::open(oldDb.url(), &err);
+    auto raw = openAtVersion(oldDb, 4, &err);
     ASSERT_TRUE(raw) << err;
-    ASSERT_TRUE(srv::migrate(*raw, &err, 4)) << err;
     ASSERT_EQ(raw->transact(TxMode::Write, [&](Tx& tx) {
         return tx.exec("INSERT INTO accounts (id, custno) VALUES (1, 'A'), (2, 'B')") &&
                // A: animals 1 and 2, helpers 1 (colliding) and 3; B: helper 2 (another account's index).

@@ -125,8 +125,8 @@ public:
                 intact = false;
                 break;
             }
-            if (PQresultStatus(r.get()) == PGRES_PIPELINE_ABORTED) failed_ = true;
-            else if (!failed_) out[i] = toResult(r.get(), list[i].sql);
+            // After a failure the server skips the rest of the pipeline.
+            if (!failed_ && PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED) out[i] = toResult(r.get(), list[i].sql);
             else failed_ = true;
             PgResult end(PQgetResult(c_.raw()));  // each statement's results end with none
         }

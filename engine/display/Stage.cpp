@@ -66,10 +66,15 @@ void Stage::advanceTime(double dt) {
     flushDisposed();
 }
 
-void Stage::drawTree(RenderSupport& support) {
+void Stage::drawTree(RenderSupport& support, std::optional<bool> nativeViews) {
     support.push(transformationMatrix(), tint(), desaturated(), blendMode() == BlendMode::Auto ? BlendMode::Normal
                                                                                                  : blendMode());
-    Container::render(support, alpha());
+    if (!nativeViews) Container::render(support, alpha());
+    else if (!clipRect() || support.pushClip(*clipRect())) {
+        for (size_t i = 0; i < numChildren(); ++i)
+            if (DisplayObject* c = getChildAt(i); isNativeView(c) == *nativeViews) renderChild(*c, support, alpha());
+        if (clipRect()) support.popClip();
+    }
     support.pop();
     support.flush();
 }
@@ -93,17 +98,9 @@ void Stage::render(Renderer& r) {
         } else {
             // The stand-ins of native views lie over the whole app, the software layer included,
             // as a phone's own views do.
-            const auto draw = [&](bool native) {
-                support.push(transformationMatrix(), tint(), desaturated(),
-                             blendMode() == BlendMode::Auto ? BlendMode::Normal : blendMode());
-                for (size_t i = 0; i < numChildren(); ++i)
-                    if (DisplayObject* c = getChildAt(i); isNativeView(c) == native) renderChild(*c, support, alpha());
-                support.pop();
-                support.flush();
-            };
-            if (visible()) draw(false);
+            if (visible()) drawTree(support, false);
             overlay_.render(support);
-            if (visible()) draw(true);
+            if (visible()) drawTree(support, true);
         }
         support.flush();
     }
@@ -131,18 +128,8 @@ std::optional<Bitmap> Stage::capture(Renderer& r, std::optional<Rect> region, do
     r.beginFrame((color_ << 8) | 0xFF);
     {
         RenderSupport support(r, Matrix::translation(-area.x, -area.y).then({scale, 0, 0, scale, 0, 0}));
-        if (visible()) {
-            // The stand-ins of native views are drawn on the screen only, as a phone's are.
-            support.push(transformationMatrix(), tint(), desaturated(),
-                         blendMode() == BlendMode::Auto ? BlendMode::Normal : blendMode());
-            if (!clipRect() || support.pushClip(*clipRect())) {
-                for (size_t i = 0; i < numChildren(); ++i)
-                    if (DisplayObject* c = getChildAt(i); !isNativeView(c)) renderChild(*c, support, alpha());
-                if (clipRect()) support.popClip();
-            }
-            support.pop();
-            support.flush();
-        }
+        // The stand-ins of native views are drawn on the screen only, as a phone's are.
+        if (visible()) drawTree(support, false);
     }
     return r.endTarget();
 }

@@ -87,7 +87,8 @@ public:
 
 private:
     void dispatchTouch(int id, TouchPhase phase, double sx, double sy);
-    void drawTree(RenderSupport& support);
+    // nativeViews: when given, only the children that are (true) or are not (false) native views.
+    void drawTree(RenderSupport& support, std::optional<bool> nativeViews = std::nullopt);
 
     struct TouchState {
         DisplayObject* target = nullptr;

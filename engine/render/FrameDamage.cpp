@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -28,14 +28,6 @@ bool empty(const IntRect& r) { return r.width <= 0 || r.height <= 0; }
 bool FrameDamage::meets(const IntRect& a, const IntRect& b) {
     return !empty(a) && !empty(b) && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
-}
-
-IntRect FrameDamage::unite(const IntRect& a, const IntRect& b) {
-    if (empty(a)) return b;
-    if (empty(b)) return a;
-    const int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
-    const int r = std::max(a.x + a.width, b.x + b.width), bt = std::max(a.y + a.height, b.y + b.height);
-    return {l, t, r - l, bt - t};
 }
 
 IntRect FrameDamage::intersect(const IntRect& a, const IntRect& b) {
@@ -78,29 +70,42 @@ std::vector<IntRect> FrameDamage::finish() {
         known_ = true;
         return rects;
     }
-    // Each draw of this frame matched to the same draw of the last, in turn.
-    std::unordered_map<uint64_t, std::pair<std::vector<size_t>, size_t>> byHash;
-    byHash.reserve(last_.items.size());
-    for (size_t i = 0; i < last_.items.size(); ++i) byHash[last_.items[i].hash].first.push_back(i);
+    // Each draw of this frame matched to the same draw of the last, in turn. The last frame's draws
+    // sorted by hash, each hash's in their order, with a cursor per hash at its first place.
+    auto& byHash = scratch_.lastByHash;
+    byHash.clear();
+    for (size_t i = 0; i < last_.items.size(); ++i) byHash.emplace_back(last_.items[i].hash, i);
+    std::sort(byHash.begin(), byHash.end());
+    auto& cursor = scratch_.cursor;
+    cursor.assign(byHash.size(), 0);
     constexpr size_t kNone = SIZE_MAX;
-    std::vector<size_t> match(now_.items.size(), kNone);
-    std::vector<char> used(last_.items.size(), 0);
+    auto& match = scratch_.match;
+    match.assign(now_.items.size(), kNone);
+    auto& used = scratch_.used;
+    used.assign(last_.items.size(), 0);
     for (size_t j = 0; j < now_.items.size(); ++j) {
-        auto found = byHash.find(now_.items[j].hash);
-        if (found == byHash.end()) continue;
-        auto& [cands, cursor] = found->second;
-        for (size_t k = cursor; k < cands.size(); ++k) {
-            const size_t i = cands[k];
+        const uint64_t hash = now_.items[j].hash;
+        const auto first = std::lower_bound(byHash.begin(), byHash.end(), std::pair<uint64_t, size_t>(hash, 0));
+        if (first == byHash.end() || first->first != hash) continue;
+        const size_t g = static_cast<size_t>(first - byHash.begin());
+        size_t& cur = cursor[g];
+        for (size_t k = g + cur; k < byHash.size() && byHash[k].first == hash; ++k) {
+            const size_t i = byHash[k].second;
             if (used[i] || !sameKey(last_.items[i], now_.items[j])) continue;
             used[i] = 1;
             match[j] = i;
-            if (k == cursor) ++cursor;
+            if (k == g + cur) ++cur;
             break;
         }
     }
     // The matched draws that keep their order among themselves: the longest run of rising places
     // in the last frame. Any other matched draw changed its place in the order.
-    std::vector<size_t> tails, tailAt, prev(now_.items.size(), kNone);
+    auto& tails = scratch_.tails;
+    auto& tailAt = scratch_.tailAt;
+    auto& prev = scratch_.prev;
+    tails.clear();
+    tailAt.clear();
+    prev.assign(now_.items.size(), kNone);
     for (size_t j = 0; j < now_.items.size(); ++j) {
         if (match[j] == kNone) continue;
         const auto pos = std::lower_bound(tails.begin(), tails.end(), match[j]);
@@ -114,7 +119,10 @@ std::vector<IntRect> FrameDamage::finish() {
             tailAt[p] = j;
         }
     }
-    std::vector<char> kept(now_.items.size(), 0), keptLast(last_.items.size(), 0);
+    auto& kept = scratch_.kept;
+    auto& keptLast = scratch_.keptLast;
+    kept.assign(now_.items.size(), 0);
+    keptLast.assign(last_.items.size(), 0);
     for (size_t j = tailAt.empty() ? kNone : tailAt.back(); j != kNone; j = prev[j]) {
         kept[j] = 1;
         keptLast[match[j]] = 1;
@@ -123,7 +131,8 @@ std::vector<IntRect> FrameDamage::finish() {
     // Changed pixels marked by tiles, so that many small changes cost their own area, not the box
     // around them.
     const int cols = (now_.w + kTile - 1) / kTile, rows = (now_.h + kTile - 1) / kTile;
-    std::vector<char> dirty(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    auto& dirty = scratch_.dirty;
+    dirty.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
     const auto tilesOf = [&](const IntRect& r, int& c0, int& r0, int& c1, int& r1) {
         const IntRect b = intersect(r, whole);
         if (empty(b)) return false;
@@ -170,9 +179,11 @@ std::vector<IntRect> FrameDamage::finish() {
     known_ = true;
     if (dirtyTiles == dirty.size()) return {whole};
     // Runs of tiles along each row; a run below one of the same span joins it.
-    std::vector<size_t> open;   // rects ending at the row above, by their place in rects
+    auto& open = scratch_.open;  // rects ending at the row above, by their place in rects
+    auto& nowOpen = scratch_.nowOpen;
+    open.clear();
     for (int y = 0; y < rows; ++y) {
-        std::vector<size_t> nowOpen;
+        nowOpen.clear();
         for (int x = 0; x < cols;) {
             if (!dirty[static_cast<size_t>(y) * static_cast<size_t>(cols) + static_cast<size_t>(x)]) {
                 ++x;
@@ -192,7 +203,7 @@ std::vector<IntRect> FrameDamage::finish() {
                 rects.push_back(run);
             }
         }
-        open = std::move(nowOpen);
+        std::swap(open, nowOpen);
     }
     return rects;
 }

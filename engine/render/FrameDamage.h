@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -28,7 +29,6 @@ public:
     void forget() { known_ = false; }
 
     static bool meets(const IntRect& a, const IntRect& b);
-    static IntRect unite(const IntRect& a, const IntRect& b);
     static IntRect intersect(const IntRect& a, const IntRect& b);
 
 private:
@@ -51,7 +51,15 @@ private:
     static constexpr int kTile = 16;
     bool sameKey(const Item& a, const Item& b) const;
 
+    // What finish() works in, kept from frame to frame so that a frame allocates nothing.
+    struct Scratch {
+        std::vector<std::pair<uint64_t, size_t>> lastByHash;
+        std::vector<size_t> cursor, match, tails, tailAt, prev, open, nowOpen;
+        std::vector<char> used, kept, keptLast, dirty;
+    };
+
     Frame last_, now_;
+    Scratch scratch_;
     bool known_ = false;
 };
 

@@ -538,12 +538,13 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
     // Sort each quad first, so a texture that cannot be read fails before anything is drawn.
     kinds_.resize(quads);
     stretches_.resize(quads);
+    if (region) quadBounds_.resize(quads);
     bool anyRaster = false;
     for (size_t qi = 0; qi < quads; ++qi) {
         kinds_[qi] = quadKind(&verts[qi * 4], tex, mode, ownBlits_, whole, inside, stretches_[qi]);
         // Drawing in part, quads that miss the region are left out.
         if (region && kinds_[qi] != Skip) {
-            const IntRect b = cornerBounds(verts.subspan(qi * 4, 4), inside);
+            const IntRect b = quadBounds_[qi] = cornerBounds(verts.subspan(qi * 4, 4), inside);
             if (std::none_of(region->begin(), region->end(), [&](const IntRect& d) { return FrameDamage::meets(d, b); }))
                 kinds_[qi] = Skip;
         }
@@ -618,7 +619,7 @@ bool SdlRenderer::drawQuadsInSoftware(const GpuTexture* tex, std::span<const Ver
             drawOwn(qi, nullptr);
             continue;
         }
-        const IntRect b = cornerBounds(verts.subspan(qi * 4, 4), inside);
+        const IntRect& b = quadBounds_[qi];
         for (const IntRect& d : *region)
             if (FrameDamage::meets(d, b)) {
                 const IntRect limit = FrameDamage::intersect(area, d);

@@ -108,6 +108,7 @@ private:
     std::vector<int> quadScratch_;
     std::vector<Vertex> snapScratch_;
     std::vector<uint8_t> kinds_;
+    std::vector<IntRect> quadBounds_;  // drawing in part: each quad's pixels, found while sorting
     std::vector<StretchBlit> stretches_;
     struct KeptStretch {
         uint64_t texId = 0;

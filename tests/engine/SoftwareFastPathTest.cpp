@@ -33,6 +33,18 @@ Bitmap opaquePicture(int w, int h) {
     return b;
 }
 
+// Runs a case through the blends' eight-pixel steps (where the processor has them) and four-pixel ones.
+void onEveryBlendPath(const std::function<void()>& run) {
+    for (const bool wide : {true, false}) {
+        if (useWideBlends(wide) != wide) continue;
+        SCOPED_TRACE(wide ? "eight pixels a step" : "four pixels a step");
+        // The query names the path just chosen.
+        EXPECT_EQ(std::string(blendPathInUse()).find("8 pixels") != std::string::npos, wide) << blendPathInUse();
+        run();
+    }
+    useWideBlends(true);
+}
+
 } // namespace
 
 TEST(SoftwareFastPath, OpacityIsKnownPerPictureAndRegionAndFollowsPixelChanges) {
@@ -146,34 +158,32 @@ TEST(SoftwareFastPath, TranslucentFillsMatchSdlsBlendedFill) {
             bg.set(x, y, (uint32_t(levels[x % n]) << 24) | (uint32_t(levels[x / n % n]) << 16) |
                              (uint32_t(levels[y]) << 8) | uint32_t(levels[(x + y) % n]));
     const uint32_t colours[] = {0x000000B3u, 0xFFFFFF80u, 0x10E0A001u, 0x7F7F7FFEu, 0xFF00FF40u, 0x2040607Fu};
-    // Through the eight-pixel steps (where the processor has them) and the four-pixel ones.
-    for (const bool wide : {true, false})
-    for (uint32_t c : colours) {
-        if (useWideBlends(wide) != wide) continue;
-        SCOPED_TRACE(::testing::Message() << std::hex << c << (wide ? " eight pixels a step" : " four pixels a step"));
-        Bitmap ours = bg;
-        RasterPixels dst{ours.pixels.data(), ours.width * 4, ours.width, ours.height};
-        blendFillRect(dst, {-5, -5, 1000, 1000}, c, {0, 0, ours.width, ours.height});
+    onEveryBlendPath([&] {
+        for (uint32_t c : colours) {
+            SCOPED_TRACE(::testing::Message() << std::hex << c);
+            Bitmap ours = bg;
+            RasterPixels dst{ours.pixels.data(), ours.width * 4, ours.width, ours.height};
+            blendFillRect(dst, {-5, -5, 1000, 1000}, c, {0, 0, ours.width, ours.height});
 
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bg.width, bg.height, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(s);
-        for (int y = 0; y < bg.height; ++y)
-            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, bg.at(0, y), static_cast<size_t>(bg.width) * 4);
-        SDL_Renderer* sr = SDL_CreateSoftwareRenderer(s);
-        ASSERT_TRUE(sr);
-        SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sr, uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
-        SDL_RenderFillRect(sr, nullptr);
-        SDL_RenderFlush(sr);
-        int off = 0;
-        for (int y = 0; y < bg.height; ++y)
-            off += std::memcmp(static_cast<uint8_t*>(s->pixels) + y * s->pitch, ours.at(0, y),
-                               static_cast<size_t>(bg.width) * 4) != 0;
-        EXPECT_EQ(off, 0) << "rows that differ";
-        SDL_DestroyRenderer(sr);
-        SDL_FreeSurface(s);
-    }
-    useWideBlends(true);
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bg.width, bg.height, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_TRUE(s);
+            for (int y = 0; y < bg.height; ++y)
+                std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, bg.at(0, y), static_cast<size_t>(bg.width) * 4);
+            SDL_Renderer* sr = SDL_CreateSoftwareRenderer(s);
+            ASSERT_TRUE(sr);
+            SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sr, uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
+            SDL_RenderFillRect(sr, nullptr);
+            SDL_RenderFlush(sr);
+            int off = 0;
+            for (int y = 0; y < bg.height; ++y)
+                off += std::memcmp(static_cast<uint8_t*>(s->pixels) + y * s->pitch, ours.at(0, y),
+                                   static_cast<size_t>(bg.width) * 4) != 0;
+            EXPECT_EQ(off, 0) << "rows that differ";
+            SDL_DestroyRenderer(sr);
+            SDL_FreeSurface(s);
+        }
+    });
 }
 
 TEST(SoftwareFastPath, ADimOverTheStageIsClippedAndBlended) {
@@ -307,18 +317,6 @@ Bitmap sdlDrawsQuad(const Bitmap& bg, const Bitmap& pic, const Vertex q[4], Blen
     SDL_DestroyRenderer(sr);
     SDL_FreeSurface(s);
     return out;
-}
-
-// Runs a case through the blends' eight-pixel steps (where the processor has them) and four-pixel ones.
-void onEveryBlendPath(const std::function<void()>& run) {
-    for (const bool wide : {true, false}) {
-        if (useWideBlends(wide) != wide) continue;
-        SCOPED_TRACE(wide ? "eight pixels a step" : "four pixels a step");
-        // The query names the path just chosen.
-        EXPECT_EQ(std::string(blendPathInUse()).find("8 pixels") != std::string::npos, wide) << blendPathInUse();
-        run();
-    }
-    useWideBlends(true);
 }
 
 } // namespace

@@ -50,6 +50,15 @@ void GameFlagTest::edit(const std::function<void(srv::Account&)>& change, const 
 
 int64_t GameFlagTest::idOf(const std::string& who) { return account(who).id; }
 
+int64_t GameFlagTest::scalar(const std::string& sql) {
+    int64_t n = -1;
+    server->server().store()->transact(TxMode::Read, [&](srv::Tx& tx) {
+        if (auto r = tx.query(sql); r && !r->empty()) n = r->rows[0].integer(0);
+        return true;
+    });
+    return n;
+}
+
 int64_t GameFlagTest::addAnimal(int64_t lv, int64_t evolStop, const std::string& who, int64_t itemIdx) {
     int64_t idx = 0;
     const int64_t id = idOf(who);

@@ -28,6 +28,8 @@ protected:
     std::optional<srv::Item> item(int64_t idx, const std::string& who = "");
     size_t itemCount(const std::string& who = "");
     size_t animalCount(const std::string& who = "");
+    // The first column of the first row the statement reads; -1 when it reads none.
+    int64_t scalar(const std::string& sql);
     int64_t now() const { return server->clock().now->load(); }
     void advance(int64_t seconds) { server->clock().now->fetch_add(seconds); }
 

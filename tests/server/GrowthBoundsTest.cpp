@@ -31,14 +31,6 @@ protected:
             out.insert("/" + e.path().filename().string());
         return out;
     }
-    int64_t count(const std::string& sql) {
-        int64_t n = -1;
-        server->server().store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
-            if (auto r = tx.query(sql); r && !r->empty()) n = r->rows[0].integer(0);
-            return true;
-        });
-        return n;
-    }
     HttpReply partnerLog(const std::string& uid) {
         return server->enveloped("/minigame/rozev_action.php",
                                  {{"info", {{"flag", "rozev_view"}, {"uid", uid}, {"reward_app", "com.example.partner.one"}}}});
@@ -90,27 +82,27 @@ TEST_P(GrowthBoundsTest, NewAccountsAreBoundedPerAddress) {
     EXPECT_FALSE(server->newAccount("device-3").empty());
     EXPECT_FALSE(server->newAccount("device-4").empty());
     EXPECT_TRUE(server->newAccount("device-5").empty());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM accounts"), 4);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM accounts"), 4);
     advance(3601);
     EXPECT_FALSE(server->newAccount("device-5").empty());
 }
 
 TEST_P(GrowthBoundsTest, LogsOfUnknownIdsAndHouseClicksAreBoundedPerAddress) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(partnerLog("no-such-" + std::to_string(i)).errcode(), "E9003") << i;
-    EXPECT_EQ(count("SELECT COUNT(*) FROM portal_events"), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM portal_events"), 2);
     // A player's own events are not bounded this way.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(partnerLog(custno).errcode(), "TRUE") << i;
-    EXPECT_EQ(count("SELECT COUNT(*) FROM portal_events"), 5);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM portal_events"), 5);
 
     auto house = [&] { return server->get(true, "/minigame/house_icon_log.php?gid=R0001&c_type=icon").errcode(); };
     EXPECT_EQ(house(), "TRUE");
     EXPECT_EQ(house(), "TRUE");
     EXPECT_EQ(house(), "E9004");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM house_clicks"), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM house_clicks"), 2);
     advance(3601);
     EXPECT_EQ(house(), "TRUE");
     EXPECT_EQ(partnerLog("no-such-later").errcode(), "E9003");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM portal_events"), 6);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM portal_events"), 6);
 }
 
 VN_BOTH_BACKENDS(GrowthBoundsTest);

@@ -289,15 +289,7 @@ protected:
     std::string redeem(const std::string& typed, const std::string& device) {
         return server->action({{"flag", "set_data_code"}, {"code", typed}, {"adid", ""}, {"device_id", device}}).errcode();
     }
-    int64_t rows(const std::string& where) {
-        int64_t n = -1;
-        server->server().store()->transact(srv::TxMode::Read, [&](srv::Tx& tx) {
-            if (auto r = tx.query("SELECT COUNT(*) FROM rate_hits WHERE what = 'data_code' AND " + where); r && !r->empty())
-                n = r->rows[0].integer(0);
-            return true;
-        });
-        return n;
-    }
+    int64_t rows(const std::string& where) { return scalar("SELECT COUNT(*) FROM rate_hits WHERE what = 'data_code' AND " + where); }
 };
 
 TEST_P(DataCodeKeysTest, NoDeviceIdNamesAnAddressAndRefusalsCountOnNeither) {

@@ -18,7 +18,7 @@
 #include "engine/display/Stage.h"
 #include "engine/services/Services.h"
 #include "net/ConnectMgr.h"
-#include "server/Server.h"
+#include "tests/support/EmbeddedServer.h"
 #include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
@@ -46,15 +46,10 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     auto& app = shell.app;
     auto& platform = shell.platform;
 
-    // The game's own server on loopback, as the executable starts it.
-    srv::ServerOptions so;
-    so.dataDir = (dir.path() / "server").string();
-    // This player starts in the room past the guided tutorial.
-    so.settingsPatch = {{"new_account", {{"tutorial", false}}}};
-    so.contentDir = (dir.path() / "content").string();
-    srv::Server server(so);
-    std::string serverError;
-    ASSERT_TRUE(server.start(&serverError)) << serverError;
+    // The game's own server on loopback, as the executable starts it; this player starts in the
+    // room past the guided tutorial.
+    test::EmbeddedServer server;
+    ASSERT_TRUE(server.start()) << server.error();
     vn::ConnectMgr& connect = vn::ConnectMgr::getInstance();
     connect.setSettings({server.gameUrl(), server.portalUrl()});
 

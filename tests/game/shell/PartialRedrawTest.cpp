@@ -24,7 +24,7 @@
 #include "net/ConnectMgr.h"
 #include "objects/AngelObj.h"
 #include "screens/Intro.h"
-#include "server/Server.h"
+#include "tests/support/EmbeddedServer.h"
 #include "ui/PopAttend.h"
 #include "ui/PopImgNotice.h"
 #include "ui/PopNewGame.h"
@@ -99,13 +99,8 @@ TEST(PartialRedraw, AScriptedMinuteOfTitleProfileFormAndRoomDrawsAsWholeFrames) 
     });
     vn::AppLinks::getInstance().renderer = &app->renderer();
 
-    srv::ServerOptions so;
-    so.dataDir = (dir.path() / "server").string();
-    so.contentDir = (dir.path() / "content").string();
-    so.settingsPatch = {{"new_account", {{"tutorial", false}}}};
-    srv::Server server(so);
-    std::string serverError;
-    ASSERT_TRUE(server.start(&serverError)) << serverError;
+    test::EmbeddedServer server;  // new players start past the guided tutorial
+    ASSERT_TRUE(server.start()) << server.error();
     vn::ConnectMgr& connect = vn::ConnectMgr::getInstance();
     connect.setSettings({server.gameUrl(), server.portalUrl()});
     auto main = std::make_unique<vn::Main>();

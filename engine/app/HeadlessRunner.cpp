@@ -71,14 +71,15 @@ ScriptRunResult HeadlessRunner::run(const std::vector<ScriptCommand>& commands, 
             std::error_code ec;
             std::filesystem::create_directories(screenshotDir, ec);
             // The name was reduced to a plain file name when the script was read.
-            const std::string path = (std::filesystem::path(screenshotDir) / screenshotFileName(c.text)).string();
+            const std::string name = screenshotFileName(c.text);
+            const std::string path = (std::filesystem::path(screenshotDir) / name).string();
             if (!screenshot(path)) {
                 result.ok = false;
                 result.error = "line " + std::to_string(c.line) + ": cannot write screenshot " + path;
                 return result;
             }
             result.screenshots.push_back(path);
-            if (fit_) fit_->inspect(app_.stage(), screenshotFileName(c.text));
+            if (fit_) fit_->inspect(app_.stage(), name);
             break;
         }
         }

@@ -88,4 +88,14 @@ void NumObj::dispose() {
     eng::Sprite::dispose();
 }
 
+std::optional<eng::Rect> NumObj::shownBounds(const eng::DisplayObject* space) const {
+    std::optional<eng::Rect> shown;
+    for (const eng::MovieClip* p : places_) {
+        if (!p->visible()) continue;
+        const eng::Rect b = p->getBounds(space);
+        shown = shown ? shown->unite(b) : b;
+    }
+    return shown;
+}
+
 } // namespace vn

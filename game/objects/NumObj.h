@@ -2,6 +2,7 @@
 // A whole number as a row of digit pictures, one ten-frame clip per place, in one digit style.
 // Leading zeros can be hidden; the remaining digits then align left, centre or right.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/display/MovieClip.h"
@@ -30,6 +31,8 @@ public:
     int digitCount() const { return static_cast<int>(places_.size()); }
     // Place i (0 = units) for checks and layout.
     eng::MovieClip* place(int i) const { return places_.at(static_cast<size_t>(i)); }
+    // The digits shown, in space's coordinates (the stage's when null); none while none shows.
+    std::optional<eng::Rect> shownBounds(const eng::DisplayObject* space) const;
 
 private:
     void draw();

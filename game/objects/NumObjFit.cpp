@@ -36,13 +36,7 @@ std::optional<eng::Rect> plateOf(const eng::DisplayObject& numbers, const eng::R
 std::optional<eng::FitProblem> numObjFitProblem(const eng::DisplayObject& o) {
     const auto* n = dynamic_cast<const NumObj*>(&o);
     if (!n) return std::nullopt;
-    std::optional<eng::Rect> digits;
-    for (int i = 0; i < n->digitCount(); ++i) {
-        const eng::MovieClip* p = n->place(i);
-        if (!p->visible()) continue;
-        const eng::Rect b = p->getBounds(nullptr);
-        digits = digits ? digits->unite(b) : b;
-    }
+    const std::optional<eng::Rect> digits = n->shownBounds(nullptr);
     if (!digits || digits->empty()) return std::nullopt;
     // Off the stage (a menu page out of view) nothing is shown.
     if (const eng::Stage* st = n->stage();

@@ -32,8 +32,7 @@ void PlusItemNum::setData(int type, int64_t amount, double px, double py) {
     num_->setNum(std::clamp<int64_t>(amount, 0, MAX_SHOWN));
     // The label is centred on its point: the icon and the digits shown, whatever their count.
     eng::Rect shown = icon_->getBounds(this);
-    for (int i = 0; i < num_->digitCount(); ++i)
-        if (num_->place(i)->visible()) shown = shown.unite(num_->place(i)->getBounds(this));
+    if (const auto digits = num_->shownBounds(this)) shown = shown.unite(*digits);
     setPivotX(shown.x + shown.width / 2);
     setPivotY(shown.y + shown.height / 2);
     setPosition(px, py);

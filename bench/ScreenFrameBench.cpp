@@ -33,15 +33,11 @@
 #include "engine/core/Random.h"
 #include "engine/services/Services.h"
 #include "gameManager/RoomMgr.h"
-#include "gameManager/VuviduData.h"
 #include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
-#include "objects/AngelObj.h"
 #include "screens/Intro.h"
 #include "server/Server.h"
-#include "ui/PopAttend.h"
-#include "ui/PopImgNotice.h"
-#include "ui/PopNewGame.h"
+#include "tests/support/FeverRoom.h"
 #include "ui/PopProfile.h"
 
 namespace {
@@ -348,30 +344,11 @@ int main() {
             return 1;
         }
 
-        // The first entry's check-in, new-games and image-notice popups closed, each in turn as the
-        // player closes them (the next one opens as the last one goes).
-        for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame()),
-                               static_cast<vn::PopBase*>(g->popImgNotice())}) {
-            if (p && p->visible()) p->hide();
-            run.runFrames(30);
-        }
-
-        // Seven grown animals, as the room shows the player's own.
+        test::feverRoom(*g, run, [&](int frames, const char*) {
+            run.runFrames(frames);
+            return true;
+        });
         vn::RoomMgr& room = vn::RoomMgr::getInstance();
-        for (int i = 0; i < 7; ++i) {
-            auto data = std::make_shared<vn::VuviduData>(9000 + i, std::nullopt, 0, 1 + i % 3, 25, 0, 1, 1, 1, 0, 0, 0);
-            vn::VuviduMgr::getInstance().inputMyVuviduData(data);
-            room.makeVuvidu(false, data);
-        }
-        // The fever angel crosses and is touched, as a player starts a fever.
-        room.makeAngel(vn::AngelObj::TYPE_FEVER);
-        room.initFeverAngel();
-        run.runFrames(60);
-        if (vn::AngelObj* angel = room.getFeverAngel(); angel && angel->body()) {
-            const eng::MovieClip& body = *angel->body();
-            const eng::Point at = body.localToGlobal({body.quadWidth() / 2, body.quadHeight() / 2});
-            run.tap(at.x, at.y);
-        }
         if (room.feverCount() <= 0) {
             std::fprintf(stderr, "screen bench: the fever did not start\n");
             return 1;
@@ -379,7 +356,7 @@ int main() {
         // Coins keep falling as the fever's taps throw them.
         int frameNo = 0;
         const auto roomStep = [&] {
-            if (++frameNo % 20 == 0) room.makeCoin(120 + (frameNo * 37) % 240, 330, 200);
+            test::feverCoins(++frameNo);
             app->step();
             redrawn.add();
         };

@@ -19,15 +19,10 @@
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
 #include "gameManager/RoomMgr.h"
-#include "gameManager/VuviduData.h"
-#include "gameManager/VuviduMgr.h"
 #include "net/ConnectMgr.h"
-#include "objects/AngelObj.h"
 #include "screens/Intro.h"
 #include "tests/support/EmbeddedServer.h"
-#include "ui/PopAttend.h"
-#include "ui/PopImgNotice.h"
-#include "ui/PopNewGame.h"
+#include "tests/support/FeverRoom.h"
 #include "ui/PopProfile.h"
 
 namespace shelltest {
@@ -142,29 +137,13 @@ TEST(PartialRedraw, AScriptedMinuteOfTitleProfileFormAndRoomDrawsAsWholeFrames) 
     for (int i = 0; i < 2000 && connect.pending() > 0; ++i) ASSERT_TRUE(cmp.frames(1, "into the room")) << cmp.where;
     ASSERT_TRUE(cmp.frames(400, "into the room")) << cmp.where;
     ASSERT_EQ(g->nowScreen(), "Game");
-    for (vn::PopBase* p : {static_cast<vn::PopBase*>(g->popAttend()), static_cast<vn::PopBase*>(g->popNewGame()),
-                           static_cast<vn::PopBase*>(g->popImgNotice())}) {
-        if (p && p->visible()) p->hide();
-        ASSERT_TRUE(cmp.frames(30, "the room's first popups closing")) << cmp.where;
-    }
+    ASSERT_TRUE(test::feverRoom(*g, run, [&](int frames, const char* what) { return cmp.frames(frames, what); }))
+        << cmp.where;
     vn::RoomMgr& room = vn::RoomMgr::getInstance();
-    for (int i = 0; i < 7; ++i) {
-        auto data = std::make_shared<vn::VuviduData>(9000 + i, std::nullopt, 0, 1 + i % 3, 25, 0, 1, 1, 1, 0, 0, 0);
-        vn::VuviduMgr::getInstance().inputMyVuviduData(data);
-        room.makeVuvidu(false, data);
-    }
-    room.makeAngel(vn::AngelObj::TYPE_FEVER);
-    room.initFeverAngel();
-    ASSERT_TRUE(cmp.frames(60, "the room, the fever angel")) << cmp.where;
-    if (vn::AngelObj* angel = room.getFeverAngel(); angel && angel->body()) {
-        const eng::MovieClip& body = *angel->body();
-        const eng::Point at = body.localToGlobal({body.quadWidth() / 2, body.quadHeight() / 2});
-        run.tap(at.x, at.y);
-    }
     ASSERT_GT(room.feverCount(), 0);
     // The fever, coins thrown as its taps throw them, and after it the room at rest.
     for (int frame = 1; frame <= 1200; ++frame) {
-        if (frame % 20 == 0) room.makeCoin(120 + (frame * 37) % 240, 330, 200);
+        test::feverCoins(frame);
         ASSERT_TRUE(cmp.frames(1, frame < vn::RoomMgr::FEVER_TIME ? "the room's fever" : "the room"))
             << cmp.where;
     }

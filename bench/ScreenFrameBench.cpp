@@ -40,6 +40,8 @@
 #include "tests/support/FeverRoom.h"
 #include "ui/PopProfile.h"
 
+#include "bench/BenchFigures.h"
+
 namespace {
 
 double threadCpu() {
@@ -85,11 +87,6 @@ double timeFrames(int n, F&& frame) {
     return threadCpu() - t0;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Per window: seconds per frame of the screen and of both floors, and the screen's ratios to them.
 struct Window {
@@ -104,17 +101,17 @@ struct Measured {
     double medianOf(double (Window::*f)() const) const {
         std::vector<double> v;
         for (const Window& w : windows) v.push_back((w.*f)());
-        return ::median(v);
+        return bench::median(v);
     }
     double median(double Window::*f) const {
         std::vector<double> v;
         for (const Window& w : windows) v.push_back(w.*f);
-        return ::median(v);
+        return bench::median(v);
     }
     double medianFloor(double Floors::*f) const {
         std::vector<double> v;
         for (const Window& w : windows) v.push_back(w.floors.*f);
-        return ::median(v);
+        return bench::median(v);
     }
     std::pair<double, double> range(double (Window::*f)() const) const {
         double lo = 1e18, hi = 0;
@@ -156,14 +153,6 @@ bool profileOnly(const char* screen, int frames, F&& frame) {
     return true;
 }
 
-std::string loadNow() {
-    std::ifstream f("/proc/loadavg");
-    double one = 0, five = 0, fifteen = 0;
-    if (!(f >> one >> five >> fifteen)) return "unknown";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", one, five, fifteen);
-    return buf;
-}
 
 std::string processorName() {
     std::ifstream f("/proc/cpuinfo");
@@ -207,7 +196,7 @@ void report(const char* what, const Measured& m, int drawCalls, double target, R
     std::printf("  median of %zu windows: screen %.3f ms/frame, %.0f %% of it drawn again a frame; floors beside it: "
                 "blended copy %.3f ms, blend-off copy %.3f ms; load %s\n",
                 m.windows.size(), m.median(&Window::sec) * 1e3, redrawn.takeShare() * 100,
-                m.medianFloor(&Floors::blended) * 1e3, m.medianFloor(&Floors::opaque) * 1e3, loadNow().c_str());
+                m.medianFloor(&Floors::blended) * 1e3, m.medianFloor(&Floors::opaque) * 1e3, bench::loadNow().c_str());
 }
 
 } // namespace
@@ -223,7 +212,7 @@ int main() {
     // Nine windows of 30 frames fit in the room's fever with its warm-up.
     constexpr int kWindows = 9;
     std::printf("processor: %s\nblend path: %s\nload at start: %s\n", processorName().c_str(), eng::blendPathInUse(),
-                loadNow().c_str());
+                bench::loadNow().c_str());
     eng::Random::global().reseed(0x5eed1234abcdULL);
 
     const auto dir = std::filesystem::temp_directory_path() / ("vn-screen-bench-" + std::to_string(getpid()));

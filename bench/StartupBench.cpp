@@ -16,6 +16,8 @@
 
 extern char** environ;
 
+#include "bench/BenchFigures.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -62,10 +64,6 @@ double startAndWait(const std::string& exe, const std::vector<std::string>& args
     return at;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
 
 } // namespace
 
@@ -85,7 +83,7 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-    const double f = median(floor), s = median(first);
+    const double f = bench::median(floor), s = bench::median(first);
     if (s < 0 || f <= 0) {
         std::fprintf(stderr, "startup bench: the game did not report its first frame (%s)\n", exe.c_str());
         return 1;

@@ -25,6 +25,8 @@
 
 extern char** environ;
 
+#include "bench/BenchFigures.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,19 +88,7 @@ Tour sample(const std::string& exe, const std::vector<std::string>& args, const 
     return t;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
 
-std::string load() {
-    std::ifstream in("/proc/loadavg");
-    double a = 0, b = 0, c = 0;
-    in >> a >> b >> c;
-    char s[64];
-    std::snprintf(s, sizeof s, "%.2f %.2f %.2f", a, b, c);
-    return s;
-}
 
 } // namespace
 
@@ -108,7 +98,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const fs::path dir = fs::temp_directory_path() / ("vn-memory-bench-" + std::to_string(getpid()));
-    std::printf("load before: %s\n", load().c_str());
+    std::printf("load before: %s\n", bench::loadNow().c_str());
     std::vector<double> floors, peaks;
     std::vector<std::string> order;
     std::map<std::string, std::vector<double>> perScreen;
@@ -132,17 +122,17 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
-    const double floor = median(floors);
+    const double floor = bench::median(floors);
     std::printf("floor: the logo alone (--frames 1), peak %.1f MB (median of %d)\n", floor, runs);
     std::printf("%-28s %9s %17s %7s\n", "screen (in tour order)", "peak MB", "range", "ratio");
     for (const auto& name : order) {
         const auto& v = perScreen[name];
-        std::printf("%-28s %9.1f %8.1f - %6.1f %7.2f\n", name.c_str(), median(v), *std::min_element(v.begin(), v.end()),
-                    *std::max_element(v.begin(), v.end()), median(v) / floor);
+        std::printf("%-28s %9.1f %8.1f - %6.1f %7.2f\n", name.c_str(), bench::median(v), *std::min_element(v.begin(), v.end()),
+                    *std::max_element(v.begin(), v.end()), bench::median(v) / floor);
     }
     std::printf("whole tour: peak %.1f MB (median of %d, range %.1f - %.1f), ratio %.2f (target < 200 MB)\n",
-                median(peaks), runs, *std::min_element(peaks.begin(), peaks.end()),
-                *std::max_element(peaks.begin(), peaks.end()), median(peaks) / floor);
-    std::printf("load after: %s\n", load().c_str());
+                bench::median(peaks), runs, *std::min_element(peaks.begin(), peaks.end()),
+                *std::max_element(peaks.begin(), peaks.end()), bench::median(peaks) / floor);
+    std::printf("load after: %s\n", bench::loadNow().c_str());
     return 0;
 }

@@ -80,6 +80,11 @@ int64_t EmbeddedServer::addItem(const std::string& custno, srv::Item i) {
     return owner ? insertOwned<srv::ItemRepo>(*store(), owner->id, std::move(i)) : 0;
 }
 
+int64_t EmbeddedServer::addHelper(const std::string& custno, srv::Helper h) {
+    const auto owner = account(custno);
+    return owner ? insertOwned<srv::HelperRepo>(*store(), owner->id, std::move(h)) : 0;
+}
+
 std::optional<srv::Animal> EmbeddedServer::animal(const std::string& custno, int64_t idx) {
     const auto owner = account(custno);
     return owner ? readOwned<srv::AnimalRepo, srv::Animal>(*store(), owner->id, idx) : std::nullopt;
@@ -88,6 +93,11 @@ std::optional<srv::Animal> EmbeddedServer::animal(const std::string& custno, int
 std::optional<srv::Item> EmbeddedServer::item(const std::string& custno, int64_t idx) {
     const auto owner = account(custno);
     return owner ? readOwned<srv::ItemRepo, srv::Item>(*store(), owner->id, idx) : std::nullopt;
+}
+
+std::optional<srv::Helper> EmbeddedServer::helper(const std::string& custno, int64_t idx) {
+    const auto owner = account(custno);
+    return owner ? readOwned<srv::HelperRepo, srv::Helper>(*store(), owner->id, idx) : std::nullopt;
 }
 
 bool EmbeddedServer::editAnimal(const std::string& custno, int64_t idx, const std::function<void(srv::Animal&)>& change) {

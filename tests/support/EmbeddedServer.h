@@ -45,9 +45,11 @@ public:
     // A possession given to the player; its index, 0 when it could not be written.
     int64_t addAnimal(const std::string& custno, srv::Animal a);
     int64_t addItem(const std::string& custno, srv::Item i);
+    int64_t addHelper(const std::string& custno, srv::Helper h);
     // The player's possession of that index.
     std::optional<srv::Animal> animal(const std::string& custno, int64_t idx);
     std::optional<srv::Item> item(const std::string& custno, int64_t idx);
+    std::optional<srv::Helper> helper(const std::string& custno, int64_t idx);
     // Applies `change` to the player's animal in one write; false when there is none or it did not commit.
     bool editAnimal(const std::string& custno, int64_t idx, const std::function<void(srv::Animal&)>& change);
 

@@ -620,25 +620,13 @@ protected:
         h.fcode = "R0029";
         h.lv = kLevel;  // the entrant's rest, the entrant's price
         h.condt = kNow;
-        const int64_t id = serverAccount().id;
-        transact([&](srv::Tx& tx) {
-            h.accountId = id;
-            h.idx = srv::HelperRepo::insert(tx, h).value_or(0);
-            return h.idx != 0;
-        });
+        h.accountId = serverAccount().id;
+        h.idx = server.addHelper(custno, h);
         auto row = eng::parseJson(nlohmann::json::array({srv::helperRow(h)}).dump());
         vn::VuviduMgr::getInstance().initHelperVuviduData(row.value_or(eng::Json::array()));
         return h.idx;
     }
-    std::optional<srv::Helper> serverHelper(int64_t idx) {
-        std::optional<srv::Helper> out;
-        const int64_t id = serverAccount().id;
-        transact([&](srv::Tx& tx) {
-            out = srv::HelperRepo::owned(tx, id, idx);
-            return true;
-        });
-        return out;
-    }
+    std::optional<srv::Helper> serverHelper(int64_t idx) { return server.helper(custno, idx); }
 };
 
 TEST_P(RestLift, RubiesEndARestOnlyOnTheServersWord) {

@@ -38,6 +38,7 @@
 #include "screens/Intro.h"
 #include "server/Server.h"
 #include "tests/support/FeverRoom.h"
+#include "tests/support/HeadlessApp.h"
 #include "ui/PopProfile.h"
 
 #include "bench/BenchFigures.h"
@@ -223,35 +224,14 @@ int main() {
         vn::GameContext context;
         vn::GameContext::current().settings().lang = "en";
         vn::GameContext::current().settings().platform = vn::Main::ANDROID;
-        auto app = std::make_unique<eng::Application>();
-        eng::AppConfig config;
-        config.headless = true;
-        if (!app->start(config, nullptr)) {
-            std::fprintf(stderr, "screen bench: %s\n", app->error().c_str());
+        // As in the game's headless runs: every request sent in one frame is answered by the next.
+        test::HeadlessApp shell(dir, {}, {}, true);
+        if (!shell.ok()) {
+            std::fprintf(stderr, "screen bench: %s\n", shell.error().c_str());
             return 1;
         }
-        eng::ServicesConfig sc;
-        sc.dataDir = dir;
-        sc.syncWrites = false;
-        sc.device.headless = true;
-        // Full-screen ads close by themselves, as in the executable's headless runs.
-        sc.standIns.defaults.autoFinish = 2;
-        auto platform = std::make_unique<eng::Services>(sc);
-        eng::connectDevice(*app, platform->device());
-        // As in the game's headless runs: every request sent in one frame is answered by the next.
-        app->addFrameHook([p = platform.get()](double dt) {
-            for (int i = 0; i < 2000 && p->http().inFlight() > 0; ++i) {
-                p->http().wait(5);
-                p->http().poll();
-            }
-            p->poll(dt);
-        });
-        vn::AppLinks& links = vn::AppLinks::getInstance();
-        links.app = app.get();
-        links.stage = &app->stage();
-        links.attach(*platform);
-        links.assetDir = VN_ASSET_DIR;
-        links.renderer = &app->renderer();
+        auto& app = shell.app;
+        auto& platform = shell.platform;
 
         srv::ServerOptions so;
         so.dataDir = (dir / "server").string();

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "AppLinks.h"
-#include "HeadlessApp.h"
+#include "tests/support/HeadlessApp.h"
 #include "Game.h"
 #include "GameContext.h"
 #include "Main.h"
@@ -41,7 +41,7 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     vn::GameContext::current().settings().lang = "en";
     vn::GameContext::current().settings().platform = vn::Main::ANDROID;
 
-    HeadlessApp shell(dir.path());
+    test::HeadlessApp shell(dir.path());
     ASSERT_TRUE(shell.ok()) << shell.error();
     auto& app = shell.app;
     auto& platform = shell.platform;

@@ -10,7 +10,7 @@
 #include "AppLinks.h"
 #include "Game.h"
 #include "GameContext.h"
-#include "HeadlessApp.h"
+#include "tests/support/HeadlessApp.h"
 #include "Main.h"
 #include "engine/TempDir.h"
 #include "engine/anim/Juggler.h"
@@ -79,20 +79,13 @@ TEST(PartialRedraw, AScriptedMinuteOfTitleProfileFormAndRoomDrawsAsWholeFrames) 
     test::TempDir dir;
     vn::GameContext::current().settings().lang = "en";
     vn::GameContext::current().settings().platform = vn::Main::ANDROID;
-    HeadlessApp shell(dir.path());
+    // Every request sent in one frame is answered by the next, so the frames repeat exactly.
+    test::HeadlessApp shell(dir.path(), {}, {}, true);
     ASSERT_TRUE(shell.ok()) << shell.error();
     auto& app = shell.app;
     auto& platform = shell.platform;
     auto* sdl = dynamic_cast<eng::SdlRenderer*>(&app->renderer());
     ASSERT_NE(sdl, nullptr);
-    // Every request sent in one frame is answered by the next, so the frames repeat exactly.
-    app->addFrameHook([p = platform.get()](double) {
-        for (int i = 0; i < 2000 && p->http().inFlight() > 0; ++i) {
-            p->http().wait(5);
-            p->http().poll();
-        }
-    });
-    vn::AppLinks::getInstance().renderer = &app->renderer();
 
     test::EmbeddedServer server;  // new players start past the guided tutorial
     ASSERT_TRUE(server.start()) << server.error();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "HeadlessApp.h"
+#include "tests/support/HeadlessApp.h"
 #include "Game.h"
 #include "GameContext.h"
 #include "Main.h"
@@ -66,7 +66,7 @@ TEST_P(ViewPort, StageAndMasksFitTheScreen) {
     config.windowHeight = c.h;
     eng::DeviceSettings device;
     device.platform = c.platform;
-    HeadlessApp shell(dir.path(), config, device);
+    test::HeadlessApp shell(dir.path(), config, device);
     ASSERT_TRUE(shell.ok()) << shell.error();
     auto& app = shell.app;
     auto& platform = shell.platform;

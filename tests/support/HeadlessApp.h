@@ -1,6 +1,8 @@
 #pragma once
 // A headless application with the platform services on a given folder, wired into the game's
-// links as the executable wires them.
+// links as the executable wires them. asHeadlessRun: also as `vuvidu --headless` runs, every
+// request sent in a frame answered by the next (so that runs repeat exactly) and the renderer
+// linked; the shell flows that count frames to a reply leave it off.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,11 +12,11 @@
 #include "engine/app/DeviceBridge.h"
 #include "engine/services/Services.h"
 
-namespace shelltest {
+namespace test {
 
 struct HeadlessApp {
     explicit HeadlessApp(const std::filesystem::path& dataDir, eng::AppConfig config = {},
-                         eng::DeviceSettings device = {}) {
+                         eng::DeviceSettings device = {}, bool asHeadlessRun = false) {
         app = std::make_unique<eng::Application>();
         config.headless = true;
         if (!app->start(config, nullptr)) return;
@@ -27,12 +29,19 @@ struct HeadlessApp {
         sc.standIns.defaults.autoFinish = 2;
         platform = std::make_unique<eng::Services>(sc);
         eng::connectDevice(*app, platform->device());
-        app->addFrameHook([p = platform.get()](double dt) { p->poll(dt); });
+        app->addFrameHook([p = platform.get(), asHeadlessRun](double dt) {
+            for (int i = 0; asHeadlessRun && i < 2000 && p->http().inFlight() > 0; ++i) {
+                p->http().wait(5);
+                p->http().poll();
+            }
+            p->poll(dt);
+        });
         vn::AppLinks& links = vn::AppLinks::getInstance();
         links.app = app.get();
         links.stage = &app->stage();
         links.attach(*platform);
         links.assetDir = VN_ASSET_DIR;
+        if (asHeadlessRun) links.renderer = &app->renderer();
     }
     bool ok() const { return app->started() && platform; }
     std::string error() const { return app->error(); }
@@ -42,4 +51,4 @@ struct HeadlessApp {
     std::unique_ptr<eng::Application> app;
 };
 
-} // namespace shelltest
+} // namespace test

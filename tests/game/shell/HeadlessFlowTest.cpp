@@ -5,20 +5,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "AppLinks.h"
-#include "tests/support/HeadlessApp.h"
+#include "ShellGame.h"
 #include "Game.h"
-#include "GameContext.h"
 #include "Main.h"
-#include "engine/TempDir.h"
-#include "engine/anim/Juggler.h"
 #include "engine/app/Application.h"
 #include "engine/app/DeviceBridge.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/display/Stage.h"
 #include "engine/services/Services.h"
 #include "net/ConnectMgr.h"
-#include "tests/support/EmbeddedServer.h"
 #include "screens/InContest.h"
 #include "screens/InGame.h"
 #include "screens/Intro.h"
@@ -35,26 +30,15 @@ namespace shelltest {
 namespace {
 
 TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
-    eng::Juggler::main().purge();
-    vn::GameContext context;
-    test::TempDir dir;
-    vn::GameContext::current().settings().lang = "en";
-    vn::GameContext::current().settings().platform = vn::Main::ANDROID;
-
-    test::HeadlessApp shell(dir.path());
-    ASSERT_TRUE(shell.ok()) << shell.error();
-    auto& app = shell.app;
-    auto& platform = shell.platform;
-
     // The game's own server on loopback, as the executable starts it; this player starts in the
     // room past the guided tutorial.
-    test::EmbeddedServer server;
-    ASSERT_TRUE(server.start()) << server.error();
+    ShellGame game;
+    ASSERT_TRUE(game.ok()) << game.error;
+    auto& app = game.shell.app;
+    auto& platform = game.shell.platform;
+    auto& main = game.main;
+    const auto& dir = game.dir;
     vn::ConnectMgr& connect = vn::ConnectMgr::getInstance();
-    connect.setSettings({server.gameUrl(), server.portalUrl()});
-
-    auto main = std::make_unique<vn::Main>();
-    main->onAddedToStage();
     eng::HeadlessRunner run(*app);
     const auto shots = dir.path() / "shots";
     std::filesystem::create_directories(shots);
@@ -147,10 +131,6 @@ TEST(HeadlessFlow, LogoTitleRoomContestAndBackByTaps) {
     for (const char* f : {"logo.png", "title.png", "cover.png", "message.png"})
         EXPECT_GT(std::filesystem::file_size(shots / f), 1000u) << f;
 
-    main.reset();
-    app.reset();
-    platform.reset();
-    eng::Juggler::main().purge();
 }
 
 } // namespace

@@ -7,13 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "AppLinks.h"
 #include "Game.h"
-#include "GameContext.h"
-#include "tests/support/HeadlessApp.h"
+#include "ShellGame.h"
 #include "Main.h"
-#include "engine/TempDir.h"
-#include "engine/anim/Juggler.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
@@ -21,7 +17,6 @@
 #include "gameManager/RoomMgr.h"
 #include "net/ConnectMgr.h"
 #include "screens/Intro.h"
-#include "tests/support/EmbeddedServer.h"
 #include "tests/support/FeverRoom.h"
 #include "ui/PopProfile.h"
 
@@ -73,26 +68,16 @@ private:
 };
 
 TEST(PartialRedraw, AScriptedMinuteOfTitleProfileFormAndRoomDrawsAsWholeFrames) {
-    eng::Juggler::main().purge();
     eng::Random::global().reseed(0x5eed1234abcdULL);
-    vn::GameContext context;
-    test::TempDir dir;
-    vn::GameContext::current().settings().lang = "en";
-    vn::GameContext::current().settings().platform = vn::Main::ANDROID;
     // Every request sent in one frame is answered by the next, so the frames repeat exactly.
-    test::HeadlessApp shell(dir.path(), {}, {}, true);
-    ASSERT_TRUE(shell.ok()) << shell.error();
-    auto& app = shell.app;
-    auto& platform = shell.platform;
+    ShellGame game(true);
+    ASSERT_TRUE(game.ok()) << game.error;
+    auto& app = game.shell.app;
+    auto& platform = game.shell.platform;
+    auto& main = game.main;
     auto* sdl = dynamic_cast<eng::SdlRenderer*>(&app->renderer());
     ASSERT_NE(sdl, nullptr);
-
-    test::EmbeddedServer server;  // new players start past the guided tutorial
-    ASSERT_TRUE(server.start()) << server.error();
     vn::ConnectMgr& connect = vn::ConnectMgr::getInstance();
-    connect.setSettings({server.gameUrl(), server.portalUrl()});
-    auto main = std::make_unique<vn::Main>();
-    main->onAddedToStage();
     eng::HeadlessRunner run(*app);
     Compare cmp(*app, *sdl);
 
@@ -144,10 +129,6 @@ TEST(PartialRedraw, AScriptedMinuteOfTitleProfileFormAndRoomDrawsAsWholeFrames) 
     // The short path was taken: most frames drew less than half the screen again.
     EXPECT_GT(cmp.partFrames(), cmp.checked() / 2) << cmp.partFrames() << " of " << cmp.checked();
 
-    main.reset();
-    app.reset();
-    platform.reset();
-    eng::Juggler::main().purge();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // draws in part must equal the same frame drawn whole.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -48,14 +48,13 @@ public:
             where = std::string(part) + ": no pixels";
             return false;
         }
-        for (size_t i = 0; i < whole->pixels.size(); i += 4)
-            if (std::memcmp(&inPart->pixels[i], &whole->pixels[i], 4) != 0) {
-                const size_t px = i / 4;
-                where = std::string(part) + ", frame " + std::to_string(checked_) + ", pixel (" +
-                        std::to_string(px % size_t(all.width)) + ", " + std::to_string(px / size_t(all.width)) + ")";
-                return false;
-            }
-        return true;
+        if (inPart->pixels == whole->pixels) return true;
+        const auto at = std::mismatch(whole->pixels.begin(), whole->pixels.end(), inPart->pixels.begin(),
+                                      inPart->pixels.end()).first;
+        const size_t px = static_cast<size_t>(at - whole->pixels.begin()) / 4;
+        where = std::string(part) + ", frame " + std::to_string(checked_) + ", pixel (" +
+                std::to_string(px % size_t(all.width)) + ", " + std::to_string(px / size_t(all.width)) + ")";
+        return false;
     }
     int partFrames() const { return partFrames_; }
     int checked() const { return checked_; }
